@@ -1,0 +1,51 @@
+#pragma once
+// Reference-counted base of every engine object.
+
+namespace engine {
+
+/// Intrusive reference count. A new object has a count of 1; `release` deletes it at 0.
+/// Counts change only on the main thread.
+class Ref {
+public:
+    virtual ~Ref();
+
+    /// Adds one reference.
+    void retain();
+    /// Drops one reference; deletes the object when none is left.
+    void release();
+    /// Hands the object to the current autorelease pool, which releases it at the end of the frame.
+    Ref* autorelease();
+    /// The current number of references.
+    unsigned int getReferenceCount() const { return referenceCount_; }
+
+protected:
+    Ref() = default;
+    Ref(const Ref&) = delete;
+    Ref& operator=(const Ref&) = delete;
+
+private:
+    unsigned int referenceCount_ = 1;
+};
+
+/// Allocates T, calls `init(args...)`; returns the autoreleased object, or null (object freed) when init fails.
+template <typename T, typename... Args>
+T* createAutoreleased(Args&&... args) {
+    T* object = new T();
+    if (object->init(static_cast<Args&&>(args)...)) {
+        object->autorelease();
+        return object;
+    }
+    delete object;
+    return nullptr;
+}
+
+/// Retains a new value and releases the old one of a retained pointer slot.
+template <typename T>
+void assignRetained(T*& slot, T* value) {
+    if (slot == value) return;
+    if (value) value->retain();
+    if (slot) slot->release();
+    slot = value;
+}
+
+}  // namespace engine
