@@ -116,3 +116,27 @@ TEST_F(Lifecycle, NodesDieWithTheirParentAndWhenThePoolDrainsUnlessRetained) {
     orphan->release();
     parent->release();  // releases the child too; nothing is left to leak under the sanitizer build
 }
+
+namespace {
+class Ticker : public Node {
+public:
+    int ticks = 0, other = 0;
+    void tick(float) { ++ticks; }
+    void tock(float) { ++other; }
+};
+}  // namespace
+
+TEST_F(Lifecycle, MemberSelectorTimersAreKeyedBySelector) {
+    Scene* scene = Scene::create();
+    app.runScene(scene);
+    Ticker* ticker = createAutoreleased<Ticker>();
+    scene->addChild(ticker);
+    ticker->schedule(&Ticker::tick);
+    ticker->scheduleOnce(&Ticker::tock, 0.5f);
+    app.step(1.0);
+    EXPECT_EQ(ticker->ticks, 60);
+    EXPECT_EQ(ticker->other, 1);
+    ticker->unschedule(&Ticker::tick);
+    app.step(1.0);
+    EXPECT_EQ(ticker->ticks, 60);
+}
