@@ -1,6 +1,7 @@
 #include "config/ConfigLanguageSetting.h"
 
-#include "android/log.h"
+#include "engine/Application.h"
+#include "engine/files/UserDefault.h"
 
 namespace {
 
@@ -9,17 +10,6 @@ constexpr const char* kLanguageNames[] = {
     "Russian", "Korean",  "Japanese", "Hungarian", "Portuguese", "Arabic",
 };
 constexpr int kNamedLanguageCount = sizeof(kLanguageNames) / sizeof(kLanguageNames[0]);
-
-std::unique_ptr<ConfigLanguageSource>& source() {
-    static std::unique_ptr<ConfigLanguageSource> current;
-    return current;
-}
-
-// Until a store is installed the setting lives in memory only: nothing is stored and the system
-// language is unknown, so the tables build their "Default" form.
-void logNoStore(const char* function) {
-    __android_log_print(ANDROID_LOG_DEBUG, "GXUtils", "%s: %s", function, "no language store installed");
-}
 
 }  // namespace
 
@@ -38,18 +28,10 @@ void ConfigLanguageSetting::release() {
     s_pInstance = nullptr;
 }
 
-void ConfigLanguageSetting::setSource(std::unique_ptr<ConfigLanguageSource> newSource) {
-    source() = std::move(newSource);
-}
-
 int ConfigLanguageSetting::queryUsedLanguage() {
-    int code = kSystemLanguage;
-    if (ConfigLanguageSource* store = source().get()) {
-        code = store->readStoredLanguage(kSystemLanguage);
-        if (code == kSystemLanguage) code = store->systemLanguage();
-    } else {
-        logNoStore(__func__);
-    }
+    int code = engine::UserDefault::getInstance()->getIntegerForKey(kStoreKey, kSystemLanguage);
+    if (code == kSystemLanguage)
+        code = static_cast<int>(engine::Application::getInstance()->getCurrentLanguage());
     curLanguage = code;
     curLanguageName = calcLanguageName(code);
     return code;
@@ -60,10 +42,9 @@ std::string ConfigLanguageSetting::calcLanguageName(int code) {
 }
 
 void ConfigLanguageSetting::setCurLanguage(int code) {
-    if (ConfigLanguageSource* store = source().get())
-        store->storeLanguage(code);
-    else
-        logNoStore(__func__);
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    store->setIntegerForKey(kStoreKey, code);
+    store->flush();
     curLanguage = code;
     curLanguageName = calcLanguageName(code);
 }

@@ -1,8 +1,5 @@
 #pragma once
-#include <memory>
 #include <string>
-
-#include "config/ConfigLanguageSource.h"
 
 /// The language the game runs in: a code of the engine's language enumeration, kept in the
 /// key-value store under "LanguageType", and the language name the tables are built for.
@@ -22,9 +19,6 @@ public:
     static ConfigLanguageSetting* instance();
     /// Destroys the setting; the next `instance()` reads the store again.
     static void release();
-    /// Installs where the setting reads and writes its code; takes effect at the next
-    /// `queryUsedLanguage` or `setCurLanguage`. Without one the code lives in memory only.
-    static void setSource(std::unique_ptr<ConfigLanguageSource> source);
 
     /// Reads the stored code (the system language when none is stored), adopts it and returns it.
     int queryUsedLanguage();
