@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "FilesFixture.h"
+#include "engine/Application.h"
 
 using engine::UserDefault;
 using filestest::FilesTest;
@@ -137,8 +138,8 @@ TEST_F(UserDefaultTest, AnUnflushedWriteSurvivesGoingToTheBackgroundAndARestart)
     store->setIntegerForKey("skip_times", 2);
     EXPECT_TRUE(store->hasPendingWrites());
 
-    // What the application delegate does on entering the background:
-    UserDefault::getInstance()->flush();
+    // The platform's trip to the background flushes the store after the game's hook.
+    engine::Application::getInstance()->enterBackground();
 
     // The process is then killed while in the background (no further flush), and started again.
     store = UserDefault::reloadForTesting();

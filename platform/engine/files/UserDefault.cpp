@@ -9,6 +9,7 @@
 #include <ctime>
 
 #include "base/Log.h"
+#include "engine/Application.h"
 #include "engine/files/AtomicFile.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/PropertyList.h"
@@ -28,7 +29,7 @@ UserDefault*& instanceSlot() {
     return instance;
 }
 
-void flushAtExit() {
+void flushLoadedStore() {
     std::lock_guard<std::mutex> lock(instanceMutex());
     if (instanceSlot()) instanceSlot()->flush();
 }
@@ -63,7 +64,9 @@ UserDefault* UserDefault::getInstance() {
             // handlers: make everything the exit-time flush uses before registering it.
             (void)capturedLogContains(std::string());
             (void)FileUtils::getInstance();
-            return std::atexit(flushAtExit) == 0;
+            // Values set without a flush are written on every trip to the background too.
+            Application::addBackgroundHandler(flushLoadedStore);
+            return std::atexit(flushLoadedStore) == 0;
         }();
         (void)registered;
         instance = new UserDefault(FileUtils::getInstance()->getWritablePath() + kFileName);
