@@ -1,0 +1,35 @@
+#include "engine/Scene.h"
+
+#include "engine/Camera.h"
+#include "engine/Director.h"
+
+namespace engine {
+
+Scene* Scene::create() { return createAutoreleased<Scene>(); }
+
+Scene* Scene::createWithPhysics() {
+    Scene* scene = new Scene();
+    if (scene->initWithPhysics()) {
+        scene->autorelease();
+        return scene;
+    }
+    delete scene;
+    return nullptr;
+}
+
+bool Scene::init() {
+    ignoreAnchorPointForPosition_ = true;
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+    setContentSize(Director::getInstance()->getWinSize());
+    defaultCamera_ = Camera::create();
+    addChild(defaultCamera_);
+    return true;
+}
+
+bool Scene::initWithPhysics() {
+    if (!init()) return false;
+    physicsWorld_ = std::make_unique<PhysicsWorld>();
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,132 @@
+#include "support/TestApp.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "base/AutoreleasePool.h"
+#include "base/Clock.h"
+#include "base/Log.h"
+#include "engine/Application.h"
+#include "engine/Director.h"
+#include "engine/GLViewHeadless.h"
+#include "engine/Node.h"
+#include "engine/Scene.h"
+
+namespace testsupport {
+
+using engine::Director;
+using engine::Vec2;
+
+TestApp::TestApp() : TestApp(Options()) {}
+
+TestApp::TestApp(const Options& options) {
+    engine::Clock::useVirtualClock(options.startWallMilliseconds);
+    engine::clearCapturedLog();
+    Director* director = Director::getInstance();
+    director->reset();
+    view_ = engine::GLViewHeadless::create("Tavro Game", options.frameWidth, options.frameHeight);
+    if (!view_) throw std::runtime_error("no headless GL view (EGL surfaceless)");
+    view_->retain();
+    if (options.policy != engine::ResolutionPolicy::UNKNOWN)
+        view_->setDesignResolutionSize(kDesignWidth, kDesignHeight, options.policy);
+    director->setOpenGLView(view_);
+    director->setAnimationInterval(kFrameTime);
+}
+
+TestApp::~TestApp() {
+    Director::getInstance()->reset();
+    view_->release();
+    engine::AutoreleasePool::getInstance()->clear();
+}
+
+void TestApp::runScene(engine::Scene* scene) {
+    Director::getInstance()->runWithScene(scene);
+    stepFrames(1);
+}
+
+void TestApp::step(double seconds) { stepFrames(static_cast<int>(std::lround(seconds / kFrameTime))); }
+
+void TestApp::stepFrames(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        engine::Clock::advance(kFrameTime);
+        Director::getInstance()->mainLoop(kFrameTime);
+    }
+}
+
+bool TestApp::stepUntil(const std::function<bool()>& condition, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (condition()) return true;
+        stepFrames(1);
+    }
+    return condition();
+}
+
+Vec2 TestApp::worldToFrame(const Vec2& world) const {
+    const Vec2 ui = Director::getInstance()->convertToUI(world);
+    const engine::Rect& viewport = view_->getViewPortRect();
+    return Vec2(ui.x * view_->getScaleX() + viewport.origin.x, ui.y * view_->getScaleY() + viewport.origin.y);
+}
+
+void TestApp::sendTouch(int phase, int finger, const Vec2& world) {
+    const Vec2 frame = worldToFrame(world);
+    const intptr_t ids[] = {finger};
+    const float xs[] = {frame.x};
+    const float ys[] = {frame.y};
+    switch (phase) {
+        case 0: view_->handleTouchesBegin(1, ids, xs, ys); break;
+        case 1: view_->handleTouchesMove(1, ids, xs, ys); break;
+        case 2: view_->handleTouchesEnd(1, ids, xs, ys); break;
+        default: view_->handleTouchesCancel(1, ids, xs, ys); break;
+    }
+}
+
+void TestApp::touchBegan(int finger, const Vec2& world) { sendTouch(0, finger, world); }
+void TestApp::touchMoved(int finger, const Vec2& world) { sendTouch(1, finger, world); }
+void TestApp::touchEnded(int finger, const Vec2& world) { sendTouch(2, finger, world); }
+void TestApp::touchCancelled(int finger, const Vec2& world) { sendTouch(3, finger, world); }
+
+void TestApp::tap(const Vec2& world, int finger) {
+    touchBegan(finger, world);
+    stepFrames(1);
+    touchEnded(finger, world);
+    stepFrames(1);
+}
+
+void TestApp::tapNode(const engine::Node* node, int finger) {
+    const engine::Rect box = node->getBoundingBox();
+    Vec2 centre(box.getMidX(), box.getMidY());
+    if (node->getParent()) centre = node->getParent()->convertToWorldSpace(centre);
+    tap(centre, finger);
+}
+
+void TestApp::drag(const Vec2& from, const Vec2& to, int steps, int finger) {
+    touchBegan(finger, from);
+    stepFrames(1);
+    for (int i = 1; i <= steps; ++i) {
+        touchMoved(finger, from.lerp(to, static_cast<float>(i) / static_cast<float>(steps)));
+        stepFrames(1);
+    }
+    touchEnded(finger, to);
+    stepFrames(1);
+}
+
+void TestApp::keyReleased(int keyCode) { view_->handleKey(keyCode, false); }
+
+void TestApp::enterBackground() { engine::Application::getInstance()->enterBackground(); }
+void TestApp::enterForeground() { engine::Application::getInstance()->enterForeground(); }
+
+std::array<uint8_t, 4> TestApp::pixelAt(const Vec2& world) const {
+    const Vec2 frame = worldToFrame(world);
+    // Frame points count rows from the top; GL reads rows from the bottom.
+    const int x = static_cast<int>(frame.x);
+    const int y = static_cast<int>(view_->getFrameSize().height - frame.y);
+    view_->makeCurrent();
+    const std::vector<uint8_t> pixel = view_->readPixels(x, y, 1, 1);
+    return {pixel[0], pixel[1], pixel[2], pixel[3]};
+}
+
+std::vector<std::string> TestApp::logLines() const { return engine::capturedLog(); }
+
+bool TestApp::logContains(const std::string& text) const { return engine::capturedLogContains(text); }
+
+}  // namespace testsupport

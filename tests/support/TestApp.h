@@ -1,0 +1,84 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/Geometry.h"
+#include "engine/GLView.h"
+
+namespace engine {
+class Node;
+class Scene;
+}  // namespace engine
+
+namespace testsupport {
+
+/// A headless game for one test: a virtual clock, an off-screen GL view at a chosen frame size and policy,
+/// whole 1/60 s frames, injected touches and keys, and pixels read back. The director is reset when the
+/// app goes away, so every test starts from nothing.
+class TestApp {
+public:
+    static constexpr float kFrameTime = 1.0f / 60.0f;
+    static constexpr float kDesignWidth = 1363.0f;
+    static constexpr float kDesignHeight = 768.0f;
+
+    struct Options {
+        float frameWidth = kDesignWidth;
+        float frameHeight = kDesignHeight;
+        /// UNKNOWN leaves the design resolution unset (the window is then the frame).
+        engine::ResolutionPolicy policy = engine::ResolutionPolicy::FIXED_HEIGHT;
+        /// Wall clock at the start, in milliseconds since the epoch.
+        int64_t startWallMilliseconds = 1767225600000;  // 2026-01-01 00:00:00 UTC
+    };
+
+    TestApp();
+    explicit TestApp(const Options& options);
+    ~TestApp();
+    TestApp(const TestApp&) = delete;
+    TestApp& operator=(const TestApp&) = delete;
+
+    engine::GLView* view() const { return view_; }
+
+    /// Runs the scene (it starts at the next frame) and steps one frame.
+    void runScene(engine::Scene* scene);
+    /// Runs as many whole frames as fit in the seconds (rounded to the nearest frame).
+    void step(double seconds);
+    void stepFrames(int frames);
+    /// Steps frames until the condition holds; false when it did not within maxFrames.
+    bool stepUntil(const std::function<bool()>& condition, int maxFrames);
+
+    /// Touches at world points (y up); `finger` is the system's finger id.
+    void touchBegan(int finger, const engine::Vec2& world);
+    void touchMoved(int finger, const engine::Vec2& world);
+    void touchEnded(int finger, const engine::Vec2& world);
+    void touchCancelled(int finger, const engine::Vec2& world);
+    /// Began and ended at one point, one frame apart.
+    void tap(const engine::Vec2& world, int finger = 0);
+    /// Taps the centre of the node's bounding box in world space.
+    void tapNode(const engine::Node* node, int finger = 0);
+    /// Began at `from`, moved in `steps` frames to `to`, ended there.
+    void drag(const engine::Vec2& from, const engine::Vec2& to, int steps = 5, int finger = 0);
+    /// A key released, with an engine key code (6 back, 18 menu).
+    void keyReleased(int keyCode);
+    /// The application's trip to the background and back.
+    void enterBackground();
+    void enterForeground();
+
+    /// Frame pixels of a world point.
+    engine::Vec2 worldToFrame(const engine::Vec2& world) const;
+    /// RGBA of the last presented frame at a world point.
+    std::array<uint8_t, 4> pixelAt(const engine::Vec2& world) const;
+
+    /// Lines logged since the app started (engine log and Android log).
+    std::vector<std::string> logLines() const;
+    bool logContains(const std::string& text) const;
+
+private:
+    void sendTouch(int phase, int finger, const engine::Vec2& world);
+
+    engine::GLView* view_ = nullptr;
+};
+
+}  // namespace testsupport
