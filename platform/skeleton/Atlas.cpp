@@ -1,7 +1,7 @@
 #include "skeleton/Atlas.h"
 
 #include "base/Log.h"
-#include "skeleton/TextFile.h"
+#include "engine/files/FileUtils.h"
 
 #include <cerrno>
 #include <cmath>
@@ -216,11 +216,14 @@ std::unique_ptr<Atlas> Atlas::createFromText(const std::string& text, const std:
 }
 
 std::unique_ptr<Atlas> Atlas::createFromFile(const std::string& path, AtlasTextureLoader* loader) {
-    std::string text;
-    if (!readTextFile(path, text)) {
+    FileUtils* files = FileUtils::getInstance();
+    const std::string fullPath = files->fullPathForFilename(path);
+    if (fullPath.empty() || !files->isFileExist(fullPath)) {
         log("atlas %s: cannot read the file", path.c_str());
         return nullptr;
     }
+    const std::string text = files->getStringFromFile(fullPath);
+    // Pages lie beside the atlas under the name it was given, so they resolve the same way.
     const size_t slash = path.rfind('/');
     const std::string directory = slash == std::string::npos ? "" : path.substr(0, slash + 1);
     return AtlasParser::build(text, directory, loader, path);

@@ -67,8 +67,9 @@ struct AtlasRegion {
 /// A parsed atlas. Pages and regions live as long as the atlas.
 class Atlas {
 public:
-    /// Reads an atlas file; page textures are the file's folder plus the page line. Null (with a
-    /// log line) when the file cannot be read or is malformed. `loader` may be null (no textures).
+    /// Reads an atlas file found through the search paths; page textures are the folder of `path`
+    /// as given plus the page line. Null (with a log line) when the file cannot be read or is
+    /// malformed. `loader` may be null (no textures).
     static std::unique_ptr<Atlas> createFromFile(const std::string& path, AtlasTextureLoader* loader);
     /// Parses atlas text; `directory` is put before each page line (empty, or ending with "/").
     /// Null with a log line when malformed.

@@ -1,10 +1,10 @@
 #include "skeleton/SkeletonJson.h"
 
+#include "engine/files/FileUtils.h"
 #include "skeleton/AtlasAttachmentLoader.h"
 #include "skeleton/Json.h"
 #include "skeleton/JsonValues.h"
 #include "skeleton/SkeletonData.h"
-#include "skeleton/TextFile.h"
 
 #include <cmath>
 #include <unordered_set>
@@ -22,12 +22,13 @@ bool SkeletonJson::fail(const std::string& message) {
 }
 
 std::unique_ptr<SkeletonData> SkeletonJson::readSkeletonDataFile(const std::string& path) {
-    std::string text;
-    if (!readTextFile(path, text)) {
+    FileUtils* files = FileUtils::getInstance();
+    const std::string fullPath = files->fullPathForFilename(path);
+    if (fullPath.empty() || !files->isFileExist(fullPath)) {
         error_ = "cannot read the file: " + path;
         return nullptr;
     }
-    return readSkeletonData(text.c_str());
+    return readSkeletonData(files->getStringFromFile(fullPath).c_str());
 }
 
 std::unique_ptr<SkeletonData> SkeletonJson::readSkeletonData(const char* json) {

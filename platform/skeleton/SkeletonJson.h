@@ -28,7 +28,7 @@ public:
     /// Parses skeleton JSON text; null with `getError` set when it is malformed or names
     /// something that does not exist.
     std::unique_ptr<SkeletonData> readSkeletonData(const char* json);
-    /// Reads and parses a skeleton file; null with `getError` set when it cannot be read or parsed.
+    /// Reads a skeleton file found through the search paths and parses it; null with `getError` set when it cannot be read or parsed.
     std::unique_ptr<SkeletonData> readSkeletonDataFile(const std::string& path);
     /// Why the last read failed; empty after a success.
     const std::string& getError() const { return error_; }

@@ -2,6 +2,7 @@
 
 #include "SkeletonFixture.h"
 #include "base/Log.h"
+#include "engine/files/FileUtils.h"
 #include "skeleton/Atlas.h"
 #include "skeleton/AtlasAttachmentLoader.h"
 #include "support/TempDir.h"
@@ -59,6 +60,19 @@ TEST(Atlas, ReadsPagesAndRegionsWithTheirTextureCoordinates) {
 
     atlas.reset();
     EXPECT_EQ(textures.unloaded.size(), 2u);
+}
+
+TEST(Atlas, ARelativeNameIsFoundThroughTheSearchPathsAndItsPagesStayRelative) {
+    testsupport::TempDir dir;
+    dir.write("game/skeleton/hero.atlas", fixtureAtlasText());
+    FileUtils* files = FileUtils::getInstance();
+    const std::vector<std::string> saved = files->getOriginalSearchPaths();
+    files->setSearchPaths({dir.path()});
+    RecordingTextureLoader textures;
+    auto atlas = Atlas::createFromFile("game/skeleton/hero.atlas", &textures);
+    files->setSearchPaths(saved);
+    ASSERT_TRUE(atlas);
+    EXPECT_EQ(atlas->getPages()[0]->path, "game/skeleton/fixture.png");
 }
 
 TEST(Atlas, CarriageReturnsAreNoPartOfNamesAndTheLeadingEmptyLineIsOptional) {
