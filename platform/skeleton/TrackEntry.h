@@ -31,8 +31,8 @@ public:
     /// Seconds of the previous entry's track time after which this entry starts; on an empty
     /// track, seconds of waiting.
     float getDelay() const { return delay_; }
-    /// Seconds played, before the entry's time scale is applied elsewhere: grows past the
-    /// duration (a looping entry wraps only when posing).
+    /// Seconds played on the entry's own clock (its time scale applied); grows past the duration,
+    /// a looping entry wraps only when posing.
     float getTrackTime() const { return trackTime_; }
     /// Seeks: no event keyed between the old and the new time fires; seeking to 0 or earlier
     /// restarts, so a key at 0 fires again.
