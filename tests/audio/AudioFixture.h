@@ -6,12 +6,11 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioOutput.h"
 #include "support/SoundFixtures.h"
-#include "support/TempDir.h"
 #include "support/TestApp.h"
 
 namespace audiotest {
 
-/// A stepped director, a fresh null output at a global factor of 1, and a folder for sound files.
+/// A stepped director, a fresh null output at a global factor of 1, and sound files in the app's assets.
 class AudioFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -21,13 +20,13 @@ protected:
     }
     void TearDown() override { engine::AudioEngine::uncacheAll(); }
 
-    /// Writes a WAV tone of the given length under the folder; returns its path.
+    /// Writes a WAV tone of the given length as an asset; returns the name to play it by.
     std::string wav(const std::string& name, double seconds, int sampleRate = 44100, int channels = 1) const {
-        return dir.write(name, testsupport::wavBytes(seconds, sampleRate, channels));
+        app.writeAsset(name, testsupport::wavBytes(seconds, sampleRate, channels));
+        return name;
     }
 
     testsupport::TestApp app;
-    testsupport::TempDir dir;
     engine::NullAudioOutput* output = nullptr;
 };
 

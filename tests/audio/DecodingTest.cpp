@@ -4,6 +4,7 @@
 #include "audio/AudioFixture.h"
 #include "base/Log.h"
 #include "engine/audio/AudioDecoder.h"
+#include "engine/files/FileUtils.h"
 
 using engine::AudioEngine;
 using testsupport::SoundFormat;
@@ -25,14 +26,14 @@ class FormatTest : public DecodingTest, public ::testing::WithParamInterface<For
 // The game names every sound "*.mp3", whatever it holds.
 TEST_P(FormatTest, DecodesByContentUnderAnMp3Name) {
     const FormatCase& c = GetParam();
-    const std::string path = dir.path() + "Common_017.mp3";
+    const std::string path = app.writeAsset("sound/Common_017.mp3", "");
     ASSERT_TRUE(testsupport::writeSound(path, 0.5, c.format, c.sampleRate)) << "encoder missing";
     const auto clip = engine::decodeAudioFile(path);
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->sampleRate, c.sampleRate);
     EXPECT_NEAR(clip->duration(), 0.5, 0.03);
     EXPECT_TRUE(clip->hasSamples());
-    const int id = AudioEngine::play(path);
+    const int id = AudioEngine::play("sound/Common_017.mp3");
     ASSERT_NE(id, AudioEngine::INVALID_AUDIO_ID);
     EXPECT_NEAR(AudioEngine::getDuration(id), 0.5, 0.03);
 }
@@ -45,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Containers, FormatTest,
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(DecodingTest, StereoWavKeepsItsChannelsAndLength) {
-    const auto clip = engine::decodeAudioFile(wav("stereo.wav", 0.75, 22050, 2));
+    const auto clip = engine::decodeAudioFile(app.assetsPath() + wav("stereo.wav", 0.75, 22050, 2));
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->channels, 2);
     EXPECT_EQ(clip->frames, 16538);
@@ -66,7 +67,8 @@ class BadFileTest : public DecodingTest, public ::testing::WithParamInterface<Ba
 TEST_P(BadFileTest, PlayReturnsMinusOneWithALogLine) {
     const BadCase& c = GetParam();
     engine::setLogToStderr(false);
-    const std::string path = c.exists ? dir.write("sound/bad.mp3", c.content) : dir.path() + "sound/bad.mp3";
+    const std::string path = "sound/bad.mp3";
+    if (c.exists) app.writeAsset(path, c.content);
     EXPECT_EQ(AudioEngine::play(path), AudioEngine::INVALID_AUDIO_ID);
     EXPECT_TRUE(app.logContains(c.logged)) << c.label;
     EXPECT_TRUE(app.logContains(path)) << c.label;
@@ -88,12 +90,22 @@ INSTANTIATE_TEST_SUITE_P(
                               "cannot decode sound file"}),
     [](const auto& info) { return std::string(info.param.label); });
 
-TEST_F(DecodingTest, AFolderIsNotASoundFile) {
+TEST_F(DecodingTest, AFolderIsNotASoundFileWhetherNamedOrGivenByFullPath) {
     engine::setLogToStderr(false);
-    dir.write("sound/folder.mp3/inside", "x");
-    EXPECT_EQ(AudioEngine::play(dir.path() + "sound/folder.mp3"), AudioEngine::INVALID_AUDIO_ID);
-    EXPECT_EQ(AudioEngine::play(""), AudioEngine::INVALID_AUDIO_ID);
+    app.writeAsset("sound/folder.mp3/inside", "x");
+    for (const std::string& name : {std::string("sound/folder.mp3"), app.assetsPath() + "sound/folder.mp3",
+                                    std::string()})
+        EXPECT_EQ(AudioEngine::play(name), AudioEngine::INVALID_AUDIO_ID) << name;
     engine::setLogToStderr(true);
+}
+
+TEST_F(DecodingTest, AFolderEarlierOnTheSearchPathsOverridesASound) {
+    const std::string name = wav("sound/Title_001.mp3", 0.5);
+    wav("zh/sound/Title_001.mp3", 1.0);
+    EXPECT_FLOAT_EQ(AudioEngine::getDuration(AudioEngine::play(name)), 0.5f);
+    AudioEngine::uncache(name);
+    engine::FileUtils::getInstance()->addSearchPath(app.assetsPath() + "zh", true);
+    EXPECT_FLOAT_EQ(AudioEngine::getDuration(AudioEngine::play(name)), 1.0f);
 }
 
 }  // namespace

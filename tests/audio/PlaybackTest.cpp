@@ -37,7 +37,8 @@ class EndFrameTest : public PlaybackTest, public ::testing::WithParamInterface<E
 
 TEST_P(EndFrameTest, SoundEndsInTheFirstFrameItsPositionReachesItsLengthAndCallsBackOnce) {
     const EndCase& c = GetParam();
-    const std::string file = c.standIn ? std::string("sound/Mirra_001.mp3") : wav("sound/tone.mp3", c.seconds, c.sampleRate);
+    const std::string file =
+        c.standIn ? std::string("sound/Mirra_001.mp3") : wav("sound/tone.mp3", c.seconds, c.sampleRate);
     if (c.standIn) output->setDuration(file, c.seconds);
     const int id = AudioEngine::play(file);
     ASSERT_NE(id, AudioEngine::INVALID_AUDIO_ID);
@@ -188,7 +189,7 @@ TEST_F(PlaybackTest, PreloadReportsInTheNextFrameAndUncacheStopsAndDecodesAgain)
     const std::string file = wav("sound/grow.mp3", 0.5);
     std::vector<bool> results;
     AudioEngine::preload(file, [&](bool success) { results.push_back(success); });
-    AudioEngine::preload(dir.path() + "missing.mp3", [&](bool success) { results.push_back(success); });
+    AudioEngine::preload("sound/missing.mp3", [&](bool success) { results.push_back(success); });
     EXPECT_TRUE(results.empty());
     app.stepFrames(1);
     EXPECT_EQ(results, (std::vector<bool>{true, false}));

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioEngine.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <unordered_map>
 
@@ -10,6 +11,7 @@
 #include "engine/audio/AudioDecoder.h"
 #include "engine/audio/NullAudioOutput.h"
 #include "engine/audio/SdlAudioOutput.h"
+#include "engine/files/FileUtils.h"
 
 namespace engine {
 namespace {
@@ -19,7 +21,7 @@ constexpr double kEndTolerance = 1e-4;
 
 struct Sound {
     std::string file;  // as the caller named it
-    std::string path;  // the cache key
+    std::string key;   // the cache key
     std::shared_ptr<const AudioClip> clip;
     bool loop = false;
     float volume = 0.0f;
@@ -29,6 +31,11 @@ struct Sound {
     AudioEngine::FinishCallback onFinish;
 };
 
+struct CachedClip {
+    std::shared_ptr<const AudioClip> clip;
+    std::string file;  // the name it was loaded by
+};
+
 struct PendingPreload {
     AudioEngine::PreloadCallback callback;
     bool success = false;
@@ -36,7 +43,7 @@ struct PendingPreload {
 
 struct EngineState {
     std::map<int, Sound> sounds;
-    std::unordered_map<std::string, std::shared_ptr<const AudioClip>> cache;
+    std::unordered_map<std::string, CachedClip> cache;  // by full path
     std::vector<PendingPreload> preloads;
     std::unique_ptr<AudioOutput> output = std::make_unique<NullAudioOutput>();
     std::vector<AudioPosition> positions;
@@ -51,10 +58,19 @@ EngineState& engineState() {
     return *state;
 }
 
+Sound* findSound(int audioId) {
+    auto& sounds = engineState().sounds;
+    const auto it = sounds.find(audioId);
+    return it == sounds.end() ? nullptr : &it->second;
+}
+
 float clampVolume(float volume) { return volume > 0.0f ? std::min(volume, 1.0f) : 0.0f; }
 
-// The path a file name stands for, which keys the cache.
-std::string resolvePath(const std::string& file) { return file; }
+// A file found along the search paths, so a language folder can override a sound; "" when none is.
+std::string findFile(const std::string& file) { return FileUtils::getInstance()->fullPathForFilename(file); }
+
+// The cache key of a file: its full path, or the name itself when no file is found (stand-ins).
+std::string cacheKey(const std::string& file, const std::string& found) { return found.empty() ? file : found; }
 
 AudioEvent eventOf(AudioEvent::Type type, int audioId, const Sound& sound) {
     const EngineState& s = engineState();
@@ -82,13 +98,17 @@ void keepUpdateScheduled() {
     });
 }
 
-std::shared_ptr<const AudioClip> loadClip(const std::string& file, const std::string& path) {
+std::shared_ptr<const AudioClip> loadClip(const std::string& file, const std::string& found) {
     EngineState& s = engineState();
     if (auto standIn = s.output->standInClip(file)) return standIn;
-    const auto cached = s.cache.find(path);
-    if (cached != s.cache.end()) return cached->second;
-    auto clip = decodeAudioFile(path);
-    if (clip) s.cache.emplace(path, clip);
+    if (found.empty()) {
+        log("AudioEngine: sound file not found: %s", file.c_str());
+        return nullptr;
+    }
+    const auto cached = s.cache.find(found);
+    if (cached != s.cache.end()) return cached->second.clip;
+    auto clip = decodeAudioFile(found);
+    if (clip) s.cache.emplace(found, CachedClip{clip, file});
     return clip;
 }
 
@@ -102,7 +122,8 @@ void setPaused(int audioId, Sound& sound, bool paused) {
     const bool isPaused = sound.state == AudioState::PAUSED;
     if (paused == isPaused) return;
     sound.state = paused ? AudioState::PAUSED : AudioState::PLAYING;
-    engineState().output->changed(eventOf(paused ? AudioEvent::Type::PAUSE : AudioEvent::Type::RESUME, audioId, sound));
+    const AudioEvent::Type type = paused ? AudioEvent::Type::PAUSE : AudioEvent::Type::RESUME;
+    engineState().output->changed(eventOf(type, audioId, sound));
 }
 
 void setPausedAllExcept(int exceptId, bool paused) {
@@ -110,14 +131,13 @@ void setPausedAllExcept(int exceptId, bool paused) {
         if (id != exceptId) setPaused(id, sound, paused);
 }
 
-// Removes the sound with its callback unrun; true when it was held.
-bool drop(int audioId, AudioEvent::Type how) {
+// Removes the sound with its finish callback unrun.
+void drop(int audioId, AudioEvent::Type how) {
     EngineState& s = engineState();
     const auto it = s.sounds.find(audioId);
-    if (it == s.sounds.end()) return false;
+    if (it == s.sounds.end()) return;
     s.output->changed(eventOf(how, audioId, it->second));
     s.sounds.erase(it);
-    return true;
 }
 
 template <typename Predicate>
@@ -155,7 +175,7 @@ void update(float dt) {
     }
     s.output->advanced(s.positions);
 
-    // One at a time, so a callback that stops a sound ending in the same frame keeps that one's callback from running.
+    // One at a time, so a callback that stops a sound ending in the same frame keeps that callback from running.
     for (int id : ended) {
         const auto it = s.sounds.find(id);
         if (it == s.sounds.end()) continue;
@@ -174,14 +194,14 @@ int AudioEngine::play(const std::string& file, bool loop, float volume, bool ign
         log("AudioEngine: %d sounds already playing, not playing %s", MAX_SOUNDS, file.c_str());
         return INVALID_AUDIO_ID;
     }
-    const std::string path = resolvePath(file);
-    std::shared_ptr<const AudioClip> clip = loadClip(file, path);
+    const std::string found = findFile(file);
+    std::shared_ptr<const AudioClip> clip = loadClip(file, found);
     if (!clip) return INVALID_AUDIO_ID;
 
     const int id = s.nextId++;
     Sound& sound = s.sounds[id];
     sound.file = file;
-    sound.path = path;
+    sound.key = cacheKey(file, found);
     sound.clip = std::move(clip);
     sound.loop = loop;
     sound.volume = clampVolume(volume);
@@ -192,15 +212,13 @@ int AudioEngine::play(const std::string& file, bool loop, float volume, bool ign
 }
 
 void AudioEngine::setVolume(int audioId, float volume, bool ignoreGlobal) {
-    EngineState& s = engineState();
-    const auto it = s.sounds.find(audioId);
-    if (it != s.sounds.end()) applyVolume(audioId, it->second, clampVolume(volume), ignoreGlobal ? 1.0f : s.globalVolume);
+    if (Sound* sound = findSound(audioId))
+        applyVolume(audioId, *sound, clampVolume(volume), ignoreGlobal ? 1.0f : engineState().globalVolume);
 }
 
 float AudioEngine::getVolume(int audioId) {
-    const EngineState& s = engineState();
-    const auto it = s.sounds.find(audioId);
-    return it == s.sounds.end() ? 0.0f : it->second.volume;
+    const Sound* sound = findSound(audioId);
+    return sound ? sound->volume : 0.0f;
 }
 
 void AudioEngine::setAllVolume(float volume, int exceptId) {
@@ -221,9 +239,7 @@ void AudioEngine::setAllVolumeValue(float volume) {
 }
 
 void AudioEngine::pause(int audioId) {
-    auto& sounds = engineState().sounds;
-    const auto it = sounds.find(audioId);
-    if (it != sounds.end()) setPaused(audioId, it->second, true);
+    if (Sound* sound = findSound(audioId)) setPaused(audioId, *sound, true);
 }
 
 void AudioEngine::pauseAll() { pauseAllExcept(INVALID_AUDIO_ID); }
@@ -231,9 +247,7 @@ void AudioEngine::pauseAll() { pauseAllExcept(INVALID_AUDIO_ID); }
 void AudioEngine::pauseAllExcept(int exceptId) { setPausedAllExcept(exceptId, true); }
 
 void AudioEngine::resume(int audioId) {
-    auto& sounds = engineState().sounds;
-    const auto it = sounds.find(audioId);
-    if (it != sounds.end()) setPaused(audioId, it->second, false);
+    if (Sound* sound = findSound(audioId)) setPaused(audioId, *sound, false);
 }
 
 void AudioEngine::resumeAll() { resumeAllExcept(INVALID_AUDIO_ID); }
@@ -255,34 +269,33 @@ void AudioEngine::stopAllExcept(const std::vector<int>& exceptIds) {
 }
 
 AudioState AudioEngine::getState(int audioId) {
-    const auto& sounds = engineState().sounds;
-    const auto it = sounds.find(audioId);
-    return it == sounds.end() ? AudioState::UNKNOWN : it->second.state;
+    const Sound* sound = findSound(audioId);
+    return sound ? sound->state : AudioState::UNKNOWN;
 }
 
 float AudioEngine::getDuration(int audioId) {
-    const auto& sounds = engineState().sounds;
-    const auto it = sounds.find(audioId);
-    return it == sounds.end() ? TIME_UNKNOWN : static_cast<float>(it->second.clip->duration());
+    const Sound* sound = findSound(audioId);
+    return sound ? static_cast<float>(sound->clip->duration()) : TIME_UNKNOWN;
 }
 
 void AudioEngine::setFinishCallback(int audioId, FinishCallback callback) {
-    auto& sounds = engineState().sounds;
-    const auto it = sounds.find(audioId);
-    if (it != sounds.end()) it->second.onFinish = std::move(callback);
+    if (Sound* sound = findSound(audioId)) sound->onFinish = std::move(callback);
 }
 
 void AudioEngine::preload(const std::string& file, PreloadCallback callback) {
-    const bool success = loadClip(file, resolvePath(file)) != nullptr;
+    const bool success = loadClip(file, findFile(file)) != nullptr;
     if (!callback) return;
     engineState().preloads.push_back({std::move(callback), success});
     keepUpdateScheduled();
 }
 
 void AudioEngine::uncache(const std::string& file) {
-    const std::string path = resolvePath(file);
-    stopWhere([&path](int, const Sound& sound) { return sound.path == path; });
-    engineState().cache.erase(path);
+    // By name too: after a search-path change the name may no longer lead to the file it was loaded from.
+    const std::string key = cacheKey(file, findFile(file));
+    stopWhere([&](int, const Sound& sound) { return sound.key == key || sound.file == file; });
+    auto& cache = engineState().cache;
+    for (auto it = cache.begin(); it != cache.end();)
+        it = it->first == key || it->second.file == file ? cache.erase(it) : std::next(it);
 }
 
 void AudioEngine::uncacheAll() {

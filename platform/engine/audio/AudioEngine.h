@@ -42,7 +42,8 @@ public:
     /// when the file cannot be found or decoded or too many sounds are held.
     static int play(const std::string& file, bool loop = false, float volume = 1.0f, bool ignoreGlobal = false);
 
-    /// Clamps and keeps the sound's own volume, heard times the global factor unless ignoreGlobal. Unknown ids do nothing.
+    /// Clamps and keeps the sound's own volume, heard times the global factor unless ignoreGlobal.
+    /// Unknown ids do nothing; cheap enough for every frame of a fade.
     static void setVolume(int audioId, float volume, bool ignoreGlobal = false);
     /// The sound's own volume, 0 for an unknown id.
     static float getVolume(int audioId);
@@ -88,8 +89,8 @@ public:
 
     /// Installs a fresh null output (every sound held is stopped first) and returns it; the engine owns it.
     static NullAudioOutput* useNullOutput();
-    /// Opens the desktop's sound device (every sound held is stopped first); true when one opened, else the
-    /// output stays null with a log line.
+    /// Opens the desktop's sound device (every sound held is stopped first); true when one opened, else a
+    /// null output is installed with a log line.
     static bool useDesktopOutput();
 };
 
