@@ -55,6 +55,7 @@ class Desktop : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
         Clock::useSystemClock();
         Director::getInstance()->reset();
     }
