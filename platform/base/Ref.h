@@ -27,16 +27,22 @@ private:
     unsigned int referenceCount_ = 1;
 };
 
-/// Allocates T, calls `init(args...)`; returns the autoreleased object, or null (object freed) when init fails.
-template <typename T, typename... Args>
-T* createAutoreleased(Args&&... args) {
-    T* object = new T();
-    if (object->init(static_cast<Args&&>(args)...)) {
+/// Runs `init(object)` on a freshly made object; returns it autoreleased, or null (object freed) when init
+/// fails. For creators whose init takes another name or arguments.
+template <typename T, typename InitFn>
+T* autoreleaseIfInitialised(T* object, InitFn init) {
+    if (init(object)) {
         object->autorelease();
         return object;
     }
     delete object;
     return nullptr;
+}
+
+/// Allocates T, calls `init(args...)`; returns the autoreleased object, or null (object freed) when init fails.
+template <typename T, typename... Args>
+T* createAutoreleased(Args&&... args) {
+    return autoreleaseIfInitialised(new T(), [&](T* object) { return object->init(static_cast<Args&&>(args)...); });
 }
 
 /// Retains a new value and releases the old one of a retained pointer slot.
