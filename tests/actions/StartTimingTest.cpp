@@ -159,3 +159,37 @@ TEST_F(StartTiming, SpawnLastsAsLongAsItsLongestMember) {
     EXPECT_EQ(calls, std::vector<int>{30});
     EXPECT_FLOAT_EQ(node->getPositionX(), 50.0f);
 }
+
+namespace {
+
+/// Shows the node given at creation, not the target, as the framework's show action does.
+class ShowOther : public ActionInstant {
+public:
+    static ShowOther* create(Node* other) {
+        auto* show = new ShowOther();
+        show->other_ = other;
+        return autoreleasedOrNull(show, true);
+    }
+    void update(float) override { other_->setVisible(true); }
+
+private:
+    Node* other_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(StartTiming, InstantSubclassActsExactlyWhenTheSequenceReachesIt) {
+    Node* other = Node::create();
+    other->setVisible(false);
+    scene->addChild(other);
+    ShowOther* show = ShowOther::create(other);
+    EXPECT_EQ(show->clone(), nullptr) << "the instant base has no copy";
+    EXPECT_EQ(show->reverse(), nullptr);
+    node->runAction(Sequence::create(MoveTo::create(0.1f, Vec2(50, 0)), show));
+    app.stepFrames(5);
+    EXPECT_FALSE(other->isVisible());
+    app.stepFrames(1);
+    EXPECT_TRUE(other->isVisible());
+    EXPECT_EQ(node->getPosition(), Vec2(50, 0));
+    EXPECT_TRUE(node->isVisible());
+}
