@@ -53,9 +53,24 @@ public:
     void setDuration(float duration) { duration_ = duration; }
     FiniteTimeAction* clone() const override = 0;
     FiniteTimeAction* reverse() const override = 0;
+    /// Brings the action to `time` seconds after its start (double, so that long delays keep short steps
+    /// exact); returns how far `time` lies past the action's end, negative while it still runs. Enclosing
+    /// actions drive their members through it and carry the time past one member's end into the next.
+    virtual double advanceTo(double time) = 0;
 
 protected:
     float duration_ = 0.0f;
 };
+
+/// Autoreleases a newly built action, or frees it and returns null when its initialisation failed.
+template <typename T>
+T* autoreleasedOrNull(T* action, bool initialised) {
+    if (initialised) {
+        action->autorelease();
+        return action;
+    }
+    delete action;
+    return nullptr;
+}
 
 }  // namespace engine
