@@ -62,15 +62,4 @@ protected:
     float duration_ = 0.0f;
 };
 
-/// Autoreleases a newly built action, or frees it and returns null when its initialisation failed.
-template <typename T>
-T* autoreleasedOrNull(T* action, bool initialised) {
-    if (initialised) {
-        action->autorelease();
-        return action;
-    }
-    delete action;
-    return nullptr;
-}
-
 }  // namespace engine

@@ -21,7 +21,7 @@ public:
         auto* delay = new RandomDelay();
         delay->min_ = min;
         delay->max_ = max;
-        return autoreleasedOrNull(delay, delay->initWithDuration(delay->draw()));
+        return autoreleaseIfInitialised(delay, delay->initWithDuration(delay->draw()));
     }
     void startWithTarget(Node* target) override {
         duration_ = draw();
@@ -42,7 +42,7 @@ public:
     static VolumeTo* create(float duration, float volume, float* sink) {
         auto* action = new VolumeTo();
         action->sink_ = sink;
-        return autoreleasedOrNull(action, action->initWithDuration(duration, volume));
+        return autoreleaseIfInitialised(action, action->initWithDuration(duration, volume));
     }
     bool initWithDuration(float duration, float volume) {
         if (!ActionInterval::initWithDuration(duration)) return false;

@@ -15,7 +15,7 @@ class ProgressProbe : public ActionInterval {
 public:
     static ProgressProbe* create() {
         auto* probe = new ProgressProbe();
-        return autoreleasedOrNull(probe, probe->initWithDuration(1));
+        return autoreleaseIfInitialised(probe, probe->initWithDuration(1));
     }
     void update(float t) override { last = t; }
     float last = -1.0f;

@@ -175,7 +175,7 @@ public:
     static ThrowMove* create(float duration, const Vec2& velocity) {
         auto* move = new ThrowMove();
         move->velocity_ = velocity;
-        return autoreleasedOrNull(move, move->initWithDuration(duration, Vec2::ZERO));
+        return autoreleaseIfInitialised(move, move->initWithDuration(duration, Vec2::ZERO));
     }
     void update(float t) override {
         if (!target_) return;

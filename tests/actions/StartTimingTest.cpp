@@ -168,7 +168,7 @@ public:
     static ShowOther* create(Node* other) {
         auto* show = new ShowOther();
         show->other_ = other;
-        return autoreleasedOrNull(show, true);
+        return autoreleaseIfInitialised(show, true);
     }
     void update(float) override { other_->setVisible(true); }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -147,4 +148,18 @@ TEST_F(TransitionFadeTest, TouchesWaitUntilTheFadeHasEnded) {
     app.stepFrames(40);
     app.tap(Vec2(600, 380));
     EXPECT_EQ(touches, 1);
+}
+
+TEST_F(TransitionFadeTest, APageReplacingARunningTransitionIsEnteredByTheDirector) {
+    Director* director = Director::getInstance();
+    director->replaceScene(TransitionFade::create(0.8f, newPage));
+    app.stepFrames(10);
+    LoggingScene* third = LoggingScene::create("third", Color4B(0, 0, 255, 255));
+    journal.clear();
+    director->replaceScene(third);
+    app.stepFrames(1);
+    EXPECT_EQ(director->getRunningScene(), third);
+    ASSERT_FALSE(journal.empty());
+    EXPECT_EQ(journal.back(), "third.enterTransitionDidFinish");
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "third.enter"), journal.end());
 }

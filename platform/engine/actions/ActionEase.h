@@ -39,7 +39,7 @@ public:
     /// unused by the other curves. Null without an action.
     static EaseAction* create(ActionInterval* action, float parameter = easeDefaultParameter(Curve)) {
         auto* ease = new EaseAction();
-        return autoreleasedOrNull(ease, ease->initWithAction(action, Curve, parameter));
+        return autoreleaseIfInitialised(ease, ease->initWithAction(action, Curve, parameter));
     }
     /// An ease of a copy of the inner action; null when it has no copy.
     EaseAction* clone() const override {

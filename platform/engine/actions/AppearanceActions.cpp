@@ -20,7 +20,7 @@ uint8_t interpolateByte(uint8_t from, uint8_t to, float t) {
 
 FadeTo* FadeTo::create(float duration, uint8_t opacity) {
     auto* fade = new FadeTo();
-    return autoreleasedOrNull(fade, fade->initWithDuration(duration, opacity));
+    return autoreleaseIfInitialised(fade, fade->initWithDuration(duration, opacity));
 }
 
 bool FadeTo::initWithDuration(float duration, uint8_t opacity) {
@@ -41,7 +41,7 @@ FadeTo* FadeTo::clone() const { return create(duration_, toOpacity_); }
 
 FadeIn* FadeIn::create(float duration) {
     auto* fade = new FadeIn();
-    return autoreleasedOrNull(fade, fade->initWithDuration(duration, 255));
+    return autoreleaseIfInitialised(fade, fade->initWithDuration(duration, 255));
 }
 
 FadeIn* FadeIn::clone() const { return create(duration_); }
@@ -50,7 +50,7 @@ FadeTo* FadeIn::reverse() const { return FadeOut::create(duration_); }
 
 FadeOut* FadeOut::create(float duration) {
     auto* fade = new FadeOut();
-    return autoreleasedOrNull(fade, fade->initWithDuration(duration, 0));
+    return autoreleaseIfInitialised(fade, fade->initWithDuration(duration, 0));
 }
 
 FadeOut* FadeOut::clone() const { return create(duration_); }
@@ -61,7 +61,7 @@ FadeTo* FadeOut::reverse() const { return FadeIn::create(duration_); }
 
 TintTo* TintTo::create(float duration, uint8_t red, uint8_t green, uint8_t blue) {
     auto* tint = new TintTo();
-    return autoreleasedOrNull(tint, tint->initWithDuration(duration, Color3B(red, green, blue)));
+    return autoreleaseIfInitialised(tint, tint->initWithDuration(duration, Color3B(red, green, blue)));
 }
 
 bool TintTo::initWithDuration(float duration, const Color3B& color) {
@@ -86,7 +86,7 @@ TintTo* TintTo::clone() const { return create(duration_, to_.r, to_.g, to_.b); }
 
 Blink* Blink::create(float duration, int blinks) {
     auto* blink = new Blink();
-    return autoreleasedOrNull(blink, blink->initWithDuration(duration, blinks));
+    return autoreleaseIfInitialised(blink, blink->initWithDuration(duration, blinks));
 }
 
 bool Blink::initWithDuration(float duration, int blinks) {

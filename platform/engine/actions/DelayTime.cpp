@@ -4,7 +4,7 @@ namespace engine {
 
 DelayTime* DelayTime::create(float duration) {
     auto* delay = new DelayTime();
-    return autoreleasedOrNull(delay, delay->initWithDuration(duration));
+    return autoreleaseIfInitialised(delay, delay->initWithDuration(duration));
 }
 
 void DelayTime::update(float) {}

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-Show* Show::create() { return autoreleasedOrNull(new Show(), true); }
+Show* Show::create() { return autoreleaseIfInitialised(new Show(), true); }
 
 void Show::update(float) {
     if (target_) target_->setVisible(true);
@@ -14,7 +14,7 @@ Show* Show::clone() const { return create(); }
 
 ActionInstant* Show::reverse() const { return Hide::create(); }
 
-Hide* Hide::create() { return autoreleasedOrNull(new Hide(), true); }
+Hide* Hide::create() { return autoreleaseIfInitialised(new Hide(), true); }
 
 void Hide::update(float) {
     if (target_) target_->setVisible(false);
@@ -27,7 +27,7 @@ ActionInstant* Hide::reverse() const { return Show::create(); }
 Place* Place::create(const Vec2& position) {
     auto* place = new Place();
     place->position_ = position;
-    return autoreleasedOrNull(place, true);
+    return autoreleaseIfInitialised(place, true);
 }
 
 void Place::update(float) {
@@ -41,7 +41,7 @@ Place* Place::reverse() const { return clone(); }
 RemoveSelf* RemoveSelf::create(bool cleanup) {
     auto* removal = new RemoveSelf();
     removal->cleanup_ = cleanup;
-    return autoreleasedOrNull(removal, true);
+    return autoreleaseIfInitialised(removal, true);
 }
 
 void RemoveSelf::update(float) {
@@ -56,7 +56,7 @@ RemoveSelf* RemoveSelf::reverse() const { return clone(); }
 CallFunc* CallFunc::create(const std::function<void()>& function) {
     auto* call = new CallFunc();
     call->function_ = function;
-    return autoreleasedOrNull(call, true);
+    return autoreleaseIfInitialised(call, true);
 }
 
 void CallFunc::update(float) {

@@ -10,7 +10,7 @@ namespace engine {
 
 MoveBy* MoveBy::create(float duration, const Vec2& delta) {
     auto* move = new MoveBy();
-    return autoreleasedOrNull(move, move->initWithDuration(duration, delta));
+    return autoreleaseIfInitialised(move, move->initWithDuration(duration, delta));
 }
 
 bool MoveBy::initWithDuration(float duration, const Vec2& delta) {
@@ -26,7 +26,7 @@ MoveBy* MoveBy::reverse() const { return create(duration_, -positionDelta_); }
 
 MoveTo* MoveTo::create(float duration, const Vec2& position) {
     auto* move = new MoveTo();
-    return autoreleasedOrNull(move, move->initWithDuration(duration, position));
+    return autoreleaseIfInitialised(move, move->initWithDuration(duration, position));
 }
 
 bool MoveTo::initWithDuration(float duration, const Vec2& position) {
@@ -46,7 +46,7 @@ MoveTo* MoveTo::clone() const { return create(duration_, endPosition_); }
 
 JumpBy* JumpBy::create(float duration, const Vec2& delta, float height, int jumps) {
     auto* jump = new JumpBy();
-    return autoreleasedOrNull(jump, jump->initWithDuration(duration, delta, height, jumps));
+    return autoreleaseIfInitialised(jump, jump->initWithDuration(duration, delta, height, jumps));
 }
 
 bool JumpBy::initWithDuration(float duration, const Vec2& delta, float height, int jumps) {
@@ -69,7 +69,7 @@ JumpBy* JumpBy::reverse() const { return create(duration_, -delta_, height_, jum
 
 JumpTo* JumpTo::create(float duration, const Vec2& position, float height, int jumps) {
     auto* jump = new JumpTo();
-    return autoreleasedOrNull(jump, jump->initWithDuration(duration, position, height, jumps));
+    return autoreleaseIfInitialised(jump, jump->initWithDuration(duration, position, height, jumps));
 }
 
 bool JumpTo::initWithDuration(float duration, const Vec2& position, float height, int jumps) {
@@ -89,7 +89,7 @@ JumpTo* JumpTo::clone() const { return create(duration_, endPosition_, height_, 
 
 BezierTo* BezierTo::create(float duration, const ccBezierConfig& config) {
     auto* flight = new BezierTo();
-    return autoreleasedOrNull(flight, flight->initWithDuration(duration, config));
+    return autoreleaseIfInitialised(flight, flight->initWithDuration(duration, config));
 }
 
 bool BezierTo::initWithDuration(float duration, const ccBezierConfig& config) {

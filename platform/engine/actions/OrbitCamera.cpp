@@ -9,7 +9,7 @@ namespace engine {
 OrbitCamera* OrbitCamera::create(float duration, float radius, float deltaRadius, float angleZ, float deltaAngleZ,
                                  float angleX, float deltaAngleX) {
     auto* orbit = new OrbitCamera();
-    return autoreleasedOrNull(
+    return autoreleaseIfInitialised(
         orbit, orbit->initWithDuration(duration, radius, deltaRadius, angleZ, deltaAngleZ, angleX, deltaAngleX));
 }
 

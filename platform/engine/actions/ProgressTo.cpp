@@ -6,7 +6,7 @@ namespace engine {
 
 ProgressTo* ProgressTo::create(float duration, float percentage) {
     auto* progress = new ProgressTo();
-    return autoreleasedOrNull(progress, progress->initWithDuration(duration, percentage));
+    return autoreleaseIfInitialised(progress, progress->initWithDuration(duration, percentage));
 }
 
 bool ProgressTo::initWithDuration(float duration, float percentage) {

@@ -46,7 +46,7 @@ void RepeatPasses::update(float t) { advanceTo(static_cast<double>(t) * duration
 
 Repeat* Repeat::create(FiniteTimeAction* action, unsigned int times) {
     auto* repeat = new Repeat();
-    return autoreleasedOrNull(repeat, repeat->initWithAction(action, times));
+    return autoreleaseIfInitialised(repeat, repeat->initWithAction(action, times));
 }
 
 bool Repeat::initWithAction(FiniteTimeAction* action, unsigned int times) {
@@ -68,7 +68,7 @@ Repeat* Repeat::reverse() const {
 
 RepeatForever* RepeatForever::create(ActionInterval* action) {
     auto* repeat = new RepeatForever();
-    return autoreleasedOrNull(repeat, repeat->initWithAction(action));
+    return autoreleaseIfInitialised(repeat, repeat->initWithAction(action));
 }
 
 bool RepeatForever::initWithAction(ActionInterval* action) {

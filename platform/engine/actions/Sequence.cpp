@@ -6,7 +6,7 @@ namespace engine {
 
 Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
     auto* sequence = new Sequence();
-    return autoreleasedOrNull(sequence, sequence->init(actions));
+    return autoreleaseIfInitialised(sequence, sequence->init(actions));
 }
 
 bool Sequence::init(const std::vector<FiniteTimeAction*>& actions) {

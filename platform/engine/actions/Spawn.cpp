@@ -10,7 +10,7 @@ namespace engine {
 
 Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
     auto* spawn = new Spawn();
-    return autoreleasedOrNull(spawn, spawn->init(actions));
+    return autoreleaseIfInitialised(spawn, spawn->init(actions));
 }
 
 bool Spawn::init(const std::vector<FiniteTimeAction*>& actions) {

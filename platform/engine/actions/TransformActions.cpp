@@ -12,7 +12,7 @@ ScaleTo* ScaleTo::create(float duration, float scale) { return create(duration, 
 
 ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY) {
     auto* scale = new ScaleTo();
-    return autoreleasedOrNull(scale, scale->initWithDuration(duration, scaleX, scaleY));
+    return autoreleaseIfInitialised(scale, scale->initWithDuration(duration, scaleX, scaleY));
 }
 
 bool ScaleTo::initWithDuration(float duration, float scaleX, float scaleY) {
@@ -40,7 +40,7 @@ ScaleTo* ScaleTo::clone() const { return create(duration_, endScaleX_, endScaleY
 
 RotateTo* RotateTo::create(float duration, float angle) {
     auto* rotate = new RotateTo();
-    return autoreleasedOrNull(rotate, rotate->initWithDuration(duration, angle));
+    return autoreleaseIfInitialised(rotate, rotate->initWithDuration(duration, angle));
 }
 
 bool RotateTo::initWithDuration(float duration, float angle) {
@@ -70,7 +70,7 @@ RotateTo* RotateTo::clone() const { return create(duration_, endAngle_); }
 
 RotateBy* RotateBy::create(float duration, float angle) {
     auto* rotate = new RotateBy();
-    return autoreleasedOrNull(rotate, rotate->initWithDuration(duration, angle));
+    return autoreleaseIfInitialised(rotate, rotate->initWithDuration(duration, angle));
 }
 
 bool RotateBy::initWithDuration(float duration, float angle) {

@@ -14,6 +14,7 @@ namespace engine {
 class TransitionScene : public Scene {
 public:
     bool isTransition() const override { return true; }
+    Scene* getTransitionTarget() const override { return inScene_; }
     /// The scene being brought in.
     Scene* getInScene() const { return inScene_; }
     /// The scene being taken away; null when nothing was running.
