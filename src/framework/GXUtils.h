@@ -4,6 +4,8 @@
 
 #include "base/Color.h"
 #include "base/Geometry.h"
+#include "engine/actions/MoveActions.h"
+#include "framework/GXActionList.h"
 
 namespace engine {
 class Node;
@@ -182,6 +184,26 @@ public:
     static void parsePositionString(const std::string& text, float& x, float& y);
     /// Reads "r|g|b" (each kept to its low 8 bits); black without two "|".
     static engine::Color3B parseColorString(const std::string& text);
+
+    // ---- bezier path files: property lists of "points" ("anchor|in-handle|out-handle") and "curves"
+    // (comma-separated indices into "points"); an unreadable file gives no curves ----
+
+    /// For each curve, the records of its anchors in order (end position = anchor, first control = in-handle,
+    /// second control = out-handle); indices outside "points" are skipped.
+    static std::vector<std::vector<engine::ccBezierConfig>> preReadBezierPlist(const std::string& file);
+    /// For each curve, points about `spacing` apart along each segment, then the curve's last anchor; a curve
+    /// of fewer than two anchors gives none. `samples` steps estimate each segment's length.
+    static std::vector<std::vector<engine::Vec2>> readBezierPonitsFromPlist(const std::string& file, int spacing,
+                                                                           int samples);
+    /// For each curve, a place at its first anchor, then a bezier move of `duration` seconds to each next one,
+    /// controlled by the out-handle of the entry before it in "points" and its own in-handle; when `closed`,
+    /// the last move joins the file's last anchor back to its first. A move that would need an entry outside
+    /// "points" is skipped. Engine thread.
+    static std::vector<GXActionList> readBezierActionPlist(const std::string& file, float duration, bool closed);
+    /// Appends points of the cubic bezier p0..p3 about `spacing` apart (the length estimated over `samples`
+    /// steps, at least 2), from p0 on; p3 itself is not appended.
+    static void getPointVector(std::vector<engine::Vec2>& points, const engine::Vec2& p0, const engine::Vec2& p1,
+                               const engine::Vec2& p2, const engine::Vec2& p3, int spacing, int samples);
 
 private:
     static engine::Rect combineAABBInWorldOf(const engine::Node* const* nodes);

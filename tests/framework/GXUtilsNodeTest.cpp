@@ -1,15 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/Node.h"
-#include "engine/Scene.h"
 #include "framework/GXUtils.h"
 #include "support/TestApp.h"
+#include "framework/Vec2Near.h"
 
 namespace {
 
 using engine::Node;
 using engine::Rect;
 using engine::Vec2;
+using frameworktest::expectNear;
 
 class GXUtilsNodeTest : public ::testing::Test {
 protected:
@@ -25,11 +26,6 @@ protected:
     testsupport::TestApp app;
     Node* root = Node::create();
 };
-
-void expectNear(const Vec2& actual, const Vec2& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-3);
-    EXPECT_NEAR(actual.y, expected.y, 1e-3);
-}
 
 TEST_F(GXUtilsNodeTest, ChildSearchesPreferDirectChildrenThenGoDepthFirst) {
     Node* first = add(root, 1, "first");
