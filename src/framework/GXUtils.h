@@ -85,7 +85,8 @@ public:
     /// A copy of the text with its first `from` replaced.
     static std::string replace(const char* text, const char* from, const char* to);
     /// Replaces the first `from` again and again until none is left; an empty `from` changes nothing, and
-    /// a `to` holding `from` is applied in one forward pass. Always true.
+    /// a `to` holding `from` is applied in one forward pass. False (logged, text as far as it got) only for
+    /// the inputs that would never settle.
     static bool replaceAll(std::string& text, const std::string& from, const std::string& to);
     /// A copy of the text with `replaceAll` applied.
     static std::string replaceAll(const char* text, const char* from, const char* to);

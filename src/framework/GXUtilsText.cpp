@@ -1,9 +1,12 @@
 #include <cstring>
 
 #include "framework/GXUtils.h"
+#include "base/Log.h"
 #include "framework/GXUtilsNumberText.h"
 
 namespace {
+
+constexpr size_t kMaxReplacements = 1000000;
 
 const char* orEmpty(const char* text) { return text ? text : ""; }
 
@@ -35,7 +38,14 @@ bool GXUtils::replaceAll(std::string& text, const std::string& from, const std::
         replaceEachOnce(text, from, to);
         return true;
     }
-    while (replace(text, from, to)) {
+    // Some other inputs never settle either (("bba", "ba", "aabb") grows for ever): stop at a bound far
+    // beyond any real text and say so.
+    const size_t maxLength = text.size() * 64 + 4096;
+    for (size_t replacements = 0; replace(text, from, to);) {
+        if (++replacements > kMaxReplacements || text.size() > maxLength) {
+            engine::log("GXUtils: replaceAll: stopped, \"%s\" keeps coming back", from.c_str());
+            return false;
+        }
     }
     return true;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/Log.h"
+
 #include <string>
 #include <vector>
 
@@ -93,6 +95,15 @@ TEST(GXUtilsText, InPlaceReplaceReportsWhetherItFoundTheText) {
     EXPECT_TRUE(GXUtils::replaceAll(text, "none", "y"));
     EXPECT_TRUE(GXUtils::replaceAll(text, "", "y"));
     EXPECT_EQ(text, "x.jpg");
+}
+
+TEST(GXUtilsText, ReplaceAllStopsOnInputsThatNeverSettle) {
+    engine::setLogToStderr(false);
+    std::string growing = "bba";
+    EXPECT_FALSE(GXUtils::replaceAll(growing, "ba", "aabb"));
+    engine::setLogToStderr(true);
+    EXPECT_LE(growing.size(), 3u * 64 + 4096 + 4);
+    EXPECT_TRUE(engine::capturedLogContains("replaceAll: stopped"));
 }
 
 TEST(GXUtilsText, PrefixSuffixAndEquality) {
