@@ -7,6 +7,8 @@
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
+#include "engine/files/FileUtils.h"
+#include "engine/files/UserDefault.h"
 #include "support/TestApp.h"
 
 using namespace engine;
@@ -139,4 +141,16 @@ TEST_F(Lifecycle, MemberSelectorTimersAreKeyedBySelector) {
     ticker->unschedule(&Ticker::tick);
     app.step(1.0);
     EXPECT_EQ(ticker->ticks, 60);
+}
+
+TEST(TestAppFolders, FixturesComeFirstAndTheStoreIsFreshForEachApp) {
+    {
+        testsupport::TestApp app;
+        app.writeAsset("zh-cn/a.txt", "x");
+        EXPECT_EQ(FileUtils::getInstance()->fullPathForFilename("zh-cn/a.txt"), app.assetsPath() + "zh-cn/a.txt");
+        UserDefault::getInstance()->setIntegerForKey("hearts", 12);
+        app.enterBackground();
+    }
+    testsupport::TestApp next;
+    EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("hearts", -1), -1);
 }

@@ -100,7 +100,6 @@ TEST_F(ImageFiles, UnreadableInputFailsWithALogLine) {
         {"truncated.png", png.substr(0, png.size() / 2)},
         {"garbage.png", std::string(64, 'x')},
         {"broken.jpg", std::string("\xFF\xD8\xFF\xE0garbage", 11)},
-        {"empty.png", ""},
     };
     for (const auto& c : cases) {
         clearCapturedLog();
@@ -110,11 +109,13 @@ TEST_F(ImageFiles, UnreadableInputFailsWithALogLine) {
         EXPECT_TRUE(capturedLogContains("cannot decode")) << c.name;
         image->release();
     }
-    clearCapturedLog();
-    Image* missing = new Image();
-    EXPECT_FALSE(missing->initWithImageFile(dir.path() + "absent.png"));
-    EXPECT_TRUE(capturedLogContains("cannot open"));
-    missing->release();
+    for (const std::string& path : {dir.path() + "absent.png", write("empty.png", "")}) {
+        clearCapturedLog();
+        Image* unread = new Image();
+        EXPECT_FALSE(unread->initWithImageFile(path));
+        EXPECT_TRUE(capturedLogContains("cannot read")) << path;
+        unread->release();
+    }
     setLogToStderr(true);
 }
 

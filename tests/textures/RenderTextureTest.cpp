@@ -326,12 +326,12 @@ TEST_F(RenderTextures, SaveWritesAnUprightFileDuringTheNextRenderingPass) {
     redOverBlue(Color4B(0, 0, 255, 128), 16, 4, 4, 4)->visit();
     target->end();
     std::string savedPath;
-    const std::string path = dir.path() + "demo1.png";
-    ASSERT_TRUE(target->saveToFile(path, Image::Format::PNG, true,
+    const std::string path = app.writablePath() + "demo1.png";
+    ASSERT_TRUE(target->saveToFile("demo1.png", Image::Format::PNG, true,
                                    [&savedPath](RenderTexture*, const std::string& written) { savedPath = written; }));
     EXPECT_FALSE(std::filesystem::exists(path)) << "not before the rendering pass";
     app.stepFrames(1);
-    EXPECT_EQ(savedPath, path);
+    EXPECT_EQ(savedPath, path) << "a relative name lands in the writable folder";
     ASSERT_TRUE(std::filesystem::exists(path));
 
     Image* reloaded = new Image();

@@ -35,13 +35,14 @@ protected:
         pixels.fill(30, 0, 10, 10, 0, 255, 0, 255);
         pixels.fill(40, 0, 10, 10, 255, 0, 0, 255);
         pixels.fill(0, 12, 8, 8, 0, 0, 255, 255);
-        writePng("sheets/page.png", pixels);
+        app.writeAsset("sheets/page.png", testsupport::encodePng(pixels));
         const std::string frames = frameEntry("plain", "{{0,0},{20,10}}", "{0,0}", false, "{20,10}") +
                                    frameEntry("turned", "{{30,0},{10,20}}", "{0,0}", true, "{10,20}") +
                                    frameEntry("trimmed", "{{0,12},{8,8}}", "{2,-3}", false, "{20,20}");
-        plist = dir.write("sheets/page.plist", sheet(frames, "page.png"));
+        app.writeAsset("sheets/page.plist", sheet(frames, "page.png"));
     }
-    std::string plist;
+    /// Found through the search paths; the texture lies beside it.
+    const std::string plist = "sheets/page.plist";
 };
 
 }  // namespace
@@ -52,7 +53,8 @@ TEST_F(SpriteFrames, SheetFramesCarryRectRotationOffsetAndOriginalSize) {
     ASSERT_NE(turned, nullptr);
     EXPECT_EQ(turned->getRect(), Rect(30, 0, 10, 20));
     EXPECT_TRUE(turned->isRotated());
-    EXPECT_EQ(turned->getTexture(), TextureCache::getInstance()->getTextureForKey(dir.path() + "sheets/page.png"));
+    EXPECT_EQ(turned->getTexture(), TextureCache::getInstance()->getTextureForKey(app.assetsPath() + "sheets/page.png"))
+        << "the texture beside the sheet, keyed by its full path";
     SpriteFrame* trimmed = SpriteFrameCache::getInstance()->getSpriteFrameByName("trimmed");
     ASSERT_NE(trimmed, nullptr);
     EXPECT_EQ(trimmed->getOffset(), Vec2(2, -3));

@@ -48,6 +48,16 @@ TEST_F(TextureCacheTest, AddIsKeyedByPathAndFailsWithALogLine) {
     setLogToStderr(true);
 }
 
+TEST_F(TextureCacheTest, RelativeNamesResolveThroughTheSearchPathsAndKeyByFullPath) {
+    app.writeAsset("pics/star.png", testsupport::encodePng(testsupport::Pixels::filled(4, 4, 1, 2, 3, 255)));
+    Texture2D* texture = cache()->addImage("pics/star.png");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(cache()->getTextureForKey(app.assetsPath() + "pics/star.png"), texture);
+    EXPECT_EQ(cache()->getTextureForKey("pics/star.png"), texture);
+    cache()->removeTextureForKey("pics/star.png");
+    EXPECT_EQ(cache()->getTextureForKey(app.assetsPath() + "pics/star.png"), nullptr);
+}
+
 TEST_F(TextureCacheTest, ImagesGoUnderAFreeKeyAndAKeyTakenAnswersTheFirst) {
     const testsupport::Pixels pixels = testsupport::Pixels::filled(4, 4, 9, 9, 9, 255);
     Image* image = new Image();

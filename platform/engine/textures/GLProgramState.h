@@ -23,14 +23,19 @@ public:
     static GLProgramState* getOrCreateWithGLProgramName(const std::string& name);
     ~GLProgramState() override;
 
+    /// The program (held by the state).
     GLProgram* getGLProgram() const { return program_; }
 
+    /// A float uniform, by name or location; applied at every `apply` until set again.
     void setUniformFloat(const std::string& name, float value);
     void setUniformFloat(int location, float value);
+    /// A vec2 uniform, by name or location.
     void setUniformVec2(const std::string& name, const Vec2& value);
     void setUniformVec2(int location, const Vec2& value);
+    /// A vec3 uniform, by name or location.
     void setUniformVec3(const std::string& name, const Vec3& value);
     void setUniformVec3(int location, const Vec3& value);
+    /// A vec4 uniform, by name or location.
     void setUniformVec4(const std::string& name, const Vec4& value);
     void setUniformVec4(int location, const Vec4& value);
     /// Samples the texture through the sampler; the state picks a texture unit above 0 (unit 0 is the node's

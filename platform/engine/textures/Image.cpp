@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <iterator>
 
 #include "base/Log.h"
+#include "engine/files/FileUtils.h"
 #include "engine/textures/ImageCodecs.h"
 #include "engine/textures/PremultiplySwitch.h"
 
@@ -34,13 +33,12 @@ std::string lowerExtension(const std::string& path) {
 }  // namespace
 
 bool Image::initWithImageFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        log("image: cannot open %s", path.c_str());
+    const Data bytes = FileUtils::getInstance()->getDataFromFile(path);
+    if (bytes.isNull()) {
+        log("image: cannot read %s", path.c_str());
         return false;
     }
-    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (initWithImageData(bytes.data(), bytes.size())) return true;
+    if (initWithImageData(bytes.getBytes(), bytes.getSize())) return true;
     log("image: cannot decode %s", path.c_str());
     return false;
 }

@@ -19,9 +19,11 @@ class Image : public Ref {
 public:
     enum class Format { PNG, JPG, RAW_DATA, UNKNOWN };
 
+    /// An empty image; one of the init calls fills it.
     Image() = default;
 
-    /// Decodes a PNG or JPEG file; false (logged) when it cannot be read or decoded.
+    /// Decodes a PNG or JPEG file (relative names through the search paths); false (logged) when it cannot be
+    /// read or decoded. Safe on any thread.
     bool initWithImageFile(const std::string& path);
     /// Decodes PNG or JPEG bytes; false (logged) when they are neither or are corrupt.
     bool initWithImageData(const unsigned char* data, size_t length);
@@ -35,15 +37,17 @@ public:
     const unsigned char* getData() const { return data_.empty() ? nullptr : data_.data(); }
     /// Bytes of pixel data: width x height x 4.
     size_t getDataLen() const { return data_.size(); }
+    /// Size in pixels; 0 before a successful init.
     int getWidth() const { return width_; }
     int getHeight() const { return height_; }
+    /// Whether the source had alpha (raw data always counts as having it).
     bool hasAlpha() const { return hasAlpha_; }
+    /// Whether the colours are to be blended as premultiplied.
     bool hasPremultipliedAlpha() const { return premultiplied_; }
     /// Always RGBA8888 once initialised.
     PixelFormat getRenderFormat() const { return data_.empty() ? PixelFormat::AUTO : PixelFormat::RGBA8888; }
+    /// What the pixels came from.
     Format getFileType() const { return fileType_; }
-    /// Bits a pixel takes in the buffer (32).
-    int getBitPerPixel() const { return 32; }
 
     /// Writes a PNG (".png") or JPEG (".jpg", ".jpeg") chosen by the extension, case-insensitively; a PNG
     /// keeps the alpha channel unless `dropAlpha`. The colours are written as held. Returns the writer's result.

@@ -18,7 +18,9 @@ struct DecodedImage {
     bool hasAlpha = false;
 };
 
+/// Whether the bytes start like a PNG file.
 bool isPng(const unsigned char* data, size_t length);
+/// Whether the bytes start like a JPEG file.
 bool isJpeg(const unsigned char* data, size_t length);
 
 /// PNG of any colour type and depth (palette, grey, 16-bit, interlaced); false (logged) when corrupt.

@@ -1,7 +1,6 @@
 #include "engine/textures/PolygonSprite.h"
 
 #include "base/Log.h"
-#include "engine/textures/FinishCreate.h"
 #include "engine/textures/Texture2D.h"
 #include "engine/textures/TextureCache.h"
 #include "engine/textures/Triangulation.h"
@@ -27,7 +26,7 @@ PolygonSprite* PolygonSprite::create(const std::string& filename, const std::vec
     Texture2D* texture = filename.empty() ? nullptr : TextureCache::getInstance()->addImage(filename);
     if (!texture) return nullptr;
     auto* sprite = new PolygonSprite();
-    return finishCreate(sprite, sprite->initWithPoints(texture, points, rect));
+    return autoreleaseIfInitialised(sprite, sprite->initWithPoints(texture, points, rect));
 }
 
 bool PolygonSprite::initWithPoints(Texture2D* texture, const std::vector<Vec2>& points, const Rect& rect) {

@@ -32,9 +32,12 @@ public:
     virtual bool initWithPoints(Texture2D* texture, const std::vector<Vec2>& points, const Rect& rect);
     /// Shows the polygon: texture coordinates and content size are computed from it as described above.
     void setPolygonInfo(const PolygonInfo& info);
+    /// The polygon with its computed texture coordinates (unflipped).
     const PolygonInfo& getPolygonInfo() const { return polygon_; }
 
+    /// Mirrors the vertices across the content width.
     void setFlippedX(bool flipped) override;
+    /// Mirrors the vertices across the content height.
     void setFlippedY(bool flipped) override;
 
 protected:

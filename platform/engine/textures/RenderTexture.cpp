@@ -10,7 +10,7 @@
 #include "base/Log.h"
 #include "engine/Director.h"
 #include "engine/Renderer.h"
-#include "engine/textures/FinishCreate.h"
+#include "engine/files/FileUtils.h"
 #include "engine/textures/ImageCodecs.h"
 #include "engine/textures/Sprite.h"
 #include "engine/textures/Texture2D.h"
@@ -47,7 +47,7 @@ RenderTexture* RenderTexture::create(int width, int height, PixelFormat format) 
 
 RenderTexture* RenderTexture::create(int width, int height, PixelFormat format, unsigned int depthStencilFormat) {
     auto* target = new RenderTexture();
-    return finishCreate(target, target->initWithWidthAndHeight(width, height, format, depthStencilFormat));
+    return autoreleaseIfInitialised(target, target->initWithWidthAndHeight(width, height, format, depthStencilFormat));
 }
 
 RenderTexture::~RenderTexture() {
@@ -253,8 +253,10 @@ bool RenderTexture::readImage(Image* image) {
     return true;
 }
 
-bool RenderTexture::saveToFile(const std::string& path, Image::Format format, bool isRGBA, SaveCallback callback) {
-    if (!framebuffer_ || path.empty()) return false;
+bool RenderTexture::saveToFile(const std::string& fileName, Image::Format format, bool isRGBA, SaveCallback callback) {
+    if (!framebuffer_ || fileName.empty()) return false;
+    FileUtils* files = FileUtils::getInstance();
+    const std::string path = files->isAbsolutePath(fileName) ? fileName : files->getWritablePath() + fileName;
     Save* save = freeEntry(&saves_);
     save->inUse = true;
     save->command.init(globalZOrder_);

@@ -35,9 +35,11 @@ public:
 
     /// RGBA8888 without depth; null (logged) when a side is under 1 pixel or GL refuses the target.
     static RenderTexture* create(int width, int height);
+    /// RGBA8888 or RGBA4444 without depth.
     static RenderTexture* create(int width, int height, PixelFormat format);
     /// A non-zero `depthStencilFormat` (GL_DEPTH24_STENCIL8) adds 24-bit depth with 8-bit stencil.
     static RenderTexture* create(int width, int height, PixelFormat format, unsigned int depthStencilFormat);
+    /// Deletes the framebuffer; the texture lives on while sprites hold it.
     ~RenderTexture() override;
 
     /// Formats RGBA8888 and RGBA4444 (others fail); false (logged) as for `create`.
@@ -47,10 +49,12 @@ public:
     virtual void begin();
     /// Starts drawing after filling the texture with the colour (components 0..1; depth and stencil cleared).
     virtual void beginWithClear(float r, float g, float b, float a);
+    /// Ends drawing into the texture (immediate mode: draws what was queued since `begin`, then unbinds).
     virtual void end();
     /// Fills the texture with the colour (a begin with clear and an end).
     virtual void clear(float r, float g, float b, float a);
 
+    /// Queued (true, the default) or immediate rendering; see the class comment.
     void setQueueRenderMode(bool queued) { queued_ = queued; }
     bool isQueueRenderMode() const { return queued_; }
 
@@ -64,14 +68,16 @@ public:
     /// Reads the pixels, bottom row first, into an image of exactly the texture's size; false otherwise.
     bool readImage(Image* image);
     /// At the next rendering pass (in order with the queued drawing) writes the content upright as PNG (with
-    /// alpha unless `isRGBA` is false) or JPEG to the path, then calls the callback. True once queued.
-    bool saveToFile(const std::string& path, Image::Format format = Image::Format::PNG, bool isRGBA = true,
+    /// alpha unless `isRGBA` is false) or JPEG, then calls the callback with the written path. A relative
+    /// name lands in the writable folder. True once queued.
+    bool saveToFile(const std::string& fileName, Image::Format format = Image::Format::PNG, bool isRGBA = true,
                     SaveCallback callback = nullptr);
 
     /// After the texture's storage was replaced (`Texture2D::gx_replaceTextureFromImage`), builds a new
     /// framebuffer on the current texture, then binds the previously bound framebuffer again.
     void gx_renderTextureChanged();
 
+    /// Shows the content through the display sprite.
     void draw(Renderer* renderer, const Mat4& transform, uint32_t flags) override;
 
 private:

@@ -4,7 +4,6 @@
 
 #include "engine/GLProgramCache.h"
 #include "engine/Renderer.h"
-#include "engine/textures/FinishCreate.h"
 #include "engine/textures/GLProgramState.h"
 #include "engine/textures/SpriteFrame.h"
 #include "engine/textures/SpriteFrameCache.h"
@@ -24,12 +23,12 @@ Sprite* Sprite::create() { return createAutoreleased<Sprite>(); }
 
 Sprite* Sprite::create(const std::string& filename) {
     auto* sprite = new Sprite();
-    return finishCreate(sprite, sprite->initWithFile(filename));
+    return autoreleaseIfInitialised(sprite, sprite->initWithFile(filename));
 }
 
 Sprite* Sprite::create(const std::string& filename, const Rect& rect) {
     auto* sprite = new Sprite();
-    return finishCreate(sprite, sprite->initWithFile(filename, rect));
+    return autoreleaseIfInitialised(sprite, sprite->initWithFile(filename, rect));
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture) { return createWithTexture(texture, wholeTexture(texture)); }
@@ -37,12 +36,12 @@ Sprite* Sprite::createWithTexture(Texture2D* texture) { return createWithTexture
 Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect, bool rotated) {
     if (!texture) return nullptr;
     auto* sprite = new Sprite();
-    return finishCreate(sprite, sprite->initWithTexture(texture, rect, rotated));
+    return autoreleaseIfInitialised(sprite, sprite->initWithTexture(texture, rect, rotated));
 }
 
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
     auto* sprite = new Sprite();
-    return finishCreate(sprite, sprite->initWithSpriteFrame(frame));
+    return autoreleaseIfInitialised(sprite, sprite->initWithSpriteFrame(frame));
 }
 
 Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {

@@ -37,6 +37,7 @@ public:
     /// The frame of that name in the sprite-frame cache; null when there is none.
     static Sprite* createWithSpriteFrameName(const std::string& name);
 
+    /// Not initialised; `create` and the init calls finish it.
     Sprite();
     ~Sprite() override;
 
@@ -72,17 +73,22 @@ public:
     /// A new autoreleased frame of what the sprite shows; null without a texture.
     virtual SpriteFrame* getSpriteFrame() const;
 
+    /// Mirrors the picture left to right (texture coordinates and trimming offset).
     virtual void setFlippedX(bool flipped);
+    /// Mirrors the picture top to bottom.
     virtual void setFlippedY(bool flipped);
     bool isFlippedX() const { return flippedX_; }
     bool isFlippedY() const { return flippedY_; }
 
+    /// Source and destination factors; kept until the next texture change or texture initialisation.
     virtual void setBlendFunc(const BlendFunc& blend) { blendFunc_ = blend; }
     virtual const BlendFunc& getBlendFunc() const { return blendFunc_; }
 
     /// The program through its one shared program state; null restores nothing and draws nothing.
     virtual void setGLProgram(GLProgram* program);
+    /// The program of the program state, or null.
     virtual GLProgram* getGLProgram() const;
+    /// Draws with the state (held); null draws nothing.
     virtual void setGLProgramState(GLProgramState* state);
     virtual GLProgramState* getGLProgramState() const { return programState_; }
 
@@ -91,9 +97,12 @@ public:
     /// Where the rectangle's bottom-left corner sits in the content (trimmed pictures).
     const Vec2& getOffsetPosition() const { return offsetPosition_; }
 
+    /// Whether opacity also scales the vertex colour (premultiplied pictures).
     void setOpacityModifyRGB(bool modify) override;
+    /// The engine's cascades, then the vertex colours.
     void updateDisplayedOpacity(uint8_t parentOpacity) override;
     void updateDisplayedColor(const Color3B& parentColor) override;
+    /// Queues the sprite's triangles command; nothing without a texture or program state.
     void draw(Renderer* renderer, const Mat4& transform, uint32_t flags) override;
 
 protected:

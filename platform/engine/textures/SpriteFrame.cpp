@@ -1,6 +1,5 @@
 #include "engine/textures/SpriteFrame.h"
 
-#include "engine/textures/FinishCreate.h"
 #include "engine/textures/Texture2D.h"
 #include "engine/textures/TextureCache.h"
 
@@ -17,7 +16,7 @@ SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect
 SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
                                             const Size& originalSize) {
     auto* frame = new SpriteFrame();
-    return finishCreate(frame, frame->initWithTexture(texture, rect, rotated, offset, originalSize));
+    return autoreleaseIfInitialised(frame, frame->initWithTexture(texture, rect, rotated, offset, originalSize));
 }
 
 SpriteFrame::~SpriteFrame() {

@@ -22,18 +22,24 @@ public:
                                           const Size& originalSize);
     ~SpriteFrame() override;
 
+    /// False for a null texture.
     bool initWithTexture(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
                          const Size& originalSize);
 
+    /// The texture (held by the frame).
     Texture2D* getTexture() const { return texture_; }
     /// Holds the new texture, drops the old one.
     void setTexture(Texture2D* texture);
+    /// The region in texture pixels, y down; its size is the unturned picture's.
     const Rect& getRect() const { return rect_; }
     void setRect(const Rect& rect) { rect_ = rect; }
+    /// Whether the region is stored turned 90 degrees clockwise.
     bool isRotated() const { return rotated_; }
     void setRotated(bool rotated) { rotated_ = rotated; }
+    /// The region's centre relative to the untrimmed picture's centre, y up.
     const Vec2& getOffset() const { return offset_; }
     void setOffset(const Vec2& offset) { offset_ = offset; }
+    /// The untrimmed picture's size.
     const Size& getOriginalSize() const { return originalSize_; }
     void setOriginalSize(const Size& size) { originalSize_ = size; }
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "base/Log.h"
-#include "engine/textures/PropertyListReader.h"
+#include "engine/files/FileUtils.h"
 #include "engine/textures/SpriteFrame.h"
 #include "engine/textures/TextureCache.h"
 
@@ -22,8 +22,12 @@ std::string folderOf(const std::string& path) {
     return slash == std::string::npos ? "" : path.substr(0, slash + 1);
 }
 
-bool readSheet(const std::string& plist, ValueMap* sheet) {
-    if (readPropertyList(plist, sheet)) return true;
+// The sheet's dictionary, and where it was found; false (logged) when it is missing or unreadable.
+bool readSheet(const std::string& plist, ValueMap* sheet, std::string* fullPath) {
+    FileUtils* files = FileUtils::getInstance();
+    *fullPath = files->fullPathForFilename(plist);
+    if (!fullPath->empty()) *sheet = files->getValueMapFromFile(*fullPath);
+    if (!sheet->empty()) return true;
     log("sprite frames: cannot read %s", plist.c_str());
     return false;
 }
@@ -37,20 +41,22 @@ SpriteFrameCache* SpriteFrameCache::getInstance() {
 
 void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     ValueMap sheet;
-    if (!readSheet(plist, &sheet)) return;
+    std::string fullPath;
+    if (!readSheet(plist, &sheet, &fullPath)) return;
     const ValueMap& metadata = sheet.count("metadata") ? sheet.at("metadata").asValueMap() : ValueMap();
     std::string textureName = either(metadata, "realTextureFileName", "textureFileName").asString();
     if (textureName.empty()) {
         log("sprite frames: %s names no texture", plist.c_str());
         return;
     }
-    if (textureName[0] != '/') textureName = folderOf(plist) + textureName;
+    if (textureName[0] != '/') textureName = folderOf(fullPath) + textureName;
     addSpriteFramesWithDictionary(sheet, TextureCache::getInstance()->addImage(textureName));
 }
 
 void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile) {
     ValueMap sheet;
-    if (!readSheet(plist, &sheet)) return;
+    std::string fullPath;
+    if (!readSheet(plist, &sheet, &fullPath)) return;
     addSpriteFramesWithDictionary(sheet, TextureCache::getInstance()->addImage(textureFile));
 }
 

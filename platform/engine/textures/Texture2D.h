@@ -16,7 +16,9 @@ class Texture2D : public Ref {
 public:
     using PixelFormat = engine::PixelFormat;
 
+    /// No GL texture until an init call.
     Texture2D() = default;
+    /// Deletes the GL texture.
     ~Texture2D() override;
 
     /// Uploads the image: RGBA8888 when it has alpha, RGB888 when opaque; premultiplication follows the image.
@@ -29,14 +31,18 @@ public:
     bool initWithData(const void* data, size_t dataLen, PixelFormat format, int pixelsWide, int pixelsHigh,
                       const Size& contentSize);
 
+    /// The recorded size in pixels.
     int getPixelsWide() const { return pixelsWide_; }
     int getPixelsHigh() const { return pixelsHigh_; }
     /// The size in points: pixels divided by the content scale factor (1).
     Size getContentSize() const { return contentSize_; }
+    /// The recorded size in pixels as a size.
     Size getContentSizeInPixels() const { return Size(static_cast<float>(pixelsWide_), static_cast<float>(pixelsHigh_)); }
     /// The GL texture name; 0 before a successful init.
     unsigned int getName() const { return name_; }
+    /// The recorded format.
     PixelFormat getPixelFormat() const { return format_; }
+    /// Whether the pixels are premultiplied (from the image; render targets always are).
     bool hasPremultipliedAlpha() const { return premultipliedAlpha_; }
 
     /// Linear minifying and magnifying filters.

@@ -1,12 +1,11 @@
 #include "engine/textures/TextureCache.h"
 
-#include <sys/stat.h>
-
 #include <vector>
 
 #include "base/Log.h"
 #include "engine/Director.h"
 #include "engine/Scheduler.h"
+#include "engine/files/FileUtils.h"
 #include "engine/textures/Image.h"
 #include "engine/textures/SpriteFrameCache.h"
 #include "engine/textures/Texture2D.h"
@@ -40,9 +39,10 @@ void TextureCache::setUpOnMainThread() {
 }
 
 std::string TextureCache::fullPathForFile(const std::string& path) const {
-    struct stat info {};
-    if (path.empty() || stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return "";
-    return path;
+    FileUtils* files = FileUtils::getInstance();
+    const std::string fullPath = files->fullPathForFilename(path);
+    // An absolute path comes back whether it exists or not.
+    return !fullPath.empty() && files->isFileExist(fullPath) ? fullPath : "";
 }
 
 Texture2D* TextureCache::insert(const std::string& key, Image* image) {

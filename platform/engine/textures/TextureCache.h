@@ -55,7 +55,8 @@ public:
     /// Drops every texture. Main thread.
     void removeAllTextures();
 
-    /// The path the cache keys a picture file by; empty when the file cannot be found.
+    /// The full path the cache keys a picture file by (relative names through the search paths); empty when
+    /// the file cannot be found. Any thread.
     std::string fullPathForFile(const std::string& path) const;
 
 private:

@@ -29,14 +29,18 @@ public:
     /// Indices of the two triangles of a quad in top-left, bottom-left, top-right, bottom-right order.
     static const unsigned short QUAD_INDICES[6];
 
+    /// Empty until `init`.
     TrianglesCommand() = default;
     /// Sets up the command for this frame.
     void init(float globalZOrder, unsigned int textureName, GLProgramState* programState, const BlendFunc& blend,
               const Triangles& triangles, const Mat4& modelView);
 
+    /// Non-zero; equal for commands that share texture, program state and blend function.
     unsigned long long batchKey() const override;
+    /// Adds the triangles to the open batch, ending it first when the state differs.
     void execute(Renderer* renderer) override;
 
+    /// What the command was set up with.
     unsigned int getTextureName() const { return textureName_; }
     GLProgramState* getGLProgramState() const { return programState_; }
     const BlendFunc& getBlendFunc() const { return blend_; }
