@@ -52,7 +52,6 @@ Sprite::Sprite() = default;
 
 Sprite::~Sprite() {
     if (texture_) texture_->release();
-    if (programState_) programState_->release();
 }
 
 bool Sprite::init() { return initWithTexture(nullptr, Rect::ZERO, false); }
@@ -190,11 +189,6 @@ void Sprite::setFlippedY(bool flipped) {
     setTextureRect(rect_, rectRotated_, contentSize_);
 }
 
-void Sprite::setGLProgram(GLProgram* program) { setGLProgramState(GLProgramState::getOrCreateWithGLProgram(program)); }
-
-GLProgram* Sprite::getGLProgram() const { return programState_ ? programState_->getGLProgram() : nullptr; }
-
-void Sprite::setGLProgramState(GLProgramState* state) { assignRetained(programState_, state); }
 
 void Sprite::setOpacityModifyRGB(bool modify) {
     Node::setOpacityModifyRGB(modify);

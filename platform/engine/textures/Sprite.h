@@ -84,14 +84,6 @@ public:
     virtual void setBlendFunc(const BlendFunc& blend) { blendFunc_ = blend; }
     virtual const BlendFunc& getBlendFunc() const { return blendFunc_; }
 
-    /// The program through its one shared program state; null restores nothing and draws nothing.
-    virtual void setGLProgram(GLProgram* program);
-    /// The program of the program state, or null.
-    virtual GLProgram* getGLProgram() const;
-    /// Draws with the state (held); null draws nothing.
-    virtual void setGLProgramState(GLProgramState* state);
-    virtual GLProgramState* getGLProgramState() const { return programState_; }
-
     /// The four vertices in the sprite's own space, colours included.
     const V3F_C4B_T2F_Quad& getQuad() const { return quad_; }
     /// Where the rectangle's bottom-left corner sits in the content (trimmed pictures).
@@ -124,7 +116,6 @@ protected:
     Vec2 unflippedOffsetFromCenter_;
     Vec2 offsetPosition_;
     BlendFunc blendFunc_ = BlendFunc::ALPHA_PREMULTIPLIED;
-    GLProgramState* programState_ = nullptr;
     V3F_C4B_T2F_Quad quad_;
     TrianglesCommand command_;
 
