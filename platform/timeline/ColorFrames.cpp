@@ -21,9 +21,8 @@ uint8_t tweenedByte(int from, int to, float progress) {
 ColorFrame* ColorFrame::create() { return static_cast<ColorFrame*>((new ColorFrame())->autorelease()); }
 
 ColorFrame* ColorFrame::clone() const {
-    ColorFrame* copy = create();
+    ColorFrame* copy = cloneCommon<ColorFrame>();
     copy->color_ = color_;
-    copy->copyCommonProperties(*this);
     return copy;
 }
 
@@ -39,9 +38,8 @@ void ColorFrame::showValue(const Frame* nextFrame, float progress) {
 AlphaFrame* AlphaFrame::create() { return static_cast<AlphaFrame*>((new AlphaFrame())->autorelease()); }
 
 AlphaFrame* AlphaFrame::clone() const {
-    AlphaFrame* copy = create();
+    AlphaFrame* copy = cloneCommon<AlphaFrame>();
     copy->alpha_ = alpha_;
-    copy->copyCommonProperties(*this);
     return copy;
 }
 

@@ -13,9 +13,8 @@ void EventFrame::onEnter(Frame*, int currentFrameIndex) {
 }
 
 EventFrame* EventFrame::clone() const {
-    EventFrame* copy = create();
+    EventFrame* copy = cloneCommon<EventFrame>();
     copy->event_ = event_;
-    copy->copyCommonProperties(*this);
     return copy;
 }
 

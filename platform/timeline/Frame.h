@@ -13,13 +13,15 @@ class Timeline;
 
 /// A keyframe of a track. The track enters it when its timeline reaches its index and, when the frame
 /// tweens, eases the node from its value toward the next frame's value until the next frame is entered;
-/// without the tween the value holds until then. Kinds override `showValue` (node state) or `onEnter`
-/// (something set off at the frame). New frames tween, with tween type 0 and no easing points.
+/// without the tween the value holds until then. Kinds override `showValue` (values that tween) or
+/// `onEnter` (values set at the frame, or something set off there). New frames tween, with tween type 0
+/// and no easing points.
 class Frame : public Ref {
 public:
     ~Frame() override;
 
-    /// The frame number on the timeline (0 is the first).
+    /// The frame number on the timeline (0 is the first); set it before the frame joins a track, which
+    /// places its frames by index as they arrive.
     int getFrameIndex() const { return frameIndex_; }
     void setFrameIndex(int index) { frameIndex_ = index; }
     /// Whether the value moves toward the next frame's (true) or holds until it (false).
@@ -57,6 +59,13 @@ public:
 
 protected:
     Frame() = default;
+    /// A new autoreleased frame of kind T with this frame's common properties; kinds' `clone` start here.
+    template <typename T>
+    T* cloneCommon() const {
+        T* copy = T::create();
+        copy->copyCommonProperties(*this);
+        return copy;
+    }
     /// Puts the node at this frame's value moved `progress` of the way toward `nextFrame`'s (its own value
     /// when `nextFrame` is null or of another kind). Progress may leave 0..1 under back and elastic easing.
     /// Kinds without node state leave it empty.

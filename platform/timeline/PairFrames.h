@@ -10,11 +10,11 @@ protected:
     void showValue(const Frame* nextFrame, float progress) override;
     /// Sets the pair on the node.
     virtual void setOnNode(Node* node, const Vec2& value) const = 0;
-    /// Gives the copy this frame's pair and common properties.
+    /// A copy of kind T with this frame's pair and common properties.
     template <typename T>
-    T* copyInto(T* copy) const {
+    T* clonePair() const {
+        T* copy = cloneCommon<T>();
         static_cast<PairFrame*>(copy)->value_ = value_;
-        copy->copyCommonProperties(*this);
         return copy;
     }
 
@@ -32,7 +32,7 @@ public:
     float getY() const { return value_.y; }
     void setX(float x) { value_.x = x; }
     void setY(float y) { value_.y = y; }
-    PositionFrame* clone() const override { return copyInto(create()); }
+    PositionFrame* clone() const override { return clonePair<PositionFrame>(); }
 
 protected:
     void setOnNode(Node* node, const Vec2& value) const override;
@@ -49,7 +49,7 @@ public:
     void setScaleY(float scaleY) { value_.y = scaleY; }
     /// Both scales.
     void setScale(float scale) { value_ = Vec2(scale, scale); }
-    ScaleFrame* clone() const override { return copyInto(create()); }
+    ScaleFrame* clone() const override { return clonePair<ScaleFrame>(); }
 
 protected:
     void setOnNode(Node* node, const Vec2& value) const override;
@@ -64,7 +64,7 @@ public:
     float getSkewY() const { return value_.y; }
     void setSkewX(float degrees) { value_.x = degrees; }
     void setSkewY(float degrees) { value_.y = degrees; }
-    RotationSkewFrame* clone() const override { return copyInto(create()); }
+    RotationSkewFrame* clone() const override { return clonePair<RotationSkewFrame>(); }
 
 protected:
     void setOnNode(Node* node, const Vec2& value) const override;
@@ -77,7 +77,7 @@ public:
     static AnchorPointFrame* create();
     const Vec2& getAnchorPoint() const { return value_; }
     void setAnchorPoint(const Vec2& anchor) { value_ = anchor; }
-    AnchorPointFrame* clone() const override { return copyInto(create()); }
+    AnchorPointFrame* clone() const override { return clonePair<AnchorPointFrame>(); }
 
 protected:
     void setOnNode(Node* node, const Vec2& value) const override;

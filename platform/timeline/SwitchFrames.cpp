@@ -11,9 +11,8 @@ void VisibleFrame::onEnter(Frame*, int) {
 }
 
 VisibleFrame* VisibleFrame::clone() const {
-    VisibleFrame* copy = create();
+    VisibleFrame* copy = cloneCommon<VisibleFrame>();
     copy->visible_ = visible_;
-    copy->copyCommonProperties(*this);
     return copy;
 }
 
@@ -24,9 +23,8 @@ void ZOrderFrame::onEnter(Frame*, int) {
 }
 
 ZOrderFrame* ZOrderFrame::clone() const {
-    ZOrderFrame* copy = create();
+    ZOrderFrame* copy = cloneCommon<ZOrderFrame>();
     copy->zOrder_ = zOrder_;
-    copy->copyCommonProperties(*this);
     return copy;
 }
 

@@ -8,6 +8,7 @@
 
 using namespace engine;
 using namespace engine::timeline;
+using namespace timelinetest;
 
 namespace {
 

@@ -10,12 +10,12 @@
 
 using namespace engine;
 using namespace engine::timeline;
+using namespace timelinetest;
 
 namespace {
 
 EventFrame* eventAt(int index, const std::string& event) {
-    EventFrame* frame = EventFrame::create();
-    frame->setFrameIndex(index);
+    EventFrame* frame = frameAt<EventFrame>(index);
     frame->setEvent(event);
     return frame;
 }
@@ -51,14 +51,13 @@ public:
     }
 
     NestedPlayFrame* clone() const override {
-        NestedPlayFrame* copy = create();
+        NestedPlayFrame* copy = cloneCommon<NestedPlayFrame>();
         copy->setInnerActionType(getInnerActionType());
         copy->setSingleFrameIndex(getSingleFrameIndex());
         copy->setStartFrameIndex(getStartFrameIndex());
         copy->setEndFrameIndex(getEndFrameIndex());
         copy->setAnimationName(getAnimationName());
         copy->setPlayByName(isPlayByName());
-        copy->copyCommonProperties(*this);
         return copy;
     }
 
@@ -68,12 +67,6 @@ public:
     Node* nestedNode = nullptr;
     ActionTimeline* started = nullptr;
 };
-
-NestedPlayFrame* innerAt(int index) {
-    NestedPlayFrame* frame = NestedPlayFrame::create();
-    frame->setFrameIndex(index);
-    return frame;
-}
 
 using Entries = std::vector<std::pair<int, int>>;
 
@@ -121,7 +114,7 @@ TEST_F(EventsAndInnerActions, PausesAndPlaysThatStartPastAnEventLeaveItQuiet) {
 }
 
 TEST_F(EventsAndInnerActions, InnerActionFrameIsEnteredOnceAtItsIndexInEveryPass) {
-    NestedPlayFrame* inner = innerAt(10);
+    NestedPlayFrame* inner = frameAt<NestedPlayFrame>(10);
     ActionTimeline* timeline = running(timelineOf(30, {track(node, {inner})}));
     timeline->gotoFrameAndPlay(0, true);
     EXPECT_EQ(inner->entries, (Entries{{10, 0}})) << "entered before its index, which it ignores";
@@ -133,7 +126,7 @@ TEST_F(EventsAndInnerActions, InnerActionFrameIsEnteredOnceAtItsIndexInEveryPass
 }
 
 TEST_F(EventsAndInnerActions, InnerActionFrameHearsAPlayThatStartsPastItButNotAPause) {
-    NestedPlayFrame* inner = innerAt(10);
+    NestedPlayFrame* inner = frameAt<NestedPlayFrame>(10);
     ActionTimeline* timeline = running(timelineOf(30, {track(node, {inner})}));
     timeline->gotoFrameAndPause(10);
     EXPECT_TRUE(inner->entries.empty());
@@ -161,7 +154,7 @@ TEST_F(EventsAndInnerActions, InnerActionFramePlaysTheNestedTimelineByItsSetting
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        NestedPlayFrame* inner = innerAt(5);
+        NestedPlayFrame* inner = frameAt<NestedPlayFrame>(5);
         inner->setInnerActionType(c.type);
         inner->setPlayByName(c.byName);
         inner->setAnimationName("wave");

@@ -12,6 +12,7 @@
 
 using namespace engine;
 using namespace engine::timeline;
+using namespace timelinetest;
 
 namespace {
 
@@ -25,18 +26,11 @@ struct KindCase {
     bool integral;    ///< whether the node keeps whole values
 };
 
-template <typename F>
-F* kindFrame(int index) {
-    F* frame = F::create();
-    frame->setFrameIndex(index);
-    return frame;
-}
-
 std::vector<KindCase> kinds() {
     return {
         {"position",
          [](int i, const std::vector<float>& v) {
-             auto* f = kindFrame<PositionFrame>(i);
+             auto* f = frameAt<PositionFrame>(i);
              f->setPosition(Vec2(v[0], v[1]));
              return f;
          },
@@ -44,7 +38,7 @@ std::vector<KindCase> kinds() {
          false},
         {"scale",
          [](int i, const std::vector<float>& v) {
-             auto* f = kindFrame<ScaleFrame>(i);
+             auto* f = frameAt<ScaleFrame>(i);
              f->setScaleX(v[0]);
              f->setScaleY(v[1]);
              return f;
@@ -52,7 +46,7 @@ std::vector<KindCase> kinds() {
          [](Node* n) { return std::vector<float>{n->getScaleX(), n->getScaleY()}; }, {1, 1}, {3, 2}, true, false},
         {"rotation skew",
          [](int i, const std::vector<float>& v) {
-             auto* f = kindFrame<RotationSkewFrame>(i);
+             auto* f = frameAt<RotationSkewFrame>(i);
              f->setSkewX(v[0]);
              f->setSkewY(v[1]);
              return f;
@@ -61,7 +55,7 @@ std::vector<KindCase> kinds() {
          true, false},
         {"anchor point",
          [](int i, const std::vector<float>& v) {
-             auto* f = kindFrame<AnchorPointFrame>(i);
+             auto* f = frameAt<AnchorPointFrame>(i);
              f->setAnchorPoint(Vec2(v[0], v[1]));
              return f;
          },
@@ -69,7 +63,7 @@ std::vector<KindCase> kinds() {
          true, false},
         {"colour",
          [](int i, const std::vector<float>& v) {
-             auto* f = kindFrame<ColorFrame>(i);
+             auto* f = frameAt<ColorFrame>(i);
              f->setColor(Color3B(static_cast<uint8_t>(v[0]), static_cast<uint8_t>(v[1]), static_cast<uint8_t>(v[2])));
              return f;
          },
@@ -80,21 +74,21 @@ std::vector<KindCase> kinds() {
          {0, 100, 255}, {255, 0, 0}, true, true},
         {"alpha",
          [](int i, const std::vector<float>& v) {
-             auto* f = kindFrame<AlphaFrame>(i);
+             auto* f = frameAt<AlphaFrame>(i);
              f->setAlpha(static_cast<int>(v[0]));
              return f;
          },
          [](Node* n) { return std::vector<float>{float(n->getOpacity())}; }, {0}, {255}, true, true},
         {"visibility",
          [](int i, const std::vector<float>& v) {
-             auto* f = kindFrame<VisibleFrame>(i);
+             auto* f = frameAt<VisibleFrame>(i);
              f->setVisible(v[0] != 0);
              return f;
          },
          [](Node* n) { return std::vector<float>{n->isVisible() ? 1.0f : 0.0f}; }, {1}, {0}, false, true},
         {"z-order",
          [](int i, const std::vector<float>& v) {
-             auto* f = kindFrame<ZOrderFrame>(i);
+             auto* f = frameAt<ZOrderFrame>(i);
              f->setZOrder(static_cast<int>(v[0]));
              return f;
          },

@@ -7,6 +7,7 @@
 
 using namespace engine;
 using namespace engine::timeline;
+using namespace timelinetest;
 
 namespace {
 

@@ -4,9 +4,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "engine/Node.h"
-#include "engine/Scene.h"
-#include "support/TestApp.h"
+#include "actions/ActionFixture.h"
 #include "timeline/ActionTimeline.h"
 #include "timeline/Frame.h"
 #include "timeline/PairFrames.h"
@@ -19,16 +17,32 @@ using engine::timeline::Frame;
 using engine::timeline::PositionFrame;
 using engine::timeline::Timeline;
 
-/// A running scene with one node in it, stepped in 1/60 s frames, and builders of small timelines.
-class TimelineFixture : public ::testing::Test {
-protected:
-    void SetUp() override {
-        scene = engine::Scene::create();
-        app.runScene(scene);
-        node = engine::Node::create();
-        scene->addChild(node);
-    }
+/// A frame of kind F at the index.
+template <typename F>
+F* frameAt(int index, bool tween = true) {
+    F* frame = F::create();
+    frame->setFrameIndex(index);
+    frame->setTween(tween);
+    return frame;
+}
 
+inline PositionFrame* positionAt(int index, const engine::Vec2& position, bool tween = true) {
+    PositionFrame* frame = frameAt<PositionFrame>(index, tween);
+    frame->setPosition(position);
+    return frame;
+}
+
+/// A track driving `driven` with the frames.
+inline Timeline* track(engine::Node* driven, std::initializer_list<Frame*> frames) {
+    Timeline* timeline = Timeline::create();
+    timeline->setNode(driven);
+    for (Frame* frame : frames) timeline->addFrame(frame);
+    return timeline;
+}
+
+/// A running scene with one node in it, stepped in 1/60 s frames, and timelines kept for inspection.
+class TimelineFixture : public actiontest::ActionFixture {
+protected:
     void TearDown() override {
         for (engine::Ref* kept : kept_) kept->release();
     }
@@ -39,29 +53,6 @@ protected:
         object->retain();
         kept_.push_back(object);
         return object;
-    }
-
-    /// A frame of kind F at the index.
-    template <typename F>
-    static F* frameAt(int index, bool tween = true) {
-        F* frame = F::create();
-        frame->setFrameIndex(index);
-        frame->setTween(tween);
-        return frame;
-    }
-
-    static PositionFrame* positionAt(int index, const engine::Vec2& position, bool tween = true) {
-        PositionFrame* frame = frameAt<PositionFrame>(index, tween);
-        frame->setPosition(position);
-        return frame;
-    }
-
-    /// A track driving `driven` with the frames.
-    static Timeline* track(engine::Node* driven, std::initializer_list<Frame*> frames) {
-        Timeline* timeline = Timeline::create();
-        timeline->setNode(driven);
-        for (Frame* frame : frames) timeline->addFrame(frame);
-        return timeline;
     }
 
     /// A kept timeline of `duration` frames holding the tracks.
@@ -77,10 +68,6 @@ protected:
         node->runAction(timeline);
         return timeline;
     }
-
-    testsupport::TestApp app;
-    engine::Scene* scene = nullptr;
-    engine::Node* node = nullptr;
 
 private:
     std::vector<engine::Ref*> kept_;
