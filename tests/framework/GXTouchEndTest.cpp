@@ -171,10 +171,10 @@ TEST_F(GXTouchTest, HitAreas) {
     const Case cases[] = {
         {"content rectangle", [](TestGXNode*) {}, Vec2(199, 199), true},
         {"outside the content", [](TestGXNode*) {}, Vec2(201, 150), false},
-        {"custom rect in node space", [](TestGXNode* n) { n->setCustomizeTouchRect(engine::Rect(100, 0, 50, 50), true); },
-         Vec2(220, 120), true},
-        {"custom rect in world space", [](TestGXNode* n) { n->setCustomizeTouchRect(engine::Rect(0, 0, 50, 50), false); },
-         Vec2(20, 20), true},
+        {"custom rect in node space",
+         [](TestGXNode* n) { n->setCustomizeTouchRect(engine::Rect(100, 0, 50, 50), true); }, Vec2(220, 120), true},
+        {"custom rect in world space",
+         [](TestGXNode* n) { n->setCustomizeTouchRect(engine::Rect(0, 0, 50, 50), false); }, Vec2(20, 20), true},
         {"inside the hollow",
          [](TestGXNode* n) {
              n->setCustomizeTouchRect(engine::Rect(0, 0, 100, 100), true);
@@ -187,8 +187,8 @@ TEST_F(GXTouchTest, HitAreas) {
              n->setCustomizeHollowTouchRect(engine::Rect(25, 25, 50, 50));
          },
          Vec2(110, 110), true},
-        {"hollow without a custom rect", [](TestGXNode* n) { n->setCustomizeHollowTouchRect(engine::Rect(0, 0, 100, 100)); },
-         Vec2(150, 150), true},
+        {"hollow without a custom rect",
+         [](TestGXNode* n) { n->setCustomizeHollowTouchRect(engine::Rect(0, 0, 100, 100)); }, Vec2(150, 150), true},
         {"custom rect cancelled",
          [](TestGXNode* n) {
              n->setCustomizeTouchRect(engine::Rect(0, 0, 50, 50), false);

@@ -196,7 +196,8 @@ TEST_F(GXTouchTest, AxisLocksAndAbsoluteDrags) {
     node->setHorizontalMove(false);
     node->log.clear();
     std::vector<Vec2> reported;
-    node->setOnMoving([&reported](engine::Node*, GXTouchEvent* event) { reported.push_back(Vec2(event->x, event->y)); });
+    node->setOnMoving(
+        [&reported](engine::Node*, GXTouchEvent* event) { reported.push_back(Vec2(event->x, event->y)); });
     app().drag(Vec2(150, 150), Vec2(170, 160), 1);
     EXPECT_EQ(node->getPosition(), Vec2(130, 100));
     EXPECT_EQ(reported, std::vector<Vec2>{Vec2(170, 160)});
