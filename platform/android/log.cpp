@@ -5,12 +5,12 @@
 
 #include "base/Log.h"
 
-int __android_log_print(int /*priority*/, const char* tag, const char* format, ...) {
+int __android_log_print(int priority, const char* tag, const char* format, ...) {
     char buffer[4096];
     va_list args;
     va_start(args, format);
     const int written = std::vsnprintf(buffer, sizeof buffer, format, args);
     va_end(args);
-    engine::logLine(tag, buffer);
+    engine::logLine(tag, buffer, priority);
     return written;
 }

@@ -9,8 +9,9 @@ namespace {
 
 struct LogSink {
     std::mutex mutex;
-    std::vector<std::string> lines;
+    std::vector<LogEntry> lines;
     bool toStderr = true;
+    int minimumPriority = 0;
 };
 
 LogSink& sink() {
@@ -22,13 +23,14 @@ constexpr size_t kMaxCapturedLines = 10000;
 
 }  // namespace
 
-void logLine(const char* tag, const std::string& text) {
+void logLine(const char* tag, const std::string& text, int priority) {
     std::string line = std::string(tag ? tag : "") + ": " + text;
     LogSink& s = sink();
     std::lock_guard<std::mutex> lock(s.mutex);
+    if (priority < s.minimumPriority) return;
     if (s.toStderr) std::fprintf(stderr, "%s\n", line.c_str());
     if (s.lines.size() >= kMaxCapturedLines) s.lines.erase(s.lines.begin());
-    s.lines.push_back(std::move(line));
+    s.lines.push_back(LogEntry{priority, std::move(line)});
 }
 
 void log(const char* format, ...) {
@@ -42,7 +44,19 @@ void log(const char* format, ...) {
 
 std::vector<std::string> capturedLog() {
     std::lock_guard<std::mutex> lock(sink().mutex);
+    std::vector<std::string> lines;
+    for (const LogEntry& entry : sink().lines) lines.push_back(entry.line);
+    return lines;
+}
+
+std::vector<LogEntry> capturedLogEntries() {
+    std::lock_guard<std::mutex> lock(sink().mutex);
     return sink().lines;
+}
+
+void setLogMinimumPriority(int priority) {
+    std::lock_guard<std::mutex> lock(sink().mutex);
+    sink().minimumPriority = priority;
 }
 
 void clearCapturedLog() {
@@ -52,8 +66,8 @@ void clearCapturedLog() {
 
 bool capturedLogContains(const std::string& text) {
     std::lock_guard<std::mutex> lock(sink().mutex);
-    for (const std::string& line : sink().lines)
-        if (line.find(text) != std::string::npos) return true;
+    for (const LogEntry& entry : sink().lines)
+        if (entry.line.find(text) != std::string::npos) return true;
     return false;
 }
 

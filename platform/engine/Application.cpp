@@ -21,14 +21,16 @@ const char* const kLanguageCodes[] = {"en", "zh", "fr", "it", "de", "es", "nl", 
 
 }  // namespace
 
-Application::Application() : previous_(currentApplication) { currentApplication = this; }
+Application::Application() : previous_(currentApplication), registered_(true) { currentApplication = this; }
+
+Application::Application(Unregistered) : previous_(nullptr), registered_(false) {}
 
 Application::~Application() {
-    if (currentApplication == this) currentApplication = previous_;
+    if (registered_ && currentApplication == this) currentApplication = previous_;
 }
 
 Application* Application::getInstance() {
-    static Application fallback;
+    static Application fallback{Unregistered{}};
     return currentApplication ? currentApplication : &fallback;
 }
 

@@ -60,7 +60,12 @@ public:
     static void runBackgroundHandlers();
 
 private:
+    struct Unregistered {};
+    /// The stand-in used while no game's application exists; it never becomes the current one.
+    explicit Application(Unregistered);
+
     Application* previous_;
+    bool registered_;
 };
 
 }  // namespace engine

@@ -41,6 +41,7 @@ void Director::drawScene(float dt) {
     deltaTime_ = dt;
     renderer_->clearDrawStats();
     scheduler_->runQueuedFunctions();
+    for (const auto& hook : frameStartHooks_) hook();
     if (!paused_) scheduler_->update(dt);
     if (nextScene_) setNextScene();
 
@@ -186,6 +187,8 @@ void Director::purgeCachedData() {
 }
 
 void Director::addCachePurger(std::function<void()> purger) { cachePurgers_.push_back(std::move(purger)); }
+
+void Director::addFrameStartHook(std::function<void()> hook) { frameStartHooks_.push_back(std::move(hook)); }
 
 void Director::reset() {
     if (runningScene_) {

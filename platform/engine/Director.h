@@ -18,7 +18,7 @@ class TextureCache;
 enum MatrixStack { MATRIX_STACK_MODELVIEW = 0, MATRIX_STACK_PROJECTION = 1, MATRIX_STACK_TEXTURE = 2 };
 
 /// The frame loop. Each frame (`mainLoop(dt)`), in order:
-///  1. functions queued from other threads;
+///  1. functions queued from other threads, then the frame-start hooks;
 ///  2. the scheduler pass (action manager, audio, physics, then per-frame updates by priority, then timers);
 ///  3. a pending scene change;
 ///  4. the visit of the running scene, the renderer's queue, presenting the frame;
@@ -104,6 +104,9 @@ public:
     void purgeCachedData();
     /// Registers a cache purge run by `purgeCachedData`.
     void addCachePurger(std::function<void()> purger);
+    /// Registers work run at the start of every frame, right after the functions queued from other threads
+    /// (platform bridges deliver their answers there).
+    void addFrameStartHook(std::function<void()> hook);
 
     /// Ends the running scenes and forgets all timers, actions, listeners and scenes (a fresh start).
     void reset();
@@ -133,6 +136,7 @@ private:
     Renderer* renderer_;
     std::vector<Mat4> stacks_[3];
     std::vector<std::function<void()>> cachePurgers_;
+    std::vector<std::function<void()>> frameStartHooks_;
 };
 
 }  // namespace engine

@@ -36,8 +36,9 @@ const BuiltinSource kBuiltins[] = {
 }  // namespace
 
 GLProgramCache* GLProgramCache::getInstance() {
-    static GLProgramCache cache;
-    return &cache;
+    // Never destroyed: programs are held for the life of the process, like the GL context.
+    static GLProgramCache* cache = new GLProgramCache();
+    return cache;
 }
 
 GLProgram* GLProgramCache::buildBuiltin(const std::string& name) {

@@ -7,12 +7,27 @@
 #include "engine/Director.h"
 #include "engine/Event.h"
 #include "engine/EventDispatcher.h"
+#include "engine/GLViewHeadless.h"
 #include "engine/Touch.h"
 
 namespace engine {
 namespace {
 GLContextAttrs contextAttrs;
+
+std::function<GLView*(const std::string&)>& viewFactory() {
+    // Without a window system the view is off-screen at the game's design size.
+    static std::function<GLView*(const std::string&)> factory = [](const std::string& title) -> GLView* {
+        return GLViewHeadless::create(title, 1363, 768);
+    };
+    return factory;
+}
 }  // namespace
+
+GLView* GLView::create(const std::string& title) { return viewFactory()(title); }
+
+void GLView::setViewFactory(std::function<GLView*(const std::string& title)> factory) {
+    viewFactory() = std::move(factory);
+}
 
 GLView::~GLView() {
     for (Touch*& touch : touches_)

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -24,6 +25,12 @@ struct GLContextAttrs {
 class GLView : public Ref {
 public:
     ~GLView() override;
+
+    /// Makes the platform's view with the title (an SDL window on the desktop, an off-screen view
+    /// elsewhere); autoreleased, or null when no GL context can be had.
+    static GLView* create(const std::string& title);
+    /// Sets what `create` makes (the desktop start-up installs its window factory).
+    static void setViewFactory(std::function<GLView*(const std::string& title)> factory);
 
     virtual bool isOpenGLReady() const = 0;
     virtual void makeCurrent() = 0;

@@ -231,6 +231,21 @@ public:
     void schedule(const std::function<void(float)>& callback, float interval, const std::string& key);
     void schedule(const std::function<void(float)>& callback, const std::string& key);
     void scheduleOnce(const std::function<void(float)>& callback, float delay, const std::string& key);
+    /// Member-function form: the selector itself is the key.
+    template <typename T>
+    void schedule(void (T::*selector)(float), float interval = 0.0f, unsigned int repeat = kRepeatForever,
+                  float delay = 0.0f) {
+        T* self = static_cast<T*>(this);
+        schedule([self, selector](float dt) { (self->*selector)(dt); }, interval, repeat, delay, selectorKey(selector));
+    }
+    template <typename T>
+    void scheduleOnce(void (T::*selector)(float), float delay) {
+        schedule(selector, 0.0f, 0, delay);
+    }
+    template <typename T>
+    void unschedule(void (T::*selector)(float)) {
+        unschedule(selectorKey(selector));
+    }
     bool isScheduled(const std::string& key) const;
     void unschedule(const std::string& key);
     void unscheduleAllCallbacks();
@@ -249,6 +264,19 @@ public:
     EventDispatcher* getEventDispatcher() const { return eventDispatcher_; }
 
 protected:
+    /// A timer key unique to a member function.
+    template <typename T>
+    static std::string selectorKey(void (T::*selector)(float)) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&selector);
+        std::string key = "selector:";
+        static const char digits[] = "0123456789abcdef";
+        for (size_t i = 0; i < sizeof selector; ++i) {
+            key += digits[bytes[i] >> 4];
+            key += digits[bytes[i] & 15];
+        }
+        return key;
+    }
+
     /// Recomputes the model-view transform when this node or a parent changed; returns the child flags.
     uint32_t processParentFlags(const Mat4& parentTransform, uint32_t parentFlags);
     /// Marks the transform for recomputation (position, scale, rotation, skew, anchor, size).

@@ -24,7 +24,6 @@ struct Scheduler::UpdateEntry {
     int priority = 0;
     unsigned long long sequence = 0;
     bool removed = false;
-    unsigned long long addedInPass = 0;
 };
 
 namespace {
@@ -109,8 +108,11 @@ void Scheduler::unscheduleAllForTarget(void* target) {
 
 void Scheduler::unscheduleAll() {
     for (auto& timer : timers_) removeTimer(timer.get());
-    for (auto& entry : updates_)
-        if (entry->priority != PRIORITY_SYSTEM) unscheduleUpdate(entry->target);
+    std::vector<void*> gameTargets;
+    for (const auto* list : {&updates_, &pendingUpdates_})
+        for (const auto& entry : *list)
+            if (!entry->removed && entry->priority >= PRIORITY_NON_SYSTEM_MIN) gameTargets.push_back(entry->target);
+    for (void* target : gameTargets) unscheduleUpdate(target);
     if (!updating_) compact();
 }
 
@@ -130,8 +132,15 @@ void Scheduler::scheduleUpdate(void* target, int priority, bool paused, const st
     entry->target = target;
     entry->priority = priority;
     entry->sequence = ++sequence_;
-    entry->addedInPass = updating_ ? currentPass : 0;
     updateByTarget_[target] = entry.get();
+    if (updating_)
+        pendingUpdates_.push_back(std::move(entry));
+    else
+        insertUpdate(std::move(entry));
+}
+
+void Scheduler::insertUpdate(std::unique_ptr<UpdateEntry> entry) {
+    const int priority = entry->priority;
     auto position = std::upper_bound(updates_.begin(), updates_.end(), priority,
                                      [](int p, const std::unique_ptr<UpdateEntry>& e) { return p < e->priority; });
     updates_.insert(position, std::move(entry));
@@ -171,6 +180,9 @@ void Scheduler::compact() {
                   timers_.end());
     updates_.erase(std::remove_if(updates_.begin(), updates_.end(), [](const auto& u) { return u->removed; }),
                    updates_.end());
+    pendingUpdates_.erase(
+        std::remove_if(pendingUpdates_.begin(), pendingUpdates_.end(), [](const auto& u) { return u->removed; }),
+        pendingUpdates_.end());
     needsCompaction_ = false;
 }
 
@@ -179,10 +191,11 @@ void Scheduler::update(float dt) {
     updating_ = true;
     const unsigned long long pass = currentPass;
 
-    // Entries are only appended or marked removed while the pass runs, so indexes stay valid.
+    // Entries are only marked removed while the pass runs (new ones wait in pendingUpdates_), so indexes stay
+    // valid and nothing runs twice.
     for (size_t i = 0; i < updates_.size(); ++i) {
         UpdateEntry* entry = updates_[i].get();
-        if (entry->removed || entry->addedInPass == pass || isTargetPaused(entry->target)) continue;
+        if (entry->removed || isTargetPaused(entry->target)) continue;
         const auto callback = entry->callback;
         callback(dt);
     }
@@ -208,6 +221,9 @@ void Scheduler::update(float dt) {
 
     updating_ = false;
     ++currentPass;
+    std::vector<std::unique_ptr<UpdateEntry>> joining;
+    joining.swap(pendingUpdates_);
+    for (auto& entry : joining) insertUpdate(std::move(entry));
     compact();
 }
 

@@ -25,9 +25,11 @@ constexpr unsigned int kRepeatForever = 0xFFFFFFFEu;
 /// next pass. Paused targets gain no time. Everything here is main-thread only, except `runOnMainThread`.
 class Scheduler : public Ref {
 public:
-    /// Priority of the engine's own per-frame systems (action manager first).
+    /// Priority of the engine's own per-frame systems (action manager first; the audio engine and the
+    /// physics world follow at +1 and +2). Priorities below PRIORITY_NON_SYSTEM_MIN are the engine's own
+    /// and survive `unscheduleAll`.
     static constexpr int PRIORITY_SYSTEM = INT_MIN;
-    static constexpr int PRIORITY_NON_SYSTEM_MIN = PRIORITY_SYSTEM + 1;
+    static constexpr int PRIORITY_NON_SYSTEM_MIN = PRIORITY_SYSTEM + 100;
 
     Scheduler();
     ~Scheduler() override;
@@ -74,10 +76,13 @@ private:
     Timer* findTimer(const std::string& key, const void* target) const;
     void removeTimer(Timer* timer);
     void compact();
+    void insertUpdate(std::unique_ptr<UpdateEntry> entry);
 
     std::vector<std::unique_ptr<Timer>> timers_;
     std::unordered_map<const void*, std::vector<Timer*>> timersByTarget_;
     std::vector<std::unique_ptr<UpdateEntry>> updates_;
+    // Updates scheduled during a pass join `updates_` after it, so the running pass keeps its order.
+    std::vector<std::unique_ptr<UpdateEntry>> pendingUpdates_;
     std::unordered_map<const void*, UpdateEntry*> updateByTarget_;
     std::unordered_set<const void*> pausedTargets_;
     unsigned long long sequence_ = 0;

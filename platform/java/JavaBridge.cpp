@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Log.h"
+#include "engine/Director.h"
 
 namespace engine {
 namespace {
@@ -57,6 +58,12 @@ std::string cpp_action_retstring(int action, const char* payload) {
 }
 
 void setJavaHost(JavaHost* host) {
+    // Answers are delivered at the start of every frame of the engine's loop.
+    static const bool hooked = [] {
+        Director::getInstance()->addFrameStartHook(runJavaFrame);
+        return true;
+    }();
+    (void)hooked;
     BridgeState& s = state();
     s.host = host;
     s.mainThread = std::this_thread::get_id();

@@ -46,7 +46,7 @@ void answerJava(const JavaAnswer& answer);
 void postJavaAnswer(int64_t frame, JavaAnswer answer);
 
 /// Begins the next frame on the main thread: advances the frame number and delivers the answers due.
-/// The director calls it once per frame, before the scheduler runs.
+/// Installing a host hooks it into the start of every director frame, before the scheduler runs.
 void runJavaFrame();
 /// The number of the frame begun last (0 before the first `runJavaFrame`). Any thread.
 int64_t javaFrameNumber();

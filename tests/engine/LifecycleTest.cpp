@@ -7,6 +7,8 @@
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
+#include "engine/files/FileUtils.h"
+#include "engine/files/UserDefault.h"
 #include "support/TestApp.h"
 
 using namespace engine;
@@ -115,4 +117,40 @@ TEST_F(Lifecycle, NodesDieWithTheirParentAndWhenThePoolDrainsUnlessRetained) {
     EXPECT_EQ(orphan->getReferenceCount(), 1u);
     orphan->release();
     parent->release();  // releases the child too; nothing is left to leak under the sanitizer build
+}
+
+namespace {
+class Ticker : public Node {
+public:
+    int ticks = 0, other = 0;
+    void tick(float) { ++ticks; }
+    void tock(float) { ++other; }
+};
+}  // namespace
+
+TEST_F(Lifecycle, MemberSelectorTimersAreKeyedBySelector) {
+    Scene* scene = Scene::create();
+    app.runScene(scene);
+    Ticker* ticker = createAutoreleased<Ticker>();
+    scene->addChild(ticker);
+    ticker->schedule(&Ticker::tick);
+    ticker->scheduleOnce(&Ticker::tock, 0.5f);
+    app.step(1.0);
+    EXPECT_EQ(ticker->ticks, 60);
+    EXPECT_EQ(ticker->other, 1);
+    ticker->unschedule(&Ticker::tick);
+    app.step(1.0);
+    EXPECT_EQ(ticker->ticks, 60);
+}
+
+TEST(TestAppFolders, FixturesComeFirstAndTheStoreIsFreshForEachApp) {
+    {
+        testsupport::TestApp app;
+        app.writeAsset("zh-cn/a.txt", "x");
+        EXPECT_EQ(FileUtils::getInstance()->fullPathForFilename("zh-cn/a.txt"), app.assetsPath() + "zh-cn/a.txt");
+        UserDefault::getInstance()->setIntegerForKey("hearts", 12);
+        app.enterBackground();
+    }
+    testsupport::TestApp next;
+    EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("hearts", -1), -1);
 }

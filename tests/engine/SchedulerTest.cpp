@@ -122,3 +122,28 @@ TEST(SchedulerFrames, TicksStopWhileTheAnimationIsStoppedAndQueuedWorkRunsAfterT
     app.step(0.2);
     EXPECT_EQ(calls, (std::vector<std::string>{"posted", "started", "closed"}));
 }
+
+TEST_F(SchedulerTest, UpdatesAddedDuringAPassStartNextPassWithoutRepeatingTheRunningOne) {
+    Target early, late;
+    int lateRuns = 0;
+    scheduler.scheduleUpdate(&late, 10, false, [&](float) {
+        ++lateRuns;
+        scheduler.scheduleUpdate(&early, -10, false, [&](float) { calls.push_back("early"); });
+    });
+    scheduler.update(kFrame);
+    EXPECT_EQ(lateRuns, 1);
+    EXPECT_TRUE(calls.empty());
+    scheduler.update(kFrame);
+    EXPECT_EQ(lateRuns, 2);
+    EXPECT_EQ(calls, std::vector<std::string>{"early"});
+}
+
+TEST_F(SchedulerTest, UnscheduleAllKeepsTheEngineSystems) {
+    Target audio, game;
+    scheduler.scheduleUpdate(&audio, Scheduler::PRIORITY_SYSTEM + 1, false, [&](float) { calls.push_back("audio"); });
+    scheduler.scheduleUpdate(&game, 0, false, [&](float) { calls.push_back("game"); });
+    scheduler.schedule([&](float) { calls.push_back("timer"); }, &game, 0.0f, kRepeatForever, 0.0f, false, "t");
+    scheduler.unscheduleAll();
+    scheduler.update(kFrame);
+    EXPECT_EQ(calls, std::vector<std::string>{"audio"});
+}

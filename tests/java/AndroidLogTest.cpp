@@ -33,3 +33,19 @@ TEST(AndroidLog, FramesFormattedLinesWithTheTagInTheSinkAndOnStderr) {
 }
 
 }  // namespace
+
+TEST(AndroidLog, KeepsThePriorityForFiltering) {
+    engine::clearCapturedLog();
+    engine::setLogToStderr(false);
+    __android_log_print(ANDROID_LOG_DEBUG, "GXUtils", "%s: %s", "f", "debug line");
+    engine::setLogMinimumPriority(ANDROID_LOG_INFO);
+    __android_log_print(ANDROID_LOG_DEBUG, "GXUtils", "%s: %s", "f", "filtered");
+    __android_log_print(ANDROID_LOG_WARN, "JavaHost", "%s", "warned");
+    engine::setLogMinimumPriority(0);
+    engine::setLogToStderr(true);
+    const std::vector<engine::LogEntry> entries = engine::capturedLogEntries();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].priority, ANDROID_LOG_DEBUG);
+    EXPECT_EQ(entries[1].line, "JavaHost: warned");
+    EXPECT_EQ(entries[1].priority, ANDROID_LOG_WARN);
+}

@@ -11,6 +11,8 @@
 #include "engine/GLViewHeadless.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
+#include "engine/files/FileUtils.h"
+#include "engine/files/UserDefault.h"
 
 namespace testsupport {
 
@@ -22,6 +24,12 @@ TestApp::TestApp() : TestApp(Options()) {}
 TestApp::TestApp(const Options& options) {
     engine::Clock::useVirtualClock(options.startWallMilliseconds);
     engine::clearCapturedLog();
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->setAssetsRoot(assets_.path());
+    files->setSearchPaths({assets_.path(), VELLAMOOR_ASSETS_DIR});
+    files->setWritablePath(writable_.path());
+    files->purgeCachedEntries();
+    engine::UserDefault::destroyInstance();
     Director* director = Director::getInstance();
     director->reset();
     view_ = engine::GLViewHeadless::create("Tavro Game", options.frameWidth, options.frameHeight);
@@ -37,6 +45,13 @@ TestApp::~TestApp() {
     Director::getInstance()->reset();
     view_->release();
     engine::AutoreleasePool::getInstance()->clear();
+    engine::UserDefault::destroyInstance();
+    engine::FileUtils::getInstance()->setSearchPaths({});
+    engine::FileUtils::getInstance()->purgeCachedEntries();
+}
+
+std::string TestApp::writeAsset(const std::string& relativePath, const std::string& content) const {
+    return assets_.write(relativePath, content);
 }
 
 void TestApp::runScene(engine::Scene* scene) {

@@ -7,6 +7,7 @@
 
 #include "base/Geometry.h"
 #include "engine/GLView.h"
+#include "support/TempDir.h"
 
 namespace engine {
 class Node;
@@ -16,8 +17,9 @@ class Scene;
 namespace testsupport {
 
 /// A headless game for one test: a virtual clock, an off-screen GL view at a chosen frame size and policy,
-/// whole 1/60 s frames, injected touches and keys, and pixels read back. The director is reset when the
-/// app goes away, so every test starts from nothing.
+/// whole 1/60 s frames, injected touches and keys, and pixels read back. Assets are looked up in a fresh
+/// fixture folder first, then in the repository's `assets/`; the writable folder (and with it the key-value
+/// store) is fresh too. The director is reset when the app goes away, so every test starts from nothing.
 class TestApp {
 public:
     static constexpr float kFrameTime = 1.0f / 60.0f;
@@ -40,6 +42,12 @@ public:
     TestApp& operator=(const TestApp&) = delete;
 
     engine::GLView* view() const { return view_; }
+
+    /// Writes a fixture file below the assets folder; returns its full path.
+    std::string writeAsset(const std::string& relativePath, const std::string& content) const;
+    /// The fixture assets folder and the writable folder, each ending with '/'.
+    const std::string& assetsPath() const { return assets_.path(); }
+    const std::string& writablePath() const { return writable_.path(); }
 
     /// Runs the scene (it starts at the next frame) and steps one frame.
     void runScene(engine::Scene* scene);
@@ -78,6 +86,8 @@ public:
 private:
     void sendTouch(int phase, int finger, const engine::Vec2& world);
 
+    TempDir assets_;
+    TempDir writable_;
     engine::GLView* view_ = nullptr;
 };
 

@@ -1,0 +1,60 @@
+#include "desktop/DesktopLoop.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include "base/AutoreleasePool.h"
+#include "base/Log.h"
+#include "desktop/GLViewDesktop.h"
+#include "engine/Application.h"
+#include "engine/Director.h"
+
+namespace engine {
+
+int framesForElapsed(double elapsedSeconds, double frameInterval) {
+    if (!(frameInterval > 0.0)) return 1;
+    const long frames = std::lround(elapsedSeconds / frameInterval);
+    return static_cast<int>(std::clamp(frames, 1L, 4L));
+}
+
+int runDesktopLoop(Application& application, const DesktopLoopDef& def) {
+    GLView::setViewFactory([def](const std::string& title) -> GLView* {
+        return GLViewDesktop::create(title, def.width, def.height);
+    });
+    application.initGLContextAttrs();
+    Director* director = Director::getInstance();
+    if (!application.applicationDidFinishLaunching()) {
+        log("the application did not launch");
+        return 1;
+    }
+    GLView* view = director->getOpenGLView();
+    if (!view) {
+        log("the application made no window");
+        return 1;
+    }
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    unsigned int frames = 0;
+    while (!director->isEnded() && (def.maxFrames == 0 || frames < def.maxFrames)) {
+        if (!view->pollEvents()) break;
+        const auto now = Clock::now();
+        const double interval = director->getAnimationInterval();
+        const int steps = framesForElapsed(std::chrono::duration<double>(now - last).count(), interval);
+        last = now;
+        director->mainLoop(static_cast<float>(steps * interval));
+        ++frames;
+        const auto next = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(interval));
+        std::this_thread::sleep_until(next);
+    }
+    Application::runBackgroundHandlers();
+    director->reset();
+    AutoreleasePool::getInstance()->clear();
+    SDL_Quit();
+    return 0;
+}
+
+}  // namespace engine

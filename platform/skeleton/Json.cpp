@@ -1,0 +1,202 @@
+#include "skeleton/Json.h"
+
+#include <rapidjson/error/en.h>
+#include <rapidjson/reader.h>
+
+#include <cstring>
+#include <deque>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// All nodes and texts of one tree: nodes in a deque (stable addresses), texts in one buffer
+// sized up front, since unescaped strings never outgrow the text they came from.
+struct JsonArena {
+    std::deque<Json> nodes;
+    std::unique_ptr<char[]> texts;
+    size_t textsCapacity = 0;
+    size_t textsUsed = 0;
+};
+
+namespace {
+
+thread_local std::string lastError;
+
+int truncateToInt(double value) {
+    if (!(value > std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    if (!(value < std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    return static_cast<int>(value);
+}
+
+class TreeBuilder {
+public:
+    explicit TreeBuilder(JsonArena& arena) : arena_(arena) {}
+
+    Json* root() const { return root_; }
+
+    bool Null() { return add(JsonType::Null) != nullptr; }
+    bool Bool(bool value) { return add(value ? JsonType::True : JsonType::False) != nullptr; }
+    bool Int(int value) { return number(value); }
+    bool Uint(unsigned value) { return number(value); }
+    bool Int64(int64_t value) { return number(static_cast<double>(value)); }
+    bool Uint64(uint64_t value) { return number(static_cast<double>(value)); }
+    bool Double(double value) { return number(value); }
+    bool RawNumber(const char*, rapidjson::SizeType, bool) { return false; }
+
+    bool String(const char* text, rapidjson::SizeType length, bool) {
+        Json* node = add(JsonType::String);
+        return node && (node->valueString = copyText(text, length)) != nullptr;
+    }
+    bool Key(const char* text, rapidjson::SizeType length, bool) {
+        pendingKey_ = copyText(text, length);
+        return pendingKey_ != nullptr;
+    }
+    bool StartObject() { return open(JsonType::Object); }
+    bool StartArray() { return open(JsonType::Array); }
+    bool EndObject(rapidjson::SizeType count) { return close(count); }
+    bool EndArray(rapidjson::SizeType count) { return close(count); }
+
+private:
+    struct OpenContainer {
+        Json* node;
+        Json* lastChild;
+    };
+
+    bool number(double value) {
+        Json* node = add(JsonType::Number);
+        if (!node) return false;
+        node->valueFloat = static_cast<float>(value);
+        node->valueInt = truncateToInt(value);
+        return true;
+    }
+
+    Json* add(JsonType type) {
+        arena_.nodes.emplace_back();
+        Json* node = &arena_.nodes.back();
+        node->type = type;
+        if (open_.empty()) {
+            if (root_) return nullptr;
+            root_ = node;
+            return node;
+        }
+        OpenContainer& parent = open_.back();
+        if (parent.node->type == JsonType::Object) node->name = pendingKey_;
+        pendingKey_ = nullptr;
+        if (parent.lastChild) parent.lastChild->next = node;
+        else parent.node->child = node;
+        parent.lastChild = node;
+        return node;
+    }
+
+    bool open(JsonType type) {
+        Json* node = add(type);
+        if (!node) return false;
+        open_.push_back({node, nullptr});
+        return true;
+    }
+
+    bool close(rapidjson::SizeType count) {
+        if (open_.empty()) return false;
+        open_.back().node->size = static_cast<int>(count);
+        open_.pop_back();
+        return true;
+    }
+
+    const char* copyText(const char* text, size_t length) {
+        if (arena_.textsUsed + length + 1 > arena_.textsCapacity) return nullptr;
+        char* out = arena_.texts.get() + arena_.textsUsed;
+        std::memcpy(out, text, length);
+        out[length] = '\0';
+        arena_.textsUsed += length + 1;
+        return out;
+    }
+
+    JsonArena& arena_;
+    Json* root_ = nullptr;
+    const char* pendingKey_ = nullptr;
+    std::vector<OpenContainer> open_;
+};
+
+}  // namespace
+
+Json* Json_create(const char* text) {
+    lastError.clear();
+    if (!text) {
+        lastError = "no text";
+        return nullptr;
+    }
+    const size_t length = std::strlen(text);
+    auto arena = std::make_unique<JsonArena>();
+    arena->textsCapacity = length + 1;
+    arena->texts = std::make_unique<char[]>(arena->textsCapacity);
+
+    TreeBuilder builder(*arena);
+    rapidjson::Reader reader;
+    rapidjson::StringStream stream(text);
+    // Iterative parsing keeps deeply nested input off the call stack.
+    const rapidjson::ParseResult result = reader.Parse<rapidjson::kParseIterativeFlag>(stream, builder);
+    if (result.IsError() || !builder.root()) {
+        lastError = std::string(rapidjson::GetParseError_En(result.Code())) + " at offset " +
+                    std::to_string(result.Offset());
+        return nullptr;
+    }
+    Json* root = builder.root();
+    root->arena = arena.release();
+    return root;
+}
+
+void Json_dispose(Json* root) {
+    if (!root || !root->arena) return;
+    delete root->arena;  // the root itself lives in the arena
+}
+
+const char* Json_getError() { return lastError.c_str(); }
+
+namespace {
+
+bool equalsIgnoringCase(const char* a, const char* b) {
+    for (; *a && *b; ++a, ++b) {
+        const unsigned char ca = static_cast<unsigned char>(*a);
+        const unsigned char cb = static_cast<unsigned char>(*b);
+        const unsigned char la = (ca >= 'A' && ca <= 'Z') ? ca + 32 : ca;
+        const unsigned char lb = (cb >= 'A' && cb <= 'Z') ? cb + 32 : cb;
+        if (la != lb) return false;
+    }
+    return *a == *b;
+}
+
+}  // namespace
+
+Json* Json_getItem(Json* object, const char* key) {
+    if (!object || !key) return nullptr;
+    for (Json* child = object->child; child; child = child->next)
+        if (child->name && equalsIgnoringCase(child->name, key)) return child;
+    return nullptr;
+}
+
+Json* Json_getItemAt(Json* json, int index) {
+    if (!json || index < 0) return nullptr;
+    Json* child = json->child;
+    for (; child && index > 0; --index) child = child->next;
+    return child;
+}
+
+const char* Json_getString(Json* object, const char* key, const char* defaultValue) {
+    Json* item = Json_getItem(object, key);
+    return item && item->type == JsonType::String ? item->valueString : defaultValue;
+}
+
+int Json_getInt(Json* object, const char* key, int defaultValue) {
+    Json* item = Json_getItem(object, key);
+    return item && item->type == JsonType::Number ? item->valueInt : defaultValue;
+}
+
+float Json_getFloat(Json* object, const char* key, float defaultValue) {
+    Json* item = Json_getItem(object, key);
+    return item && item->type == JsonType::Number ? item->valueFloat : defaultValue;
+}
+
+}  // namespace engine
