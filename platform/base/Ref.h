@@ -27,16 +27,29 @@ private:
     unsigned int referenceCount_ = 1;
 };
 
-/// Allocates T, calls `init(args...)`; returns the autoreleased object, or null (object freed) when init fails.
-template <typename T, typename... Args>
-T* createAutoreleased(Args&&... args) {
-    T* object = new T();
-    if (object->init(static_cast<Args&&>(args)...)) {
+/// Hands a freshly made object to the autorelease pool when its initialisation succeeded; otherwise frees it
+/// and returns null.
+template <typename T>
+T* autoreleaseIfInitialised(T* object, bool initialised) {
+    if (initialised) {
         object->autorelease();
         return object;
     }
     delete object;
     return nullptr;
+}
+
+/// Runs `init(object)` on a freshly made object, then as above. For creators whose init takes another name
+/// or arguments.
+template <typename T, typename InitFn>
+T* autoreleaseIfInitialised(T* object, InitFn init) {
+    return autoreleaseIfInitialised(object, static_cast<bool>(init(object)));
+}
+
+/// Allocates T, calls `init(args...)`; returns the autoreleased object, or null (object freed) when init fails.
+template <typename T, typename... Args>
+T* createAutoreleased(Args&&... args) {
+    return autoreleaseIfInitialised(new T(), [&](T* object) { return object->init(static_cast<Args&&>(args)...); });
 }
 
 /// Retains a new value and releases the old one of a retained pointer slot.

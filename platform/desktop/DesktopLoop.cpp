@@ -12,6 +12,7 @@
 #include "desktop/GLViewDesktop.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
+#include "engine/audio/AudioEngine.h"
 
 namespace engine {
 
@@ -25,6 +26,7 @@ int runDesktopLoop(Application& application, const DesktopLoopDef& def) {
     GLView::setViewFactory([def](const std::string& title) -> GLView* {
         return GLViewDesktop::create(title, def.width, def.height);
     });
+    AudioEngine::useDesktopOutput();
     application.initGLContextAttrs();
     Director* director = Director::getInstance();
     if (!application.applicationDidFinishLaunching()) {
@@ -51,6 +53,7 @@ int runDesktopLoop(Application& application, const DesktopLoopDef& def) {
         std::this_thread::sleep_until(next);
     }
     Application::runBackgroundHandlers();
+    AudioEngine::useNullOutput();
     director->reset();
     AutoreleasePool::getInstance()->clear();
     SDL_Quit();

@@ -17,7 +17,8 @@ struct DesktopLoopDef {
 /// the game).
 int framesForElapsed(double elapsedSeconds, double frameInterval);
 
-/// Runs the application in a desktop window: installs the window factory, launches the application and
+/// Runs the application in a desktop window: opens the sound device (silent when there is none), installs
+/// the window factory, launches the application and
 /// runs frames of measured time until the window closes or the director ends; flushes the stores at exit.
 /// Returns the process exit code.
 int runDesktopLoop(Application& application, const DesktopLoopDef& def = DesktopLoopDef());

@@ -17,13 +17,8 @@ constexpr intptr_t kFingerBase = 1000;
 }  // namespace
 
 GLViewDesktop* GLViewDesktop::create(const std::string& title, int width, int height) {
-    GLViewDesktop* view = new GLViewDesktop();
-    if (view->init(title, width, height)) {
-        view->autorelease();
-        return view;
-    }
-    delete view;
-    return nullptr;
+    return autoreleaseIfInitialised(new GLViewDesktop(),
+                                    [&](GLViewDesktop* view) { return view->init(title, width, height); });
 }
 
 bool GLViewDesktop::init(const std::string& title, int width, int height) {

@@ -53,6 +53,10 @@ public:
     void setDuration(float duration) { duration_ = duration; }
     FiniteTimeAction* clone() const override = 0;
     FiniteTimeAction* reverse() const override = 0;
+    /// Brings the action to `time` seconds after its start (double, so that long delays keep short steps
+    /// exact); returns how far `time` lies past the action's end, negative while it still runs. Enclosing
+    /// actions drive their members through it and carry the time past one member's end into the next.
+    virtual double advanceTo(double time) = 0;
 
 protected:
     float duration_ = 0.0f;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Log.h"
 #include "engine/Action.h"
 #include "engine/Node.h"
 
@@ -18,11 +19,16 @@ ActionManager::Element* ActionManager::find(const Node* target) const {
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) return;
+    if (action->getTarget()) {
+        log("an action that is still running was run again; ignored");
+        return;
+    }
     Element* element = find(target);
     if (!element) {
         element = new Element();
         element->target = target;
         element->paused = paused;
+        target->retain();
         elements_.push_back(element);
         byTarget_[target] = element;
     }
@@ -31,57 +37,54 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     action->startWithTarget(target);
 }
 
-void ActionManager::removeAt(Element* element, size_t index) {
-    Action* action = element->actions[index];
-    element->actions[index] = nullptr;
-    if (!updating_) element->actions.erase(element->actions.begin() + static_cast<long>(index));
-    action->release();
+void ActionManager::detach(Node* target, const std::function<bool(const Action*)>& matches, bool firstOnly) {
+    Element* element = find(target);
+    if (!element) return;
+    std::vector<Action*> taken;
+    for (Action*& slot : element->actions) {
+        if (!slot || !matches(slot)) continue;
+        taken.push_back(slot);
+        slot = nullptr;
+        if (firstOnly) break;
+    }
+    if (taken.empty()) return;
+    if (updating_) {
+        // Indices of the running pass stay valid; the empty slots go at its end.
+        hasRemovedSlots_ = true;
+    } else {
+        element->actions.erase(std::remove(element->actions.begin(), element->actions.end(), nullptr),
+                               element->actions.end());
+    }
+    // Stop hooks may run or stop other actions; the lists above are already consistent.
+    for (Action* action : taken) {
+        action->stop();
+        action->release();
+    }
+    dropIfEmpty(target);
 }
 
 void ActionManager::removeAction(Action* action) {
     if (!action) return;
-    Element* element = find(action->getOriginalTarget());
-    if (!element) return;
-    auto it = std::find(element->actions.begin(), element->actions.end(), action);
-    if (it == element->actions.end()) return;
-    removeAt(element, static_cast<size_t>(it - element->actions.begin()));
-    dropEmpty();
+    detach(action->getOriginalTarget(), [action](const Action* a) { return a == action; }, true);
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
-    Element* element = find(target);
-    if (!element) return;
-    for (size_t i = 0; i < element->actions.size(); ++i) {
-        Action* action = element->actions[i];
-        if (action && action->getTag() == tag) {
-            removeAt(element, i);
-            break;
-        }
-    }
-    dropEmpty();
+    detach(target, [tag](const Action* a) { return a->getTag() == tag; }, true);
 }
 
 void ActionManager::removeAllActionsByTag(int tag, Node* target) {
-    Element* element = find(target);
-    if (!element) return;
-    for (size_t i = element->actions.size(); i-- > 0;) {
-        Action* action = element->actions[i];
-        if (action && action->getTag() == tag) removeAt(element, i);
-    }
-    dropEmpty();
+    detach(target, [tag](const Action* a) { return a->getTag() == tag; }, false);
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
-    Element* element = find(target);
-    if (!element) return;
-    for (size_t i = element->actions.size(); i-- > 0;)
-        if (element->actions[i]) removeAt(element, i);
-    dropEmpty();
+    detach(target, [](const Action*) { return true; }, false);
 }
 
 void ActionManager::removeAllActions() {
-    const std::vector<Element*> copy = elements_;
-    for (Element* element : copy) removeAllActionsFromTarget(element->target);
+    std::vector<Node*> targets;
+    for (Element* element : elements_) targets.push_back(element->target);
+    // A target stays alive until its own removal below releases it.
+    for (Node* target : targets) removeAllActionsFromTarget(target);
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
@@ -112,41 +115,64 @@ void ActionManager::resumeTarget(Node* target) {
     if (Element* element = find(target)) element->paused = false;
 }
 
-void ActionManager::dropEmpty() {
-    if (updating_) return;
-    for (size_t i = elements_.size(); i-- > 0;) {
-        Element* element = elements_[i];
-        if (!element->actions.empty()) continue;
-        byTarget_.erase(element->target);
-        elements_.erase(elements_.begin() + static_cast<long>(i));
-        delete element;
+namespace {
+
+bool hasNoAction(const std::vector<Action*>& actions) {
+    return std::none_of(actions.begin(), actions.end(), [](const Action* a) { return a != nullptr; });
+}
+
+}  // namespace
+
+void ActionManager::dropIfEmpty(Node* target) {
+    Element* element = find(target);
+    if (updating_ || !element || !hasNoAction(element->actions)) return;
+    elements_.erase(std::find(elements_.begin(), elements_.end(), element));
+    byTarget_.erase(target);
+    delete element;
+    // Last, because the node may be destroyed now and call back into the manager.
+    target->release();
+}
+
+void ActionManager::dropAllEmpty() {
+    auto firstEmpty = std::stable_partition(elements_.begin(), elements_.end(),
+                                            [](const Element* element) { return !hasNoAction(element->actions); });
+    std::vector<Node*> released;
+    for (auto it = firstEmpty; it != elements_.end(); ++it) {
+        byTarget_.erase((*it)->target);
+        released.push_back((*it)->target);
+        delete *it;
     }
+    elements_.erase(firstEmpty, elements_.end());
+    for (Node* target : released) target->release();
 }
 
 void ActionManager::update(float dt) {
     ++updating_;
-    // Actions and targets added during the pass are appended; removed ones leave null slots until the end.
-    for (size_t e = 0; e < elements_.size(); ++e) {
+    const size_t elementCount = elements_.size();
+    for (size_t e = 0; e < elementCount; ++e) elements_[e]->stepLimit = elements_[e]->actions.size();
+    for (size_t e = 0; e < elementCount; ++e) {
         Element* element = elements_[e];
-        if (element->paused) continue;
-        for (size_t i = 0; i < element->actions.size(); ++i) {
+        for (size_t i = 0; i < element->stepLimit && !element->paused; ++i) {
             Action* action = element->actions[i];
             if (!action) continue;
             action->retain();
             action->step(dt);
             if (element->actions[i] == action && action->isDone()) {
+                element->actions[i] = nullptr;
+                hasRemovedSlots_ = true;
                 action->stop();
-                if (element->actions[i] == action) removeAt(element, i);
+                action->release();
             }
             action->release();
         }
     }
     --updating_;
-    if (updating_) return;
+    if (updating_ || !hasRemovedSlots_) return;
+    hasRemovedSlots_ = false;
     for (Element* element : elements_)
         element->actions.erase(std::remove(element->actions.begin(), element->actions.end(), nullptr),
                                element->actions.end());
-    dropEmpty();
+    dropAllEmpty();
 }
 
 }  // namespace engine

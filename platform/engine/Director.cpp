@@ -112,7 +112,8 @@ bool Director::isInTransition() const { return runningScene_ && runningScene_->i
 void Director::setNextScene() {
     Scene* next = nextScene_;
     nextScene_ = nullptr;
-    const bool runningIsTransition = runningScene_ && runningScene_->isTransition();
+    // A transition enters its incoming scene itself; any other scene that follows it is entered here.
+    const bool alreadyEntered = runningScene_ && runningScene_->getTransitionTarget() == next;
     const bool nextIsTransition = next->isTransition();
     // A transition takes over the exit of the old scene and the entry of the new one.
     if (!nextIsTransition && runningScene_) {
@@ -124,7 +125,7 @@ void Director::setNextScene() {
     runningScene_ = next;
     runningScene_->retain();
     if (previous) previous->release();
-    if (!runningIsTransition) {
+    if (!alreadyEntered) {
         runningScene_->onEnter();
         runningScene_->onEnterTransitionDidFinish();
     }

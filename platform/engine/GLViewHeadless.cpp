@@ -59,13 +59,8 @@ EglContext& sharedContext() {
 }  // namespace
 
 GLViewHeadless* GLViewHeadless::create(const std::string& name, float width, float height) {
-    GLViewHeadless* view = new GLViewHeadless();
-    if (view->init(name, width, height)) {
-        view->autorelease();
-        return view;
-    }
-    delete view;
-    return nullptr;
+    return autoreleaseIfInitialised(new GLViewHeadless(),
+                                    [&](GLViewHeadless* view) { return view->init(name, width, height); });
 }
 
 GLViewHeadless::~GLViewHeadless() { end(); }

@@ -434,7 +434,13 @@ AffineTransform Node::getNodeToParentAffineTransform() const {
     const Vec2& ap = anchorPointInPoints_;
     t.tx = origin.x - (t.a * ap.x + t.c * ap.y);
     t.ty = origin.y - (t.b * ap.x + t.d * ap.y);
-    return t;
+    return hasAdditionalTransform_ ? AffineTransformConcat(additionalTransform_, t) : t;
+}
+
+void Node::setAdditionalTransform(const AffineTransform* transform) {
+    hasAdditionalTransform_ = transform != nullptr;
+    if (transform) additionalTransform_ = *transform;
+    markTransformDirty();
 }
 
 Mat4 Node::getNodeToWorldTransform() const {

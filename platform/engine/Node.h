@@ -211,6 +211,9 @@ public:
     Vec2 convertToWorldSpaceAR(const Vec2& nodePoint) const;
     Vec2 convertTouchToNodeSpace(const Touch* touch) const;
     Vec2 convertTouchToNodeSpaceAR(const Touch* touch) const;
+    /// An extra transform in the node's own space, applied before its position, rotation, scale and skew and
+    /// leaving them untouched; null removes it.
+    virtual void setAdditionalTransform(const AffineTransform* transform);
     /// (0, 0, width, height) through the node-to-parent transform, as an axis-aligned box.
     virtual Rect getBoundingBox() const;
 
@@ -321,6 +324,8 @@ protected:
 
     mutable Mat4 transform_;
     mutable bool transformDirty_ = true;
+    AffineTransform additionalTransform_;
+    bool hasAdditionalTransform_ = false;
     Mat4 modelViewTransform_;
     bool transformUpdated_ = true;
 

@@ -8,13 +8,7 @@ namespace engine {
 Scene* Scene::create() { return createAutoreleased<Scene>(); }
 
 Scene* Scene::createWithPhysics() {
-    Scene* scene = new Scene();
-    if (scene->initWithPhysics()) {
-        scene->autorelease();
-        return scene;
-    }
-    delete scene;
-    return nullptr;
+    return autoreleaseIfInitialised(new Scene(), [](Scene* scene) { return scene->initWithPhysics(); });
 }
 
 bool Scene::init() {

@@ -32,6 +32,8 @@ public:
     Camera* getDefaultCamera() const { return defaultCamera_; }
     /// Whether this scene is a transition between two scenes.
     virtual bool isTransition() const { return false; }
+    /// The scene a transition brings in and has already entered; null for other scenes.
+    virtual Scene* getTransitionTarget() const { return nullptr; }
 
 protected:
     std::unique_ptr<PhysicsWorld> physicsWorld_;

@@ -88,14 +88,14 @@ AudioEvent eventOf(AudioEvent::Type type, int audioId, const Sound& sound) {
 
 void update(float dt);
 
-// The director's reset drops every update but the action manager's, so the update is registered again from
-// the main-thread queue, which runs outside the scheduler pass. An update already there only takes the
-// same function again.
+// Registered once, on first use: the engine's system updates survive director resets.
 void keepUpdateScheduled() {
-    Scheduler* scheduler = Director::getInstance()->getScheduler();
-    scheduler->runOnMainThread([scheduler] {
-        scheduler->scheduleUpdate(&engineState(), Scheduler::PRIORITY_SYSTEM + 1, false, update);
-    });
+    static const bool scheduled = [] {
+        Director::getInstance()->getScheduler()->scheduleUpdate(&engineState(), Scheduler::PRIORITY_SYSTEM + 1,
+                                                                false, update);
+        return true;
+    }();
+    (void)scheduled;
 }
 
 std::shared_ptr<const AudioClip> loadClip(const std::string& file, const std::string& found) {

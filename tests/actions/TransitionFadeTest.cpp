@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/EventListener.h"
+#include "engine/Layer.h"
+#include "engine/actions/Actions.h"
+#include "engine/transitions/TransitionFade.h"
+#include "support/TestApp.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> journal;
+
+/// A page: a full-window colour that logs its lifecycle steps.
+class LoggingScene : public Scene {
+public:
+    static LoggingScene* create(const std::string& name, const Color4B& color, bool* destroyed = nullptr) {
+        auto* scene = new LoggingScene();
+        scene->init();
+        scene->autorelease();
+        scene->setName(name);
+        scene->destroyed_ = destroyed;
+        scene->addChild(LayerColor::create(color));
+        return scene;
+    }
+    ~LoggingScene() override {
+        if (destroyed_) *destroyed_ = true;
+    }
+    void onEnter() override {
+        journal.push_back(getName() + ".enter");
+        Scene::onEnter();
+    }
+    void onEnterTransitionDidFinish() override {
+        journal.push_back(getName() + ".enterTransitionDidFinish");
+        Scene::onEnterTransitionDidFinish();
+    }
+    void onExitTransitionDidStart() override {
+        journal.push_back(getName() + ".exitTransitionDidStart");
+        Scene::onExitTransitionDidStart();
+    }
+    void onExit() override {
+        journal.push_back(getName() + ".exit");
+        Scene::onExit();
+    }
+    void cleanup() override {
+        journal.push_back(getName() + ".cleanup");
+        Scene::cleanup();
+    }
+
+private:
+    bool* destroyed_ = nullptr;
+};
+
+class TransitionFadeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        journal.clear();
+        oldPage = LoggingScene::create("old", Color4B(255, 0, 0, 255), &oldDestroyed);
+        app.runScene(oldPage);
+        newPage = LoggingScene::create("new", Color4B(0, 255, 0, 255));
+        journal.clear();
+    }
+    std::array<uint8_t, 4> centre() const { return app.pixelAt(Vec2(600, 380)); }
+
+    testsupport::TestApp app;
+    bool oldDestroyed = false;
+    LoggingScene* oldPage = nullptr;
+    LoggingScene* newPage = nullptr;
+};
+
+}  // namespace
+
+TEST_F(TransitionFadeTest, LifecycleOrderAtTheStartAndAfterThe08SecondFade) {
+    Director* director = Director::getInstance();
+    TransitionFade* fade = TransitionFade::create(0.8f, newPage);
+    director->replaceScene(fade);
+    app.stepFrames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"new.enter", "old.exitTransitionDidStart"}));
+    EXPECT_EQ(director->getRunningScene(), fade);
+    EXPECT_TRUE(director->isInTransition());
+
+    journal.clear();
+    app.stepFrames(47);
+    EXPECT_TRUE(journal.empty());
+    app.stepFrames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"old.exit", "old.cleanup", "new.enterTransitionDidFinish"}))
+        << "the leaving page has exited and cleaned up before the new one hears the transition finish";
+    EXPECT_EQ(director->getRunningScene(), newPage);
+    EXPECT_FALSE(director->isInTransition());
+    app.stepFrames(1);
+    EXPECT_TRUE(oldDestroyed) << "the old page goes with the transition";
+}
+
+TEST_F(TransitionFadeTest, FadesTheOldPageToTheColourThenTheColourToTheNewPage) {
+    Director::getInstance()->replaceScene(TransitionFade::create(0.8f, newPage));
+    app.stepFrames(1);
+    struct Sample {
+        int frames;
+        int red, green;
+    };
+    // Halfway into each half the curtain is half opaque; at the middle it covers everything.
+    const Sample samples[] = {{12, 127, 0}, {24, 0, 0}, {36, 0, 127}, {48, 0, 255}};
+    int frame = 0;
+    for (const Sample& s : samples) {
+        app.stepFrames(s.frames - frame);
+        frame = s.frames;
+        SCOPED_TRACE(frame);
+        const auto pixel = centre();
+        EXPECT_NEAR(pixel[0], s.red, 2);
+        EXPECT_NEAR(pixel[1], s.green, 2);
+        EXPECT_EQ(pixel[2], 0);
+    }
+}
+
+TEST_F(TransitionFadeTest, BothPagesKeepRunningUntilTheOldOneIsCleanedUp) {
+    int oldTicks = 0, newTicks = 0;
+    oldPage->runAction(RepeatForever::create(Sequence::create(DelayTime::create(0), CallFunc::create([&] { ++oldTicks; }))));
+    newPage->runAction(RepeatForever::create(Sequence::create(DelayTime::create(0), CallFunc::create([&] { ++newTicks; }))));
+    Director::getInstance()->replaceScene(TransitionFade::create(0.8f, newPage, Color3B::WHITE));
+    app.stepFrames(25);
+    EXPECT_EQ(centre()[0], 255) << "through white at the middle";
+    EXPECT_EQ(centre()[1], 255);
+    app.stepFrames(30);
+    EXPECT_EQ(oldTicks, 1 + 48) << "until its cleanup at the end of the fade";
+    EXPECT_EQ(newTicks, 54) << "from the frame after it entered";
+}
+
+TEST_F(TransitionFadeTest, TouchesWaitUntilTheFadeHasEnded) {
+    int touches = 0;
+    auto* listener = EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [&](Touch*, Event*) {
+        ++touches;
+        return true;
+    };
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(listener, -1);
+    Director::getInstance()->replaceScene(TransitionFade::create(0.8f, newPage));
+    app.stepFrames(10);
+    app.tap(Vec2(600, 380));
+    EXPECT_EQ(touches, 0);
+    app.stepFrames(40);
+    app.tap(Vec2(600, 380));
+    EXPECT_EQ(touches, 1);
+}
+
+TEST_F(TransitionFadeTest, APageReplacingARunningTransitionIsEnteredByTheDirector) {
+    Director* director = Director::getInstance();
+    director->replaceScene(TransitionFade::create(0.8f, newPage));
+    app.stepFrames(10);
+    LoggingScene* third = LoggingScene::create("third", Color4B(0, 0, 255, 255));
+    journal.clear();
+    director->replaceScene(third);
+    app.stepFrames(1);
+    EXPECT_EQ(director->getRunningScene(), third);
+    ASSERT_FALSE(journal.empty());
+    EXPECT_EQ(journal.back(), "third.enterTransitionDidFinish");
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "third.enter"), journal.end());
+}
