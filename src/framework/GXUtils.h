@@ -1,36 +1,182 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "base/Color.h"
 #include "base/Geometry.h"
+#include "engine/actions/MoveActions.h"
+#include "framework/GXActionList.h"
 
 namespace engine {
 class Node;
-}
+}  // namespace engine
 
-/// The framework's static utility functions; no instances.
+/// Alignment of the design-to-device conversions: 1 and 2 shift by the viewport offset, any other value
+/// converts plainly.
+using GXAlignment = int;
+
+/// The framework's static helpers; never instantiated. Unless a group says otherwise, they keep no state
+/// and report failure through their result (empty text, -1, false) without logging.
 class GXUtils {
 public:
     GXUtils() = delete;
 
-    // Time.
+    // ---- time and random numbers ----
+
     /// Wall-clock milliseconds since the epoch, read through the engine's clock (virtual in tests).
     static int64_t millisecond();
-
-    // Random numbers, from the standard library's process-wide generator.
-    /// Seeds the generator with the current wall-clock time in seconds.
+    /// Seeds the standard library's process-wide generator with the current wall-clock time in seconds.
     static void randomize();
-    /// 0 when n is 0 (nothing drawn); otherwise the next draw modulo n (0 .. n-1 for a positive n).
+    /// 0 when n is 0 (nothing drawn); otherwise the generator's next draw modulo n (0 .. n-1 for a
+    /// positive n).
     static int randomInt(int n);
 
-    // Strings.
-    /// Appends the number in decimal to the text, zero-padded to at least `minDigits` characters
-    /// (a minus sign counts as one); longer numbers are never truncated.
+    // ---- Java side: plain text queries ----
+
+    /// The Java side's answer to the action; "" when it has no answer. A null payload travels as "".
+    /// Engine thread only.
+    static std::string callaction_retstr(int action, const char* payload);
+
+    // ---- files and folders ----
+
+    /// Whether the engine's file lookup finds the file (relative paths go through the search paths).
+    static bool fileExists(const std::string& path);
+    /// The writable folder, then the sub-folder and a "/" when `sub` is non-empty; every missing level is
+    /// created (mode 0755). A null `sub` gives the writable folder alone.
+    static std::string getWritableFolderPath(const char* sub);
+    /// The same as `getWritableFolderPath`.
+    static std::string getCachesFolderPath(const char* sub);
+    /// The folder the Java side keeps temporary files in (screenshots, photos), as it answers. Engine thread.
+    static std::string getTemporaryFolderPath();
+    /// Removes the file; 0 on success, non-zero on failure.
+    static int deleteFile(const std::string& path);
+    /// Copies the source's bytes over the target (created or replaced whole); false, with the target left
+    /// as it was, when the source cannot be read or the target cannot be written.
+    static bool copyFile(const std::string& source, const std::string& target);
+    /// Appends folder + "/" + name for each plain file of the folder whose name ends with `suffix` and does
+    /// not start with "."; shared storage is listed by the Java side. Sort mode 1 then sorts the whole
+    /// list byte-wise, mode 2 reverses it, other modes leave it. Engine thread.
+    static void getFolderFiles(const std::string& folder, std::vector<std::string>& files, const std::string& suffix,
+                               int sortMode);
+
+    // ---- numbered file names ----
+
+    /// prefix + number zero-padded to `digits` + extension (".png" when null); never truncates.
+    static std::string createFileName(const std::string& prefix, int number, int digits, const char* extension);
+    /// prefix + a + "-" + b, each zero-padded to `digits`, + ".png".
+    static std::string createFileNameSuffix(const std::string& prefix, int a, int b, int digits);
+    /// `count` owned buffers (at least 100 bytes each) holding `createFileName` (prefix, first + i, digits,
+    /// null); the caller frees the array with `deleteFileList`. Null when count is not positive.
+    static char** createFileList(const std::string& prefix, int count, int first, int digits);
+    /// Frees the `count` buffers of a `createFileList` array and the array; null is ignored.
+    static void deleteFileList(char** list, int count);
+
+    // ---- picture-name suffixes and paths ----
+
+    /// The path with its last `suffix` removed, when that suffix lies after the last "/" and the path has a
+    /// "."; a suffix inside the extension takes the rest of the path with it.
+    static std::string removeFileSuffix(const std::string& path, const std::string& suffix);
+    /// `removeFileSuffix`, then suffix + extra inserted before the last "."; unchanged without a ".".
+    static std::string addFileSuffix(const std::string& path, const std::string& suffix, const std::string& extra);
+    /// As above with the number in decimal as the extra text: ("pic_1.png", "_", 2) gives "pic_2.png".
+    static std::string addFileSuffix(const std::string& path, const std::string& suffix, int number);
+    /// The path up to and including its last "/"; "" without one.
+    static std::string getFilePath(const std::string& path);
+    /// The path after its last "/"; the whole path without one.
+    static std::string getFileName(const std::string& path);
+    /// The file name without extension read as a decimal integer (0 when not numeric); -1 when the path
+    /// has no "/" or no ".".
+    static int getFileNameNo(const std::string& path);
+
+    // ---- strings (a null text reads as "") ----
+
+    /// Replaces the first `from` in `text`; false when there is none.
+    static bool replace(std::string& text, const std::string& from, const std::string& to);
+    /// A copy of the text with its first `from` replaced.
+    static std::string replace(const char* text, const char* from, const char* to);
+    /// Replaces the first `from` again and again until none is left; an empty `from` changes nothing, and
+    /// a `to` holding `from` is applied in one forward pass. False (logged, text as far as it got) only for
+    /// the inputs that would never settle.
+    static bool replaceAll(std::string& text, const std::string& from, const std::string& to);
+    /// A copy of the text with `replaceAll` applied.
+    static std::string replaceAll(const char* text, const char* from, const char* to);
+    /// Whether the text begins with the prefix; an empty prefix always does.
+    static bool startWith(const std::string& text, const std::string& prefix);
+    /// Whether the text ends with the suffix; an empty suffix always does.
+    static bool endWith(const std::string& text, const std::string& suffix);
+    /// Whether the two are byte-wise equal.
+    static bool equals(const std::string& text, const char* other);
+    /// Whether the two are byte-wise equal.
+    static bool equals(const char* text, const char* other);
+    /// Appends the pieces between runs of separator characters (the list is not cleared); a leading run
+    /// yields an empty first piece, a trailing run nothing.
+    static void split(const std::string& text, const std::string& separators, std::vector<std::string>& pieces);
+    /// Appends the number in decimal, zero-padded to at least `minDigits` characters (a minus sign counts as
+    /// one); longer numbers are never truncated.
     static void stringAddInt(std::string& text, int64_t number, int minDigits);
     /// A copy of the text with the number appended as above: ("key", 12, 1) gives "key12", ("P", 5, 3) "P005".
     static std::string stringAddInt(const std::string& text, int64_t number, int minDigits);
+    /// Appends the comma-separated integers of the text (the list is not cleared): "3,10,7" gives 3, 10, 7;
+    /// an empty field joins the next one ("1,,2" gives 1, 0).
+    static void parseIntString(const std::string& text, std::vector<int>& numbers);
 
-    // Measures along a node's chain of ancestors.
+    // ---- design and device coordinates (engine thread; the GL view's scale and viewport) ----
+
+    /// Design x to frame pixels: viewport x + x * scale x, plus the viewport x again for alignment 2,
+    /// minus it for alignment 1; truncated toward zero.
+    static int design2RuntimeX(float x, GXAlignment alignment);
+    /// The same on y.
+    static int design2RuntimeY(float y, GXAlignment alignment);
+    /// Design width to frame pixels, truncated toward zero.
+    static int design2RuntimeW(float width);
+    /// Design height to frame pixels, truncated toward zero.
+    static int design2RuntimeH(float height);
+    /// Frame pixels to design width.
+    static float runtime2DesignW(float width);
+    /// Frame pixels to design height.
+    static float runtime2DesignH(float height);
+
+    // ---- rectangles and angles ----
+
+    /// Scales the rectangle in place about its centre.
+    static void zoomRect(engine::Rect& rect, float factor);
+    /// Radians to degrees.
+    static float radianToDegree(float radians);
+    /// Degrees to radians.
+    static float degreeToRadian(float degrees);
+    /// The slope angle of the line through a and b in radians, -pi/2 .. pi/2 (0 when level, pi/2 when
+    /// upright).
+    static float twoPointRadian(const engine::Vec2& a, const engine::Vec2& b);
+    /// Direction of the vector from b to a in radians, counter-clockwise from +x, 0 .. 2 pi (pi for equal
+    /// points).
+    static float twoPointRadianNormal(const engine::Vec2& a, const engine::Vec2& b);
+    /// `twoPointRadianNormal` in degrees.
+    static float twoPointDegreeNormal(const engine::Vec2& a, const engine::Vec2& b);
+    /// Unsigned angular distance in degrees between two angles that differ by at most 360.
+    static float subDegree(float a, float b);
+
+    // ---- node boxes and anchors (engine thread) ----
+
+    /// The node's bounding box in world space; the bounding box itself for a node without parent, the
+    /// zero rectangle for null.
+    static engine::Rect calculateAABBInWorld(const engine::Node* node);
+    /// The smallest rectangle holding the rectangle and the node's world box; the rectangle for null.
+    static engine::Rect combineAABBInWorld(const engine::Rect& rect, const engine::Node* node);
+    /// The union of the nodes' world boxes, up to the first null; the zero rectangle when `first` is null.
+    template <typename... Nodes>
+    static engine::Rect combineAABBInWorld(const engine::Node* first, Nodes... rest) {
+        const engine::Node* const nodes[] = {first, rest..., nullptr};
+        return combineAABBInWorldOf(nodes);
+    }
+    /// Moves the anchor and shifts the position so that an unrotated, unskewed node stays in place.
+    static void setNodeAnchorPoint(engine::Node* node, const engine::Vec2& anchor);
+    /// Moves the anchor and repositions the node so that it stays in place however it is transformed;
+    /// a node without parent, or one ignoring its anchor for positioning, only gets the anchor.
+    static void setNodeAnchorPoint2(engine::Node* node, const engine::Vec2& anchor);
+
+    // ---- measures along a node's chain of ancestors ----
+
     /// True when the node and every ancestor up to the root are visible; a null node counts as visible.
     static bool isVisibleInParent(const engine::Node* node);
     /// (product of x scales, product of y scales) over the node and its ancestors; (1, 1) for null.
@@ -39,4 +185,54 @@ public:
     static float getNodeToWorldRotation(const engine::Node* node);
     /// (sum of x rotation skews, sum of y rotation skews) in degrees over the node and its ancestors.
     static engine::Vec2 getNodeToWorldRotationXY(const engine::Node* node);
+
+    // ---- child searches (engine thread) ----
+
+    /// The direct child with the tag, else the first match searching each child's subtree in order; null
+    /// when none (or for a null node).
+    static engine::Node* findChildByTag(engine::Node* node, int tag);
+    /// The same search for a name starting with the prefix.
+    static engine::Node* findChildByNameStartWith(engine::Node* node, const std::string& prefix);
+
+    // ---- owned point arrays ----
+
+    /// A new list with a new copy of every point in order (null stays null); the caller owns both.
+    static std::vector<engine::Vec2*>* cloneCcpArray(const std::vector<engine::Vec2*>& points);
+    /// Frees every point and empties the list.
+    static void clearCcpArray(std::vector<engine::Vec2*>& points);
+    /// Frees every point and the list itself; null is ignored.
+    static void releaseCcpArray(std::vector<engine::Vec2*>* points);
+
+    // ---- text parsers ----
+
+    /// Reads "{x,y}" (any first and last character) into x and y; a missing number reads as 0, and a text
+    /// without "," (or null) leaves both unchanged.
+    static void parsePositionCString(const char* text, float& x, float& y);
+    /// The same on a string.
+    static void parsePositionString(const std::string& text, float& x, float& y);
+    /// Reads "r|g|b" (each kept to its low 8 bits); black without two "|".
+    static engine::Color3B parseColorString(const std::string& text);
+
+    // ---- bezier path files: property lists of "points" ("anchor|in-handle|out-handle") and "curves"
+    // (comma-separated indices into "points"); an unreadable file gives no curves ----
+
+    /// For each curve, the records of its anchors in order (end position = anchor, first control = in-handle,
+    /// second control = out-handle); indices outside "points" are skipped.
+    static std::vector<std::vector<engine::ccBezierConfig>> preReadBezierPlist(const std::string& file);
+    /// For each curve, points about `spacing` apart along each segment, then the curve's last anchor; a curve
+    /// of fewer than two anchors gives none. `samples` steps estimate each segment's length.
+    static std::vector<std::vector<engine::Vec2>> readBezierPonitsFromPlist(const std::string& file, int spacing,
+                                                                           int samples);
+    /// For each curve, a place at its first anchor, then a bezier move of `duration` seconds to each next one,
+    /// controlled by the out-handle of the entry before it in "points" and its own in-handle; when `closed`,
+    /// the last move joins the file's last anchor back to its first. A move that would need an entry outside
+    /// "points" is skipped. Engine thread.
+    static std::vector<GXActionList> readBezierActionPlist(const std::string& file, float duration, bool closed);
+    /// Appends points of the cubic bezier p0..p3 about `spacing` apart (the length estimated over `samples`
+    /// steps, at least 2), from p0 on; p3 itself is not appended.
+    static void getPointVector(std::vector<engine::Vec2>& points, const engine::Vec2& p0, const engine::Vec2& p1,
+                               const engine::Vec2& p2, const engine::Vec2& p3, int spacing, int samples);
+
+private:
+    static engine::Rect combineAABBInWorldOf(const engine::Node* const* nodes);
 };
