@@ -23,7 +23,7 @@ GLProgram* GLProgram::createWithByteArrays(const char* vertexSource, const char*
 }
 
 GLProgram::~GLProgram() {
-    if (program_) glDeleteProgram(program_);
+    if (program_) gl::deleteProgram(program_);
     if (vertexShader_) glDeleteShader(vertexShader_);
     if (fragmentShader_) glDeleteShader(fragmentShader_);
 }
@@ -40,6 +40,7 @@ unsigned int GLProgram::compile(unsigned int type, const char* source) {
     glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
     std::vector<char> message(static_cast<size_t>(length > 0 ? length : 1), '\0');
     glGetShaderInfoLog(shader, static_cast<GLsizei>(message.size()), nullptr, message.data());
+    errorLog_ = message.data();
     log("shader compile error (%s): %s", type == GL_VERTEX_SHADER ? "vertex" : "fragment", message.data());
     glDeleteShader(shader);
     return 0;
@@ -71,6 +72,7 @@ bool GLProgram::link() {
     if (!linked_) {
         char message[1024] = {0};
         glGetProgramInfoLog(program_, sizeof message, nullptr, message);
+        errorLog_ = message;
         log("shader link error: %s", message);
     }
     return linked_;

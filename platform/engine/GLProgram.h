@@ -9,9 +9,11 @@ namespace engine {
 
 /// A linked GLSL ES program. The position, colour and texture-coordinate attributes are bound to slots
 /// 0, 1 and 2. A program that fails to compile or link is logged and stays unusable: `use` and the uniform
-/// setters then do nothing.
+/// setters then do nothing, and the engine's draws skip it. Main thread only.
 class GLProgram : public Ref {
 public:
+    /// An empty program, to be set up with `initWithByteArrays`, `link` and `updateUniforms`.
+    GLProgram() = default;
     /// Compiles and links; an autoreleased program, or null when compiling or linking fails.
     static GLProgram* createWithByteArrays(const char* vertexSource, const char* fragmentSource);
     ~GLProgram() override;
@@ -23,7 +25,10 @@ public:
     bool link();
     /// Looks up the standard uniforms after linking.
     void updateUniforms();
+    /// Whether compiling and linking succeeded.
     bool isLinked() const { return linked_; }
+    /// The compiler's or linker's message of the last failure; empty when none failed.
+    const std::string& getErrorLog() const { return errorLog_; }
     unsigned int getProgram() const { return program_; }
     /// The uniform's location, or -1.
     int getUniformLocation(const std::string& name) const;
@@ -49,6 +54,7 @@ private:
     unsigned int vertexShader_ = 0;
     unsigned int fragmentShader_ = 0;
     bool linked_ = false;
+    std::string errorLog_;
     int uniformP_ = -1, uniformMV_ = -1, uniformMVP_ = -1, uniformSampler0_ = -1;
     mutable std::unordered_map<std::string, int> uniformCache_;
 };

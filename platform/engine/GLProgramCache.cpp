@@ -1,54 +1,22 @@
 #include "engine/GLProgramCache.h"
 
 #include "engine/GLProgram.h"
+#include "engine/textures/BuiltinShaders.h"
 
 namespace engine {
-namespace {
-
-const char* const kPositionColorVertex = R"(
-attribute vec4 a_position;
-attribute vec4 a_color;
-uniform mat4 u_MVPMatrix;
-varying vec4 v_fragmentColor;
-void main() {
-    gl_Position = u_MVPMatrix * a_position;
-    v_fragmentColor = a_color;
-}
-)";
-
-const char* const kPositionColorFragment = R"(
-varying vec4 v_fragmentColor;
-void main() {
-    gl_FragColor = v_fragmentColor;
-}
-)";
-
-struct BuiltinSource {
-    const char* name;
-    const char* vertex;
-    const char* fragment;
-};
-
-const BuiltinSource kBuiltins[] = {
-    {GLProgramCache::SHADER_POSITION_COLOR, kPositionColorVertex, kPositionColorFragment},
-};
-
-}  // namespace
 
 GLProgramCache* GLProgramCache::getInstance() {
-    // Never destroyed: programs are held for the life of the process, like the GL context.
-    static GLProgramCache* cache = new GLProgramCache();
+    // Never destroyed, like the programs it holds: no GL call may run after the context is gone at exit.
+    static auto* cache = new GLProgramCache();
     return cache;
 }
 
 GLProgram* GLProgramCache::buildBuiltin(const std::string& name) {
-    for (const BuiltinSource& builtin : kBuiltins) {
-        if (name != builtin.name) continue;
-        GLProgram* program = GLProgram::createWithByteArrays(builtin.vertex, builtin.fragment);
-        addGLProgram(program, name);
-        return program;
-    }
-    return nullptr;
+    const shader::BuiltinProgram* builtin = shader::findBuiltinProgram(name);
+    if (!builtin) return nullptr;
+    GLProgram* program = GLProgram::createWithByteArrays(builtin->vertex, builtin->fragment);
+    addGLProgram(program, name);
+    return program;
 }
 
 GLProgram* GLProgramCache::getGLProgram(const std::string& name) {

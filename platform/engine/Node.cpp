@@ -10,6 +10,7 @@
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "engine/Touch.h"
+#include "engine/textures/GLProgramState.h"
 
 namespace engine {
 namespace {
@@ -40,6 +41,7 @@ Node::~Node() {
     }
     children_.clear();
     if (userObject_) userObject_->release();
+    if (programState_) programState_->release();
     eventDispatcher_->release();
     actionManager_->release();
     scheduler_->release();
@@ -392,6 +394,12 @@ void Node::visit() {
 }
 
 void Node::draw(Renderer*, const Mat4&, uint32_t) {}
+
+void Node::setGLProgram(GLProgram* program) { setGLProgramState(GLProgramState::getOrCreateWithGLProgram(program)); }
+
+GLProgram* Node::getGLProgram() const { return programState_ ? programState_->getGLProgram() : nullptr; }
+
+void Node::setGLProgramState(GLProgramState* state) { assignRetained(programState_, state); }
 
 void Node::setCameraMask(unsigned short mask, bool applyChildren) {
     cameraMask_ = mask;

@@ -15,6 +15,8 @@ namespace engine {
 
 class Action;
 class ActionManager;
+class GLProgram;
+class GLProgramState;
 class Scheduler;
 class EventDispatcher;
 class Renderer;
@@ -192,6 +194,13 @@ public:
     virtual void draw(Renderer* renderer, const Mat4& transform, uint32_t flags);
     /// Whether the node's transform changed since it was last visited.
     bool isTransformUpdated() const { return transformUpdated_; }
+    /// Draws with the program through its one shared program state; null leaves nothing to draw with.
+    virtual void setGLProgram(GLProgram* program);
+    /// The program of the program state, or null.
+    virtual GLProgram* getGLProgram() const;
+    /// Draws with the state (retained); null draws nothing.
+    virtual void setGLProgramState(GLProgramState* state);
+    virtual GLProgramState* getGLProgramState() const { return programState_; }
     virtual void setCameraMask(unsigned short mask, bool applyChildren = true);
     unsigned short getCameraMask() const { return cameraMask_; }
     /// Every camera mask is seen by the one default camera.
@@ -321,6 +330,7 @@ protected:
     bool running_ = false;
     bool transitionFinished_ = false;
     unsigned short cameraMask_ = 1;
+    GLProgramState* programState_ = nullptr;
 
     mutable Mat4 transform_;
     mutable bool transformDirty_ = true;

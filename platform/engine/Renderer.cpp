@@ -78,6 +78,13 @@ void Renderer::render() {
     }
 }
 
+void Renderer::renderGroup(int renderQueueId) {
+    if (renderQueueId <= 0 || static_cast<size_t>(renderQueueId) >= queues_.size()) return;
+    ++rendering_;
+    executeQueue(renderQueueId);
+    --rendering_;
+}
+
 void Renderer::clear() {
     glDepthMask(GL_TRUE);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);

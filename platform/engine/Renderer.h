@@ -24,6 +24,9 @@ public:
 
     /// Executes everything queued so far, then empties the queues; synchronous.
     void render();
+    /// Executes one group's queue at once, leaving every other queue as it is (render textures in immediate
+    /// mode). The group command itself must not be queued as well.
+    void renderGroup(int renderQueueId);
     /// Clears the colour, depth and stencil buffers of the bound framebuffer.
     void clear();
     /// Forgets the GL state the engine caches (after raw GL calls).

@@ -8,10 +8,18 @@ constexpr const char* ATTRIBUTE_POSITION = "a_position";
 constexpr const char* ATTRIBUTE_COLOR = "a_color";
 constexpr const char* ATTRIBUTE_TEX_COORD = "a_texCoord";
 
+/// Projection only: vertices are already in world space.
 constexpr const char* UNIFORM_P_MATRIX = "u_PMatrix";
 constexpr const char* UNIFORM_MV_MATRIX = "u_MVMatrix";
 constexpr const char* UNIFORM_MVP_MATRIX = "u_MVPMatrix";
+/// The node's own texture, always on unit 0.
 constexpr const char* UNIFORM_SAMPLER0 = "u_texture0";
+/// One colour for every vertex (position-only programs).
+constexpr const char* UNIFORM_COLOR = "u_color";
+/// Point size in pixels for POINTS drawing.
+constexpr const char* UNIFORM_POINT_SIZE = "u_pointSize";
+/// Texels with alpha at or below it are discarded (alpha-test programs).
+constexpr const char* UNIFORM_ALPHA_TEST_VALUE = "u_alpha_value";
 
 constexpr const char* VARYING_COLOR = "v_fragmentColor";
 constexpr const char* VARYING_TEX_COORD = "v_texCoord";

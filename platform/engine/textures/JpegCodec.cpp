@@ -1,0 +1,119 @@
+// Decoding through stb (JPEG only; PNG goes through libpng), encoding through libjpeg. The library's own
+// code is not held to our warnings.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#define STBI_ONLY_JPEG
+#define STBI_NO_STDIO
+#define STBI_MAX_DIMENSIONS 16384
+#include <stb_image.h>
+#pragma GCC diagnostic pop
+
+// jpeglib.h needs FILE declared before it.
+#include <cstdio>
+
+#include <jpeglib.h>
+
+#include <climits>
+#include <csetjmp>
+#include <cstdlib>
+#include <fstream>
+
+#include "base/Log.h"
+#include "engine/textures/ImageCodecs.h"
+
+namespace engine {
+namespace codec {
+namespace {
+
+constexpr int kJpegQuality = 90;
+
+// Kept out of the frame that calls setjmp: libjpeg leaves it by longjmp on errors.
+struct Compression {
+    jpeg_compress_struct info;
+    jpeg_error_mgr errors;
+    jmp_buf jump;
+    unsigned char* bytes = nullptr;
+    unsigned long size = 0;
+};
+
+void onJpegError(j_common_ptr info) {
+    char message[JMSG_LENGTH_MAX];
+    (*info->err->format_message)(info, message);
+    log("JPEG encode error: %s", message);
+    longjmp(static_cast<Compression*>(info->client_data)->jump, 1);
+}
+
+bool compress(Compression* c, const unsigned char* rgba, int width, int height, int quality) {
+    c->info.err = jpeg_std_error(&c->errors);
+    c->errors.error_exit = onJpegError;
+    c->info.client_data = c;
+    if (setjmp(c->jump)) {
+        jpeg_destroy_compress(&c->info);
+        return false;
+    }
+    jpeg_create_compress(&c->info);
+    jpeg_mem_dest(&c->info, &c->bytes, &c->size);
+    c->info.image_width = static_cast<JDIMENSION>(width);
+    c->info.image_height = static_cast<JDIMENSION>(height);
+    c->info.input_components = 4;
+    c->info.in_color_space = JCS_EXT_RGBA;
+    jpeg_set_defaults(&c->info);
+    jpeg_set_quality(&c->info, quality, TRUE);
+    jpeg_start_compress(&c->info, TRUE);
+    while (c->info.next_scanline < c->info.image_height) {
+        auto* row = const_cast<JSAMPROW>(rgba + static_cast<size_t>(c->info.next_scanline) * static_cast<size_t>(width) * 4);
+        jpeg_write_scanlines(&c->info, &row, 1);
+    }
+    jpeg_finish_compress(&c->info);
+    jpeg_destroy_compress(&c->info);
+    return true;
+}
+
+}  // namespace
+
+bool isJpeg(const unsigned char* data, size_t length) {
+    return length >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF;
+}
+
+bool decodeJpeg(const unsigned char* data, size_t length, DecodedImage* out) {
+    if (length > static_cast<size_t>(INT_MAX)) return false;
+    int width = 0, height = 0, channels = 0;
+    unsigned char* pixels =
+        stbi_load_from_memory(data, static_cast<int>(length), &width, &height, &channels, STBI_rgb_alpha);
+    if (!pixels) {
+        log("JPEG decode error: %s", stbi_failure_reason());
+        return false;
+    }
+    out->width = width;
+    out->height = height;
+    out->hasAlpha = false;
+    out->rgba.assign(pixels, pixels + static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    stbi_image_free(pixels);
+    return true;
+}
+
+std::vector<unsigned char> encodeJpegBytes(const unsigned char* rgba, int width, int height, int quality) {
+    Compression compression;
+    const bool ok = width > 0 && height > 0 && compress(&compression, rgba, width, height, quality);
+    std::vector<unsigned char> bytes;
+    if (ok) bytes.assign(compression.bytes, compression.bytes + compression.size);
+    std::free(compression.bytes);
+    return bytes;
+}
+
+bool encodeJpeg(const std::string& path, const unsigned char* rgba, int width, int height) {
+    const std::vector<unsigned char> bytes = encodeJpegBytes(rgba, width, height, kJpegQuality);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    const bool written = !bytes.empty() && out &&
+                         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())) &&
+                         out.flush();
+    if (!written) log("JPEG write failed for %s", path.c_str());
+    return written;
+}
+
+}  // namespace codec
+}  // namespace engine
