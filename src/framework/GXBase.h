@@ -187,6 +187,11 @@ public:
     virtual void setEnabled(bool enabled, bool recursive);
     /// Whether the node takes touches.
     virtual bool isEnabled() const { return enabled_; }
+    /// Puts the grey program on the node when it changes (the standard sprite program when ungreyed); when
+    /// recursive, also on every framework child and plain sprite child, even when this node was grey already.
+    virtual void setGrayEnabled(bool gray, bool recursive);
+    /// Whether the node is grey.
+    virtual bool isGrayEnabled() const { return grayEnabled_; }
 
     /// Switches the node's pictures to the variant of the suffix ("|": the file is the whole picture).
     virtual void loadSpriteTextureAddSuffix(const std::string& suffix, const std::string& file, bool async) = 0;

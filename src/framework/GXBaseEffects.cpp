@@ -1,4 +1,8 @@
+#include "engine/GLProgramCache.h"
 #include "engine/Node.h"
+#include "engine/textures/GLProgramState.h"
+#include "engine/textures/Sprite.h"
+#include "framework/GXSpriteShaderGray.h"
 #include "framework/GXBase.h"
 
 namespace {
@@ -15,6 +19,16 @@ void setDownTheTree(engine::Node* node, Value value, void (GXBase::*onFramework)
         if (GXBase* base = GXBase::convertToGXBase(child)) (base->*onFramework)(value);
         else (child->*onPlain)(value);
     }
+}
+
+/// Draws the node with the grey program or with the standard program of ordinary sprites.
+void applyGrayProgram(engine::Node* node, bool gray) {
+    engine::GLProgramState* state =
+        gray ? engine::GLProgramState::getOrCreateWithGLProgram(GXSpriteShaderGray::getShader())
+             : engine::GLProgramState::getOrCreateWithGLProgramName(
+                   engine::GLProgramCache::SHADER_POSITION_TEXTURE_COLOR_NO_MVP);
+    // Without a program the node would draw nothing at all; keep the one it has.
+    if (state) node->setGLProgramState(state);
 }
 
 }  // namespace
@@ -82,4 +96,19 @@ GXBase* GXBase::defaultClickMoveEffect() {
 void GXBase::setEnabled(bool enabled, bool recursive) {
     enabled_ = enabled;
     if (recursive) forEachFrameworkChild([enabled](GXBase* child) { child->setEnabled(enabled, true); });
+}
+
+void GXBase::setGrayEnabled(bool gray, bool recursive) {
+    engine::Node* node = nodeInstance();
+    if (gray != grayEnabled_) {
+        grayEnabled_ = gray;
+        applyGrayProgram(node, gray);
+    }
+    if (!recursive) return;
+    // Children added since the last call get the program too.
+    const std::vector<engine::Node*> children = node->getChildren();
+    for (engine::Node* child : children) {
+        if (GXBase* base = convertToGXBase(child)) base->setGrayEnabled(gray, true);
+        else if (dynamic_cast<engine::Sprite*>(child)) applyGrayProgram(child, gray);
+    }
 }
