@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,16 @@ using GXAlignment = int;
 class GXUtils {
 public:
     GXUtils() = delete;
+
+    // ---- time and random numbers ----
+
+    /// Wall-clock milliseconds since the epoch, read through the engine's clock (virtual in tests).
+    static int64_t millisecond();
+    /// Seeds the standard library's process-wide generator with the current wall-clock time in seconds.
+    static void randomize();
+    /// 0 when n is 0 (nothing drawn); otherwise the generator's next draw modulo n (0 .. n-1 for a
+    /// positive n).
+    static int randomInt(int n);
 
     // ---- Java side: plain text queries ----
 
@@ -101,6 +112,11 @@ public:
     /// Appends the pieces between runs of separator characters (the list is not cleared); a leading run
     /// yields an empty first piece, a trailing run nothing.
     static void split(const std::string& text, const std::string& separators, std::vector<std::string>& pieces);
+    /// Appends the number in decimal, zero-padded to at least `minDigits` characters (a minus sign counts as
+    /// one); longer numbers are never truncated.
+    static void stringAddInt(std::string& text, int64_t number, int minDigits);
+    /// A copy of the text with the number appended as above: ("key", 12, 1) gives "key12", ("P", 5, 3) "P005".
+    static std::string stringAddInt(const std::string& text, int64_t number, int minDigits);
     /// Appends the comma-separated integers of the text (the list is not cleared): "3,10,7" gives 3, 10, 7;
     /// an empty field joins the next one ("1,,2" gives 1, 0).
     static void parseIntString(const std::string& text, std::vector<int>& numbers);
@@ -158,6 +174,17 @@ public:
     /// Moves the anchor and repositions the node so that it stays in place however it is transformed;
     /// a node without parent, or one ignoring its anchor for positioning, only gets the anchor.
     static void setNodeAnchorPoint2(engine::Node* node, const engine::Vec2& anchor);
+
+    // ---- measures along a node's chain of ancestors ----
+
+    /// True when the node and every ancestor up to the root are visible; a null node counts as visible.
+    static bool isVisibleInParent(const engine::Node* node);
+    /// (product of x scales, product of y scales) over the node and its ancestors; (1, 1) for null.
+    static engine::Vec2 getNodeToWorldScale(const engine::Node* node);
+    /// Sum of the rotations in degrees over the node and its ancestors; 0 for null.
+    static float getNodeToWorldRotation(const engine::Node* node);
+    /// (sum of x rotation skews, sum of y rotation skews) in degrees over the node and its ancestors.
+    static engine::Vec2 getNodeToWorldRotationXY(const engine::Node* node);
 
     // ---- child searches (engine thread) ----
 

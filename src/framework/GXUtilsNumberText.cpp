@@ -19,13 +19,14 @@ std::string slice(const std::string& text, size_t from, size_t to) {
     return text.substr(from, to - from);
 }
 
-std::string padded(int number, int digits) {
-    const bool negative = number < 0;
-    // Through long long so that INT_MIN has a magnitude.
-    std::string magnitude = std::to_string(negative ? -static_cast<long long>(number) : number);
-    const int width = digits - (negative ? 1 : 0);
-    if (width > static_cast<int>(magnitude.size())) magnitude.insert(0, width - magnitude.size(), '0');
-    return negative ? "-" + magnitude : magnitude;
+std::string padded(int64_t number, int digits) {
+    std::string text = std::to_string(number);
+    if (digits > static_cast<int>(text.size())) {
+        // Zeros go between the sign and the digits, as printf's zero padding does.
+        const size_t signLength = number < 0 ? 1 : 0;
+        text.insert(signLength, static_cast<size_t>(digits) - text.size(), '0');
+    }
+    return text;
 }
 
 }  // namespace gxtext

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 // Number reading shared by the GXUtils parsers: C-library style (leading blanks, sign, the longest
@@ -13,6 +14,6 @@ float readFloat(const std::string& text);
 /// The characters [from, to) of the text; "" when the range is empty or inverted.
 std::string slice(const std::string& text, size_t from, size_t to);
 /// The number in decimal, zero-padded to at least `digits` characters (a minus sign is one of them).
-std::string padded(int number, int digits);
+std::string padded(int64_t number, int digits);
 
 }  // namespace gxtext

@@ -1,0 +1,513 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/Color.h"
+#include "base/Geometry.h"
+#include "framework/GXTouchEvent.h"
+
+namespace engine {
+class Event;
+class EventCustom;
+class EventListener;
+class EventListenerCustom;
+class EventListenerTouchAllAtOnce;
+class EventListenerTouchOneByOne;
+class Node;
+class Ref;
+class Touch;
+}  // namespace engine
+
+/// Click, double click, moving, move ended, touch ended and touch cancelled: (node, event).
+using GXTouchCallback = std::function<void(engine::Node*, GXTouchEvent*)>;
+/// Touch-able and will-move-to: (node, event); false vetoes.
+using GXTouchFilter = std::function<bool(engine::Node*, GXTouchEvent*)>;
+/// Selection changed: (node, selected).
+using GXSelectedCallback = std::function<void(engine::Node*, bool)>;
+
+/// The mixin that makes an engine node a framework node: touch model, press effects, saved rest properties,
+/// user data, enabling and greying through a subtree. A framework node class derives first from an engine
+/// node class and second from GXBase; its enter hook calls doOnEnter before the engine's, its exit hook
+/// doOnExit before the engine's, so the node takes touches exactly while it is in the running scene.
+class GXBase {
+public:
+    /// Name of the custom event that ends every framework touch in progress (posted by the Java bridge
+    /// when a full-screen advert starts).
+    static constexpr const char* _trEndTouchGXBase = "_trEndTouchGXBase";
+    /// Distance in world points from the touch start at which a touch stops being a click.
+    static constexpr float kClickMoveLimit = 15.0f;
+    /// Id of the touch some framework node is tracking, -1 when none (one node per finger).
+    static int globalMovingTouchId;
+
+    /// The engine node this base belongs to (null only during construction and destruction).
+    engine::Node* nodeInstance() const;
+    /// The framework base of a node; null for null and for nodes that are no framework node.
+    static GXBase* convertToGXBase(engine::Node* node);
+
+    // Event hooks: each runs its callback, called with (nodeInstance, event). Subclasses extend them.
+    /// Runs the touch-able callback; true when none is set.
+    virtual bool doEventTouchAble(engine::Node* node, GXTouchEvent* event);
+    /// Runs the click callback if set.
+    virtual void doEventClick(engine::Node* node, GXTouchEvent* event);
+    /// Runs the double-click callback if set.
+    virtual void doEventDblClick(engine::Node* node, GXTouchEvent* event);
+    /// Runs the will-move-to callback, which may edit event->x/y; true when none is set.
+    virtual bool doEventWillMoveTo(engine::Node* node, GXTouchEvent* event);
+    /// Runs the moving callback if set; event->x/y is the node's new position.
+    virtual void doEventMoving(engine::Node* node, GXTouchEvent* event);
+    /// Runs the move-ended callback if set.
+    virtual void doEventMoveEnded(engine::Node* node, GXTouchEvent* event);
+    /// Runs the selected callback if set; only setIsSelected calls it.
+    virtual void doEventSelected(engine::Node* node, bool selected);
+    /// Runs the touch-ended callback if set; always the last of a touch.
+    virtual void doEventTouchEnded(engine::Node* node, GXTouchEvent* event);
+    /// Runs the touch-cancelled callback if set.
+    virtual void doEventTouchCancelled(engine::Node* node, GXTouchEvent* event);
+
+    // Life-cycle hooks.
+    /// Adds the touch listeners the node's flags ask for (auto register on).
+    virtual void doOnEnter();
+    /// Drops the touch state and removes the listeners (auto register on).
+    virtual void doOnExit();
+
+    /// Releases the user object; removes pending touch replays and any listener still registered.
+    virtual ~GXBase();
+
+    // Plain settings.
+    /// Double-click gap in milliseconds (250 by default).
+    virtual int64_t getDoubleClickSpeed() const { return doubleClickSpeed_; }
+    /// Longest gap in milliseconds between two clicks that makes the second a double click.
+    virtual void setDoubleClickSpeed(int64_t milliseconds) { doubleClickSpeed_ = milliseconds; }
+    /// Whether a click shows the press effect.
+    virtual bool getClickEffect() const { return clickEffect_; }
+    /// Whether a click shows the press effect.
+    virtual void setClickEffect(bool effect) { clickEffect_ = effect; }
+    /// Whether drags may move the node along x.
+    virtual bool getHorizontalMove() const { return horizontalMove_; }
+    /// Whether drags may move the node along x.
+    virtual void setHorizontalMove(bool move) { horizontalMove_ = move; }
+    /// Whether drags may move the node along y.
+    virtual bool getVerticalMove() const { return verticalMove_; }
+    /// Whether drags may move the node along y.
+    virtual void setVerticalMove(bool move) { verticalMove_ = move; }
+    /// Whether a drag shows the press effect.
+    virtual bool getMoveEffect() const { return moveEffect_; }
+    /// Whether a drag shows the press effect.
+    virtual void setMoveEffect(bool effect) { moveEffect_ = effect; }
+    /// Drag clamp in parent space; zero width and height means none.
+    virtual const engine::Rect& getMoveAbleRect() const { return moveAbleRect_; }
+    /// Drag clamp in parent space; zero width and height means none.
+    virtual void setMoveAbleRect(const engine::Rect& rect) { moveAbleRect_ = rect; }
+    /// Smallest absolute scale a pinch reaches (0.5 by default).
+    virtual float getZoomMinScale() const { return zoomMinScale_; }
+    /// Smallest absolute scale a pinch reaches.
+    virtual void setZoomMinScale(float scale) { zoomMinScale_ = scale; }
+    /// Largest absolute scale a pinch reaches (2 by default).
+    virtual float getZoomMaxScale() const { return zoomMaxScale_; }
+    /// Largest absolute scale a pinch reaches.
+    virtual void setZoomMaxScale(float scale) { zoomMaxScale_ = scale; }
+    /// Whether the press effect lowers the opacity.
+    virtual bool getEffectOpacityEnabled() const { return effectOpacityEnabled_; }
+    /// Whether the press effect lowers the opacity.
+    virtual void setEffectOpacityEnabled(bool enabled) { effectOpacityEnabled_ = enabled; }
+    /// Opacity while pressed (200 by default).
+    virtual uint8_t getEffectOpacity() const { return effectOpacity_; }
+    /// Opacity while pressed.
+    virtual void setEffectOpacity(uint8_t opacity) { effectOpacity_ = opacity; }
+    /// Whether the press effect tints.
+    virtual bool getEffectColorEnabled() const { return effectColorEnabled_; }
+    /// Whether the press effect tints.
+    virtual void setEffectColorEnabled(bool enabled) { effectColorEnabled_ = enabled; }
+    /// Tint while pressed (166, 166, 166 by default).
+    virtual const engine::Color3B& getEffectColor() const { return effectColor_; }
+    /// Tint while pressed.
+    virtual void setEffectColor(const engine::Color3B& color) { effectColor_ = color; }
+    /// Whether this node refuses other touches while some framework node tracks one.
+    virtual bool getTouchOneNodeOnce() const { return touchOneNodeOnce_; }
+    /// Whether this node refuses other touches while some framework node tracks one.
+    virtual void setTouchOneNodeOnce(bool once) { touchOneNodeOnce_ = once; }
+
+    // Touch plumbing.
+    /// Adds the listeners the flags ask for, when auto register is on.
+    virtual void autoAddTouchEventListener();
+    /// Adds the one-by-one listener (with the end-touches listener) and/or the all-at-once listener,
+    /// each unless it exists.
+    virtual void addTouchEventListener(bool oneByOne, bool allAtOnce);
+    /// Removes the end-touches, one-by-one and all-at-once listeners.
+    virtual void removeTouchEventListener();
+    /// The hit test: custom rectangle (minus the hollow one) or the content rectangle in node space.
+    virtual bool containsTouchLocation(engine::Touch* touch);
+    /// True when the node claims the touch.
+    virtual bool touchBegan(engine::Touch* touch, engine::Event* event);
+    /// Click test, drag step and press look of one move of the tracked touch.
+    virtual void touchMoved(engine::Touch* touch, engine::Event* event);
+    /// Event may be null (a touch ended from code).
+    virtual void touchEnded(engine::Touch* touch, engine::Event* event);
+    /// Runs doEventTouchCancelled, then the whole release (a click still clicks).
+    virtual void touchCancelled(engine::Touch* touch, engine::Event* event);
+    /// A second finger anywhere on the screen starts the two-finger gesture.
+    virtual void touchesBegan(const std::vector<engine::Touch*>& touches, engine::Event* event);
+    /// Zoom and rotation by the second finger against the first.
+    virtual void touchesMoved(const std::vector<engine::Touch*>& touches, engine::Event* event);
+    /// Ends the two-finger gesture; a second one cannot start within the same touch.
+    virtual void touchesEnded(const std::vector<engine::Touch*>& touches, engine::Event* event);
+    /// Logs and ends the two-finger gesture.
+    virtual void touchesCancelled(const std::vector<engine::Touch*>& touches, engine::Event* event);
+
+    /// Layout-animation tag of the node (set by the layout readers).
+    virtual int getAnimationActionTag() const { return animationActionTag_; }
+    /// Sets the layout-animation tag.
+    virtual void setAnimationActionTag(int tag) { animationActionTag_ = tag; }
+
+    // Supplied by each framework node class.
+    /// Loads the node's pictures, asynchronously when asked.
+    virtual void loadSpriteTexture(bool async) = 0;
+    /// Drops the node's pictures.
+    virtual void unloadSpriteTexture() = 0;
+    /// The content size as scaled on screen.
+    virtual engine::Size getContentScaleSize() = 0;
+    /// The content rectangle in world space.
+    virtual engine::Rect getContentRectInWorld() = 0;
+    /// The content rectangle in the node's own space; the default hit area.
+    virtual engine::Rect getContentRectInNode() = 0;
+
+    /// Sets the opacity; passes it to framework children (and to plain children, one level) unless the node
+    /// cascades opacity itself.
+    virtual void setOpacityAndChildren(uint8_t opacity);
+    /// Sets the colour; passes it on like setOpacityAndChildren (the opacity-cascade flag is the test).
+    virtual void setColorAndChildren(const engine::Color3B& color);
+
+    /// A copy of the node as a new autoreleased framework node, or null.
+    virtual GXBase* clone(bool copyAll, bool cloneOthers) = 0;
+
+    /// Stores the flag (a touch in progress goes on); when recursive, all framework children too.
+    virtual void setEnabled(bool enabled, bool recursive);
+    /// Whether the node takes touches.
+    virtual bool isEnabled() const { return enabled_; }
+    /// Puts the grey program on the node when it changes (the standard sprite program when ungreyed); when
+    /// recursive, also on every framework child and plain sprite child, even when this node was grey already.
+    virtual void setGrayEnabled(bool gray, bool recursive);
+    /// Whether the node is grey.
+    virtual bool isGrayEnabled() const { return grayEnabled_; }
+
+    /// Switches the node's pictures to the variant of the suffix ("|": the file is the whole picture).
+    virtual void loadSpriteTextureAddSuffix(const std::string& suffix, const std::string& file, bool async) = 0;
+    /// Switches the node's pictures back from the variant of the suffix.
+    virtual void loadSpriteTextureRemoveSuffix(const std::string& suffix, bool async) = 0;
+
+    // Touchability.
+    /// Stores the callback; the node is click able while a click or double-click callback is set.
+    void setOnClick(const GXTouchCallback& callback);
+    /// Stores the callback; see setOnClick.
+    void setOnDoubleClick(const GXTouchCallback& callback);
+    /// Stores the callback; the node is move able while a moving, will-move-to or move-ended callback is set.
+    void setOnWillMoveTo(const GXTouchFilter& callback);
+    /// Stores the callback; see setOnWillMoveTo.
+    void setOnMoving(const GXTouchCallback& callback);
+    /// Stores the callback; see setOnWillMoveTo.
+    void setOnMoveEnded(const GXTouchCallback& callback);
+    /// Store only: touch-able, touch-ended, cancelled and selected callbacks do not make a node touchable.
+    void setOnTouchAble(const GXTouchFilter& callback) { onTouchAble_ = callback; }
+    /// Store only.
+    void setOnTouchEnded(const GXTouchCallback& callback) { onTouchEnded_ = callback; }
+    /// Store only.
+    void setOnTouchCancelled(const GXTouchCallback& callback) { onTouchCancelled_ = callback; }
+    /// Store only.
+    void setOnSelected(const GXSelectedCallback& callback) { onSelected_ = callback; }
+    /// Whether the node reacts to clicks.
+    bool isClickAble() const { return clickAble_; }
+    /// Stores the flag; true on a running node adds the listeners. False never removes them.
+    void setClickAble(bool able);
+    /// Whether the node can be dragged.
+    bool isMoveAble() const { return moveAble_; }
+    /// Stores the flag; true on a running node adds the listeners. False never removes them.
+    void setMoveAble(bool able);
+    /// Whether two fingers zoom the node.
+    bool isZoomAble() const { return zoomAble_; }
+    /// Two-finger zoom (also makes the node click able); anchorAtFingers is shared with rotation.
+    void setZoomAble(bool able, bool anchorAtFingers = false);
+    /// Whether two fingers turn the node.
+    bool isRotateAble() const { return rotateAble_; }
+    /// Two-finger rotation (also makes the node click able); anchorAtFingers is shared with zoom.
+    void setRotateAble(bool able, bool anchorAtFingers = false);
+    /// Whether the one-by-one listener swallows its touches (true by default).
+    bool isTouchSwallowsTouches() const { return swallowTouches_; }
+    /// Whether the one-by-one listener hides claimed touches from later listeners.
+    void setTouchSwallowsTouches(bool swallow);
+    /// Fixed listener priority; 0 is scene-graph order.
+    int getTouchPriority() const { return touchPriority_; }
+    /// Fixed listener priority (0: scene-graph order). Ignored once a scene-graph listener exists.
+    void setTouchPriority(int priority);
+    /// With auto off, enter and exit leave the listeners alone; recursive reaches all framework descendants.
+    void setAutoRegisterTouchEventListener(bool autoRegister, bool recursive);
+    /// Drags add the finger's step to the current position (true) or follow the finger's offset from the
+    /// start position (false).
+    void setRelativeMove(bool relative) { relativeMove_ = relative; }
+    /// Whether the node takes touches while it or an ancestor is invisible.
+    void setInvisibleTouchAble(bool able) { invisibleTouchAble_ = able; }
+    /// Whether the current touch still counts as a click.
+    bool isClick() const { return isClick_; }
+    /// Overwrites whether the current touch counts as a click.
+    void setIsClick(bool click) { isClick_ = click; }
+
+    // Hit area.
+    /// Hit area in node space (inNodeSpace) or world space instead of the content rectangle.
+    void setCustomizeTouchRect(const engine::Rect& rect, bool inNodeSpace);
+    /// The custom hit area, in the space given with it.
+    const engine::Rect& getCustomizeTouchRect() const { return customTouchRect_; }
+    /// Cut out of the custom hit area (same space); no effect without one.
+    void setCustomizeHollowTouchRect(const engine::Rect& rect);
+    /// The hollow cut out of the custom hit area.
+    const engine::Rect& getCustomizeHollowTouchRect() const { return hollowTouchRect_; }
+    /// Back to the content rectangle as hit area; returns this base.
+    GXBase* cancelCustomizeTouchRect();
+    /// Drops the hollow; returns this base.
+    GXBase* cancelCustomizeHollowTouchRect();
+
+    // Ending a touch from code.
+    /// Ends the node's touch as if the finger were lifted, at the next scheduler tick; the real lift is
+    /// then ignored.
+    void endThisTouch(engine::Touch* touch);
+    /// Drops the node's touch at once, without any callback; the real lift is ignored.
+    void cancelThisTouch(engine::Touch* touch);
+
+    // User data.
+    /// Stores the float tag (-1 by default).
+    void setUserTag(float tag) { userTag_ = tag; }
+    /// The float tag.
+    float getUserTag() const { return userTag_; }
+    /// Stores the user string (layout files put their user data here).
+    void setUserString(const std::string& text) { userString_ = text; }
+    /// The user string.
+    const std::string& getUserString() const { return userString_; }
+    /// Retains the object (may be null) before releasing the one held.
+    void setUserRef(engine::Ref* object);
+    /// The retained user object, or null.
+    engine::Ref* getUserRef() const { return userRef_; }
+
+    // Saved rest properties. Restores with a duration > 0 seconds animate; otherwise they set at once.
+    /// Saves position, rotation, scale, z-order, global z-order, visibility, enabled (this node) and opacity.
+    void saveCurrentProperties();
+    /// Saves the position.
+    void saveCurrentPosition();
+    /// Moves back to the saved position (a move-to action when duration > 0).
+    void restoreSavedPosition(float duration);
+    /// The saved position.
+    const engine::Vec2& getSavedPosition() const { return savedPosition_; }
+    /// Overwrites the saved position.
+    void setSavedPosition(const engine::Vec2& position) { savedPosition_ = position; }
+    /// Saves the x and y scale.
+    void saveCurrentScale();
+    /// Scales back to the saved scales (a scale-to action when duration > 0).
+    void restoreSavedScale(float duration);
+    /// The saved x scale.
+    float getSavedScale() const { return savedScaleX_; }
+    /// The saved x scale.
+    float getSavedScaleX() const { return savedScaleX_; }
+    /// The saved y scale.
+    float getSavedScaleY() const { return savedScaleY_; }
+    /// Overwrites the saved x scale.
+    void setSavedScaleX(float scale) { savedScaleX_ = scale; }
+    /// Overwrites the saved y scale.
+    void setSavedScaleY(float scale) { savedScaleY_ = scale; }
+    /// Saves the local z-order.
+    void saveCurrentZOrder();
+    /// Sets the local z-order back.
+    void restoreSavedZOrder();
+    /// The saved local z-order.
+    int getSavedZOrder() const { return savedZOrder_; }
+    /// Overwrites the saved local z-order.
+    void setSavedZOrder(int z) { savedZOrder_ = z; }
+    /// Saves the global z-order truncated toward zero.
+    void saveCurrentGlobalZOrder();
+    /// Sets the global z-order back (as a float).
+    void restoreSavedGlobalZOrder();
+    /// The saved global z-order.
+    int getSavedGlobalZOrder() const { return savedGlobalZOrder_; }
+    /// Overwrites the saved global z-order.
+    void setSavedGlobalZOrder(int z) { savedGlobalZOrder_ = z; }
+    /// Saves the rotation.
+    void saveCurrentRotation();
+    /// Turns back to the saved rotation (a rotate-to action when duration > 0).
+    void restoreSavedRotation(float duration);
+    /// The saved rotation in degrees.
+    float getSavedRotation() const { return savedRotation_; }
+    /// Overwrites the saved rotation.
+    void setSavedRotation(float degrees) { savedRotation_ = degrees; }
+    /// Saves the visibility.
+    void saveCurrentVisible();
+    /// Sets the visibility back.
+    void restoreSavedVisible();
+    /// The saved visibility.
+    bool getSavedVisible() const { return savedVisible_; }
+    /// Overwrites the saved visibility.
+    void setSavedVisible(bool visible) { savedVisible_ = visible; }
+    /// Saves the enabled flag; when recursive, down the whole framework tree.
+    void saveCurrentEnabled(bool recursive);
+    /// setEnabled (saved flag, false); when recursive, down the whole framework tree.
+    void restoreSavedEnabled(bool recursive);
+    /// The saved enabled flag.
+    bool getSavedEnabled() const { return savedEnabled_; }
+    /// Sets the saved flag; when recursive, also that of the direct framework children (one level).
+    void setSavedEnabled(bool enabled, bool recursive);
+    /// Saves the opacity.
+    void saveCurrentOpacity();
+    /// Fades back to the saved opacity (a fade-to action when duration > 0).
+    void restoreSavedOpacity(float duration);
+    /// The saved opacity.
+    uint8_t getSavedOpacity() const { return savedOpacity_; }
+    /// Overwrites the saved opacity.
+    void setSavedOpacity(uint8_t opacity) { savedOpacity_ = opacity; }
+
+    // Press effects and selection.
+    /// Shows (on) or removes the press effect: picture variant, then tint, then opacity.
+    void setEffect(bool on);
+    /// Whether the node is selected (its press look then stays after a touch).
+    bool isSelected() const { return selected_; }
+    /// Stores the selection, shows its effect, then runs doEventSelected.
+    void setIsSelected(bool selected);
+    /// Picture variant shown while pressed or selected (null clears it); a null file keeps the old one.
+    void setSelectedSpriteSuffix(const char* suffix, const char* file, bool async);
+    /// The pressed picture is this whole file.
+    void setSelectedFileName(const char* file);
+    /// Picture variant of the disabled state (null clears it); a null file keeps the old one.
+    void setDisabledSpriteSuffix(const char* suffix, const char* file);
+    /// The disabled picture is this whole file.
+    void setDisabledFileName(const char* file);
+    /// File shown again when the whole-file variant is removed.
+    void setNormalFileName(const std::string& file) { normalFile_ = file; }
+    /// No visible reaction to presses; returns this base for chaining.
+    GXBase* noClickMoveEffect();
+    /// Grey tint and opacity 180 on presses; returns this base for chaining.
+    GXBase* defaultClickMoveEffect();
+
+    /// Suffix of the file that stands for a whole picture file instead of a name suffix.
+    static constexpr const char* kWholeFileSuffix = "|";
+
+protected:
+    GXBase();
+    GXBase(const GXBase&) = delete;
+    GXBase& operator=(const GXBase&) = delete;
+
+    /// The event record of a touch, updating the largest drift.
+    GXTouchEvent newTouchEvent(engine::Touch* touch);
+    /// The touch location in the parent's space (the previous one when the node has no parent).
+    engine::Vec2 touchInParent(engine::Touch* touch) const;
+    /// Whether presses show the press effect (click or move effect, or a selected variant).
+    bool hasPressLook() const;
+    /// Forgets the tracked touch (exit and cancelThisTouch).
+    void resetTouchState();
+    /// Forgets the tracked touch at its end, releasing the one-node-per-finger lock.
+    void releaseTrackedTouch();
+    /// Runs the function on every direct child that is a framework node.
+    void forEachFrameworkChild(const std::function<void(GXBase*)>& fn) const;
+
+    int64_t lastClickTime_ = 0;
+    double previousFingerDistance_ = 0.0;
+    double previousFingerAngle_ = 0.0;
+    bool clickAble_ = false;
+    bool moveAble_ = false;
+    bool zoomAble_ = false;
+    bool rotateAble_ = false;
+    bool anchorAtFingers_ = false;
+    bool swallowTouches_ = true;
+    int touchPriority_ = 0;
+    bool endedByCode_ = false;
+    engine::Vec2 startNodePosition_;
+    engine::Vec2 startTouchParent_;
+    engine::Vec2 startTouchWorld_;
+    engine::Vec2 previousTouchParent_;
+    engine::Vec2 previousTouchWorld_;
+    engine::Vec2 directionOriginWorld_;
+    engine::Vec2 largestDrift_;
+    bool relativeMove_ = true;
+    int64_t touchStartTime_ = 0;
+    bool horizontalDirection_ = false;
+    bool verticalDirection_ = false;
+    bool firstMovePending_ = false;
+    int touchId_ = -1;
+    int firstFingerId_ = -1;
+    int secondFingerId_ = -1;
+    bool tracking_ = false;
+    bool twoFingerGesture_ = false;
+    bool secondFingerSeen_ = false;
+    bool isClick_ = false;
+    bool selected_ = false;
+    bool customTouchRectSet_ = false;
+    bool customRectInNodeSpace_ = false;
+    engine::Rect customTouchRect_;
+    bool hollowTouchRectSet_ = false;
+    engine::Rect hollowTouchRect_;
+    bool enabled_ = true;
+    bool invisibleTouchAble_ = false;
+    bool grayEnabled_ = false;
+    /// Copied, so a caller's temporary text cannot dangle.
+    std::optional<std::string> selectedSuffix_;
+    std::string selectedFile_;
+    bool selectedAsync_ = false;
+    std::string normalFile_;
+    /// Copied, so a caller's temporary text cannot dangle.
+    std::optional<std::string> disabledSuffix_;
+    std::string disabledFile_;
+    float userTag_ = -1.0f;
+    std::string userString_;
+    engine::Ref* userRef_ = nullptr;
+    engine::Vec2 savedPosition_;
+    float savedScaleX_ = 1.0f;
+    float savedScaleY_ = 1.0f;
+    int savedZOrder_ = 0;
+    int savedGlobalZOrder_ = 0;
+    float savedRotation_ = 0.0f;
+    bool savedEnabled_ = true;
+    bool savedVisible_ = true;
+    uint8_t savedOpacity_ = 255;
+    engine::EventListenerTouchOneByOne* oneByOneListener_ = nullptr;
+    engine::EventListenerTouchAllAtOnce* allAtOnceListener_ = nullptr;
+    engine::EventListenerCustom* endTouchesListener_ = nullptr;
+    bool autoRegister_ = true;
+    GXTouchCallback onClick_;
+    GXTouchCallback onDoubleClick_;
+    GXTouchCallback onMoveEnded_;
+    GXTouchCallback onMoving_;
+    GXTouchFilter onTouchAble_;
+    GXSelectedCallback onSelected_;
+    GXTouchCallback onTouchEnded_;
+    GXTouchFilter onWillMoveTo_;
+    GXTouchCallback onTouchCancelled_;
+    int64_t doubleClickSpeed_ = 250;
+    bool clickEffect_ = true;
+    bool horizontalMove_ = true;
+    bool verticalMove_ = true;
+    bool moveEffect_ = true;
+    engine::Rect moveAbleRect_;
+    float zoomMinScale_ = 0.5f;
+    float zoomMaxScale_ = 2.0f;
+    bool effectOpacityEnabled_ = true;
+    uint8_t effectOpacity_ = 200;
+    bool effectColorEnabled_ = true;
+    engine::Color3B effectColor_{166, 166, 166};
+    bool touchOneNodeOnce_ = true;
+    int animationActionTag_ = 0;
+
+private:
+    /// Registers a touch listener by the priority rule: fixed when a priority is set, else on the node.
+    void registerListener(engine::EventListener* listener);
+    void removeListeners();
+    /// The end-touches event: ends this node's touch in progress with the view's first current touch.
+    void onEndTouchesEvent(engine::EventCustom* event);
+    /// Zoom step of a two-finger move of distance d against the previous distance.
+    void applyPinch(double distance);
+    /// Rotation step of a two-finger move with the finger line (dx, dy) in world points.
+    void applyTwist(float dx, float dy);
+    /// Moves the anchor point to the fingers' midpoint, keeping the node's place on screen.
+    void anchorAtMidpoint(const engine::Vec2& secondWorld);
+    /// Drag step of touchMoved; false when the will-move-to veto (or an ended touch) drops the step.
+    bool dragTo(engine::Touch* touch, const engine::Vec2& parentPoint, const engine::Vec2& worldPoint);
+    void updateDragDirection(const engine::Vec2& worldPoint);
+
+    /// Number of endThisTouch calls so far; the replay keys count from 1.
+    static int s_endTouchCount;
+};
