@@ -1,6 +1,7 @@
 #include "support/TestApp.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "base/AutoreleasePool.h"
@@ -22,6 +23,9 @@ using engine::Vec2;
 TestApp::TestApp() : TestApp(Options()) {}
 
 TestApp::TestApp(const Options& options) {
+    // Tests compile their few shaders afresh rather than through Mesa's on-disk cache, whose writer thread
+    // races the leak checker at exit.
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
     engine::Clock::useVirtualClock(options.startWallMilliseconds);
     engine::clearCapturedLog();
     engine::FileUtils* files = engine::FileUtils::getInstance();
