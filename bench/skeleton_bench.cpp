@@ -1,5 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include "engine/Director.h"
+#include "engine/GLProgram.h"
+#include "engine/Renderer.h"
+#include "engine/Scene.h"
+#include "engine/textures/TextureCache.h"
 #include "skeleton/AnimationState.h"
 #include "skeleton/AnimationStateData.h"
 #include "skeleton/Atlas.h"
@@ -7,7 +12,11 @@
 #include "skeleton/RegionAttachment.h"
 #include "skeleton/Skeleton.h"
 #include "skeleton/SkeletonData.h"
+#include "skeleton/SkeletonAnimation.h"
 #include "skeleton/SkeletonJson.h"
+#include "skeleton/SkeletonTextureLoader.h"
+#include "support/ImageFixtures.h"
+#include "support/TestApp.h"
 
 #include <memory>
 #include <string>
@@ -104,4 +113,54 @@ static void BM_UpdateTwentySkeletons(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_UpdateTwentySkeletons)->Unit(benchmark::kMicrosecond);
+
+namespace {
+
+/// Whole frames of the director with twenty 50-bone skeleton nodes on shared data: their scheduled
+/// updates, the visit that builds their triangles and the renderer's batch of them, with the frame's
+/// clear and finish; with `submit` also the GL draw.
+void runSkeletonNodeFrames(benchmark::State& state, bool submit, int nodeCount = 20) {
+    testsupport::TestApp app;
+    app.writeAsset("page.png", testsupport::encodePng(testsupport::Pixels::filled(64, 64, 200, 50, 50, 255)));
+    std::unique_ptr<Atlas> atlas = Atlas::createFromText(atlasText(), app.assetsPath(), SkeletonTextureLoader::getInstance());
+    AtlasAttachmentLoader loader(*atlas);
+    SkeletonJson reader(loader);
+    std::unique_ptr<SkeletonData> data = reader.readSkeletonData(skeletonText(64 * 1024).c_str());
+    Scene* scene = Scene::create();
+    app.runScene(scene);
+    // A program that never linked makes the batch skip its GL draw, leaving only the engine's own work.
+    auto* unlinked = new GLProgram();
+    for (int i = 0; i < nodeCount; ++i) {
+        SkeletonAnimation* node = SkeletonAnimation::createWithData(data.get());
+        node->setAnimation(0, data->animations[i % data->animations.size()]->getName(), true);
+        node->setPosition(static_cast<float>(60 + i % 5 * 250), static_cast<float>(100 + i / 5 * 150));
+        node->setScale(0.2f);
+        if (!submit) node->setGLProgram(unlinked);
+        scene->addChild(node);
+    }
+    Director* director = Director::getInstance();
+    Renderer* renderer = director->getRenderer();
+    for (auto _ : state) director->mainLoop(1.0f / 60);
+    state.counters["batches"] = static_cast<double>(renderer->getDrawnBatches());
+    state.counters["vertices"] = static_cast<double>(renderer->getDrawnVertices());
+    scene->removeAllChildren();
+    app.stepFrames(1);  // the nodes go before their data
+    unlinked->release();
+    TextureCache::getInstance()->removeAllTextures();
+}
+
+}  // namespace
+
+// The CPU of one frame of twenty 50-bone skeleton nodes: update, triangles and batch (target: at most
+// 1.5 ms).
+static void BM_TwentySkeletonNodesUpdateAndBuild(benchmark::State& state) { runSkeletonNodeFrames(state, false); }
+BENCHMARK(BM_TwentySkeletonNodesUpdateAndBuild)->Unit(benchmark::kMicrosecond);
+
+// The same frame without nodes: the clear and finish the two figures above include.
+static void BM_EmptyFrame(benchmark::State& state) { runSkeletonNodeFrames(state, false, 0); }
+BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
+
+// The same with the GL submission; headless, Mesa's software vertex stage runs on this thread too.
+static void BM_TwentySkeletonNodesUpdateBuildAndSubmit(benchmark::State& state) { runSkeletonNodeFrames(state, true); }
+BENCHMARK(BM_TwentySkeletonNodesUpdateBuildAndSubmit)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -204,8 +204,10 @@ std::unique_ptr<Atlas> AtlasParser::build(const std::string& text, const std::st
     }
     // Textures are taken only once the whole text is known to be good.
     atlas->loader_ = loader;
-    for (auto& page : atlas->pages_)
+    for (auto& page : atlas->pages_) {
+        page->loader = loader;
         if (loader) loader->loadPage(*page, page->path);
+    }
     for (AtlasRegion& region : atlas->regions_) computeTextureCoordinates(region);
     return atlas;
 }
@@ -232,6 +234,14 @@ std::unique_ptr<Atlas> Atlas::createFromFile(const std::string& path, AtlasTextu
 Atlas::~Atlas() {
     if (!loader_) return;
     for (auto& page : pages_) loader_->unloadPage(*page);
+}
+
+Texture2D* AtlasPage::getTexture() {
+    if (texturePending && loader) {
+        texturePending = false;
+        loader->loadPage(*this, path);
+    }
+    return texture;
 }
 
 const AtlasRegion* Atlas::findRegion(const std::string& name) const {

@@ -10,12 +10,15 @@ namespace engine {
 class Texture2D;
 struct AtlasPage;
 
-/// Where an atlas gets its page textures. The loader must outlive every atlas made with it.
+/// Where an atlas gets its page textures (the engine's: `SkeletonTextureLoader`). The loader must
+/// outlive every atlas made with it.
 class AtlasTextureLoader {
 public:
     virtual ~AtlasTextureLoader() = default;
     /// Gives `page.texture` (holding one reference, or leaving it null when the texture is not
-    /// available) and, unless the atlas gave them, `page.width`/`page.height` in pixels.
+    /// available) and, unless the atlas gave them, `page.width`/`page.height` in pixels. A loader that
+    /// cannot take the texture on the calling thread sets `page.texturePending` instead; the page's
+    /// first `getTexture` then calls it again.
     virtual void loadPage(AtlasPage& page, const std::string& path) = 0;
     /// Drops what `loadPage` took for the page.
     virtual void unloadPage(AtlasPage& page) = 0;
@@ -35,8 +38,16 @@ struct AtlasPage {
     /// Pixel size from the page's "size:" line or from the loaded texture; 0 when neither is known.
     int width = 0;
     int height = 0;
-    /// The page texture (one reference held through the loader), or null.
+    /// The page texture (one reference held through the loader), or null; read it through `getTexture`.
     Texture2D* texture = nullptr;
+    /// The texture is still to be taken (the page was read on a worker thread).
+    bool texturePending = false;
+    /// The loader of the atlas, or null.
+    AtlasTextureLoader* loader = nullptr;
+
+    /// The page texture, taken through the loader first when it is still pending; null when it is not
+    /// available. Main thread.
+    Texture2D* getTexture();
 };
 
 /// A named rectangle of a page.

@@ -8,7 +8,6 @@
 #include "support/TempDir.h"
 
 #include <algorithm>
-#include <cstdio>
 
 using namespace engine;
 using namespace skeletontest;
@@ -86,20 +85,6 @@ TEST(Atlas, CarriageReturnsAreNoPartOfNamesAndTheLeadingEmptyLineIsOptional) {
         ASSERT_NE(atlas->findRegion("reg"), nullptr);
         EXPECT_EQ(atlas->findRegion("reg")->y, 2);
     }
-}
-
-// The text a skeleton node builds to show a whole texture in a slot, numbers printed with %f.
-std::string slotTextureAtlas(float w, float h, bool flip) {
-    char text[512] = {};
-    std::snprintf(text, sizeof text,
-                  "\n%s\nformat: %s\nfilter: Linear,Linear\nrepeat: none\ngxattachment\n  rotate: false\n"
-                  "  xy: 0, 0\n  size: %f, %f\n  orig: %f, %f\n",
-                  "_slotTextureKey_", "RGBA8888", w, h, w, flip ? -h : h);
-    std::string result = text;
-    char offset[64];
-    if (flip) std::snprintf(offset, sizeof offset, "  offset: 0, %f\n", -h);
-    else std::snprintf(offset, sizeof offset, "  offset: 0, 0\n");
-    return result + offset + "  index: -1\n";
 }
 
 TEST(Atlas, AFlippedSlotTextureIsTheSameRectangleUpsideDown) {

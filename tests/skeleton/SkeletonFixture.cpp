@@ -1,6 +1,9 @@
 #include "SkeletonFixture.h"
 
 #include "skeleton/SkeletonJson.h"
+#include "support/TestApp.h"
+
+#include <cstdio>
 
 namespace skeletontest {
 
@@ -84,6 +87,36 @@ std::string fixtureSkeletonJson() {
     }
   }
 })";
+}
+
+testsupport::Pixels fixturePagePixels() {
+    testsupport::Pixels pixels = testsupport::Pixels::filled(128, 64, 0, 0, 0, 0);
+    pixels.fill(0, 0, 64, 32, 0, 0, 255, 255);      // body
+    pixels.fill(64, 0, 16, 16, 255, 255, 255, 255); // arm
+    pixels.fill(96, 0, 16, 16, 255, 255, 255, 255); // arm_glow
+    pixels.fill(0, 32, 32, 32, 0, 255, 0, 255);     // hat
+    pixels.fill(64, 32, 8, 32, 255, 0, 0, 255);     // hat_red, its picture's bottom half
+    pixels.fill(72, 32, 8, 32, 255, 255, 0, 255);   // hat_red, its picture's top half
+    return pixels;
+}
+
+void writeFixtureFiles(const testsupport::TestApp& app, const std::string& atlasText) {
+    app.writeAsset("skeleton/fixture.png", testsupport::encodePng(fixturePagePixels()));
+    app.writeAsset(kFixtureAtlasFile, atlasText);
+    app.writeAsset(kFixtureSkeletonFile, fixtureSkeletonJson());
+}
+
+std::string slotTextureAtlas(float w, float h, bool flip) {
+    char text[512] = {};
+    std::snprintf(text, sizeof text,
+                  "\n%s\nformat: %s\nfilter: Linear,Linear\nrepeat: none\ngxattachment\n  rotate: false\n"
+                  "  xy: 0, 0\n  size: %f, %f\n  orig: %f, %f\n",
+                  "_slotTextureKey_", "RGBA8888", w, h, w, flip ? -h : h);
+    std::string result = text;
+    char offset[64];
+    if (flip) std::snprintf(offset, sizeof offset, "  offset: 0, %f\n", -h);
+    else std::snprintf(offset, sizeof offset, "  offset: 0, 0\n");
+    return result + offset + "  index: -1\n";
 }
 
 LoadedFixture::LoadedFixture()

@@ -4,11 +4,15 @@
 #include "skeleton/Atlas.h"
 #include "skeleton/AtlasAttachmentLoader.h"
 #include "skeleton/SkeletonData.h"
+#include "support/ImageFixtures.h"
 
 #include <memory>
-
 #include <string>
 #include <vector>
+
+namespace testsupport {
+class TestApp;
+}  // namespace testsupport
 
 namespace skeletontest {
 
@@ -38,6 +42,22 @@ std::string fixtureAtlasText();
 ///   "jump": one-shot, 0.5 s; root moves (0,10) -> (0,100); event "step" at 0.25 with string "right".
 ///   "wave": 0.5 s; arm rotation stepped 30 then 60 at 0.25; body colour to half alpha; arm mesh deformed.
 std::string fixtureSkeletonJson();
+
+/// The picture of the fixture page: "body" blue, "arm" and "arm_glow" white, "hat" green, and "hat_red"
+/// red in its picture's bottom half and yellow in its top half (stored rotated: left and right half of
+/// its page rectangle); the rest transparent.
+testsupport::Pixels fixturePagePixels();
+
+/// Writes "skeleton/fixture.png", "skeleton/fixture.atlas" and "skeleton/fixture.json" among the app's
+/// assets (the atlas with `atlasText`, the fixture's by default).
+void writeFixtureFiles(const testsupport::TestApp& app, const std::string& atlasText = fixtureAtlasText());
+/// The names the files are written under.
+constexpr const char* kFixtureSkeletonFile = "skeleton/fixture.json";
+constexpr const char* kFixtureAtlasFile = "skeleton/fixture.atlas";
+
+/// The atlas text that shows a whole w x h texture in a slot: page "_slotTextureKey_", one region
+/// "gxattachment", numbers printed with %f, and with `flip` the original height and offset negated.
+std::string slotTextureAtlas(float w, float h, bool flip);
 
 /// The fixture atlas and skeleton, read; `data` is null when the skeleton could not be read.
 struct LoadedFixture {

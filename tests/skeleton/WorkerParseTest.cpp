@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "SkeletonFixture.h"
+#include "engine/textures/TextureCache.h"
 #include "skeleton/SkeletonJson.h"
+#include "skeleton/SkeletonTextureLoader.h"
 #include "support/TempDir.h"
+#include "support/TestApp.h"
 
 #include <thread>
 
@@ -35,4 +38,34 @@ TEST(WorkerParse, TwoThreadsParseTwoSkeletonsAtOnce) {
     second.join();
     EXPECT_EQ(animations[0], 3u);
     EXPECT_EQ(animations[1], 3u);
+}
+
+TEST(WorkerParse, TwoThreadsParseWithTheEnginesLoaderOnceThePagesAreCached) {
+    testsupport::TestApp app;
+    const char* folders[2] = {"one/", "two/"};
+    for (const char* folder : folders) {
+        app.writeAsset(std::string(folder) + "fixture.png", testsupport::encodePng(fixturePagePixels()));
+        app.writeAsset(std::string(folder) + "fixture.atlas", fixtureAtlasText());
+        app.writeAsset(std::string(folder) + "fixture.json", fixtureSkeletonJson());
+        ASSERT_NE(TextureCache::getInstance()->addImage(std::string(folder) + "fixture.png"), nullptr);
+    }
+    std::unique_ptr<Atlas> atlases[2];
+    std::unique_ptr<SkeletonData> data[2];
+    auto parse = [&](int which) {
+        const std::string folder = folders[which];
+        atlases[which] = Atlas::createFromFile(folder + "fixture.atlas", SkeletonTextureLoader::getInstance());
+        if (!atlases[which]) return;
+        AtlasAttachmentLoader loader(*atlases[which]);
+        data[which] = SkeletonJson(loader).readSkeletonDataFile(folder + "fixture.json");
+    };
+    std::thread first(parse, 0), second(parse, 1);
+    first.join();
+    second.join();
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(atlases[i] && data[i]);
+        AtlasPage& page = *atlases[i]->getPages()[0];
+        EXPECT_TRUE(page.texturePending);
+        EXPECT_EQ(page.getTexture(), TextureCache::getInstance()->getTextureForKey(std::string(folders[i]) + "fixture.png"));
+    }
+    TextureCache::getInstance()->removeAllTextures();
 }
