@@ -10,6 +10,7 @@ int GXBase::globalMovingTouchId = -1;
 GXBase::GXBase() = default;
 
 GXBase::~GXBase() {
+    followNode(nullptr);
     // Nothing may call into a destroyed node: a pending touch replay targets this base, and a listener with a
     // fixed priority is not tied to the node's own removal.
     engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);

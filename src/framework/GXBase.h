@@ -8,6 +8,7 @@
 #include "base/Color.h"
 #include "base/Geometry.h"
 #include "framework/GXTouchEvent.h"
+#include "framework/GXWeakNode.h"
 
 namespace engine {
 class Event;
@@ -47,6 +48,23 @@ public:
     /// The framework base of a node; null for null and for nodes that are no framework node.
     static GXBase* convertToGXBase(engine::Node* node);
 
+    // Answers of nodeGXInstanceType: the framework class a node is (or derives from).
+    /// No framework class (or no node).
+    static constexpr int kInstanceNone = 0;
+    /// GXSprite and the classes built on it (buttons, image views, shader sprites).
+    static constexpr int kInstanceSprite = 1;
+    /// GXLayer and the classes built on it (pages, dialogs, layout and scroll layers).
+    static constexpr int kInstanceLayer = 2;
+    /// GXSkeletonAnimation.
+    static constexpr int kInstanceSkeletonAnimation = 3;
+    /// GXSprite3D.
+    static constexpr int kInstanceSprite3D = 4;
+    /// The framework class of the node, tested in the order sprite, layer, skeleton, 3D sprite; kInstanceNone
+    /// for null and for nodes of no framework class.
+    static int nodeGXInstanceType(engine::Node* node);
+    /// nodeGXInstanceType of this base's node.
+    int getGXInstanceType() const;
+
     // Event hooks: each runs its callback, called with (nodeInstance, event). Subclasses extend them.
     /// Runs the touch-able callback; true when none is set.
     virtual bool doEventTouchAble(engine::Node* node, GXTouchEvent* event);
@@ -73,7 +91,8 @@ public:
     /// Drops the touch state and removes the listeners (auto register on).
     virtual void doOnExit();
 
-    /// Releases the user object; removes pending touch replays and any listener still registered.
+    /// Stops following, releases the user object; removes pending touch replays and any listener still
+    /// registered.
     virtual ~GXBase();
 
     // Plain settings.
@@ -197,6 +216,57 @@ public:
     virtual void loadSpriteTextureAddSuffix(const std::string& suffix, const std::string& file, bool async) = 0;
     /// Switches the node's pictures back from the variant of the suffix.
     virtual void loadSpriteTextureRemoveSuffix(const std::string& suffix, bool async) = 0;
+
+    // Cloning and copying.
+    /// cloneToNode's z-order that keeps the source node's local z-order.
+    static constexpr int kSourceZOrder = -99999;
+    /// Copies the user string (when not empty), the engine node's scale, rotation skews, anchor, position,
+    /// visibility and name, the custom touch rect, the selected picture variant and selection, relative move,
+    /// enabled, invisible touch and user tag; with copyAll also the callbacks (not touch cancelled), touch and
+    /// drag settings, press effects, zoom and rotation. Null on either side does nothing.
+    static void copyProperties(GXBase* from, GXBase* to, bool copyAll);
+    /// Adds to `to` a clone of every framework child of `from`, in order, with the child's z-order and tag;
+    /// with cloneOthers also copies of plain sprites, gradient layers and colour layers (without their
+    /// children). Other kinds are skipped. Null on either side does nothing.
+    static void cloneSubNodes(engine::Node* from, engine::Node* to, bool copyAll, bool cloneOthers);
+    /// A clone added to the parent so that it covers this node on screen (position, rotation and scale
+    /// converted into the parent's space), with the z-order (kSourceZOrder: this node's); null when the parent
+    /// is null or the clone fails.
+    GXBase* cloneToNode(engine::Node* parent, int zOrder, bool copyAll, bool cloneOthers);
+
+    // Following.
+    /// Keeps this node, each frame while both run, at the node's place (plus the offset, in this node's parent's
+    /// space), and with the flags at its on-screen scale and rotation. The node is not retained: following stops
+    /// by itself when the node is destroyed. Null stops following.
+    void followNode(engine::Node* node, const engine::Vec2& offset = engine::Vec2::ZERO, bool followScale = false,
+                    bool followRotation = false);
+    /// The followed node; null when none or it was destroyed.
+    engine::Node* getFollowingNode() const { return followedNode_.get(); }
+
+    // Conversions between the spaces of this node and others. A null node stands for the world itself (origin,
+    // scale 1, no rotation).
+    /// The position in world space; the position itself without a parent.
+    engine::Vec2 getPositionWorld() const;
+    /// Places the node at the world point; does nothing without a parent.
+    void setPositionWorld(const engine::Vec2& world);
+    /// The world position in the node's space.
+    engine::Vec2 getPositionInNode(const engine::Node* node) const;
+    /// The node's position converted into this node's parent's space.
+    engine::Vec2 getPositionFromNode(const engine::Node* node) const;
+    /// Moves onto the node's world position; does nothing when the node has no parent.
+    void setPositionFromNode(const engine::Node* node);
+    /// Per axis, the scale that makes this node as large on screen as the node.
+    engine::Vec2 getScaleFromNode(const engine::Node* node) const;
+    /// Per axis, this node's world scale over the node's.
+    engine::Vec2 getScaleInNode(const engine::Node* node) const;
+    /// The rotation in degrees that turns this node on screen as far as the node.
+    float getRotationFromNode(const engine::Node* node) const;
+    /// The same per rotation skew (x, y).
+    engine::Vec2 getRotationFromNodeXY(const engine::Node* node) const;
+    /// This node's world rotation less the node's, in degrees.
+    float getRotationInNode(const engine::Node* node) const;
+    /// The same per rotation skew (x, y).
+    engine::Vec2 getRotationInNodeXY(const engine::Node* node) const;
 
     // Touchability.
     /// Stores the callback; the node is click able while a click or double-click callback is set.
@@ -464,6 +534,10 @@ protected:
     bool savedEnabled_ = true;
     bool savedVisible_ = true;
     uint8_t savedOpacity_ = 255;
+    GXWeakNode followedNode_;
+    engine::Vec2 followOffset_;
+    bool followScale_ = false;
+    bool followRotation_ = false;
     engine::EventListenerTouchOneByOne* oneByOneListener_ = nullptr;
     engine::EventListenerTouchAllAtOnce* allAtOnceListener_ = nullptr;
     engine::EventListenerCustom* endTouchesListener_ = nullptr;
@@ -507,6 +581,8 @@ private:
     /// Drag step of touchMoved; false when the will-move-to veto (or an ended touch) drops the step.
     bool dragTo(engine::Touch* touch, const engine::Vec2& parentPoint, const engine::Vec2& worldPoint);
     void updateDragDirection(const engine::Vec2& worldPoint);
+    /// One frame of following; stops following once the followed node is gone.
+    void updateFollowing();
 
     /// Number of endThisTouch calls so far; the replay keys count from 1.
     static int s_endTouchCount;

@@ -22,6 +22,15 @@ class GXUtils {
 public:
     GXUtils() = delete;
 
+    // ---- capture state: set only by the screen capture while it renders a node into a texture ----
+
+    /// True only while a capture renders; clipping layers then clip in the capture's texture.
+    static bool s_isCaptureScreen;
+    /// Whether the capture in progress renders at frame size (device pixels) rather than design points.
+    static bool s_isCaptureScreenFrameSize;
+    /// The captured node's temporary position during the capture; zero otherwise.
+    static engine::Vec2 s_isCaptureScreenOffset;
+
     // ---- time and random numbers ----
 
     /// Wall-clock milliseconds since the epoch, read through the engine's clock (virtual in tests).

@@ -1,0 +1,107 @@
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+
+#include "engine/Director.h"
+#include "engine/GLView.h"
+#include "engine/Renderer.h"
+#include "framework/GXLayer.h"
+#include "framework/GXUtils.h"
+
+// The scissor functions run inside the renderer's custom commands, where raw GL state may change (the renderer
+// forgets its cached state after each). The box is kept in pixels of the framebuffer drawn into, as GL wants it.
+
+namespace {
+
+bool scissorTestEnabled() { return glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE; }
+
+engine::Rect currentScissorBox() {
+    GLint box[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_SCISSOR_BOX, box);
+    return engine::Rect(static_cast<float>(box[0]), static_cast<float>(box[1]), static_cast<float>(box[2]),
+                        static_cast<float>(box[3]));
+}
+
+void applyScissorBox(const engine::Rect& box) {
+    glScissor(static_cast<GLint>(box.origin.x), static_cast<GLint>(box.origin.y),
+              static_cast<GLsizei>(box.size.width), static_cast<GLsizei>(box.size.height));
+}
+
+/// The part both boxes cover; zero when they do not overlap.
+engine::Rect intersection(const engine::Rect& a, const engine::Rect& b) {
+    const float minX = std::max(a.getMinX(), b.getMinX());
+    const float minY = std::max(a.getMinY(), b.getMinY());
+    const float maxX = std::min(a.getMaxX(), b.getMaxX());
+    const float maxY = std::min(a.getMaxY(), b.getMaxY());
+    if (maxX <= minX || maxY <= minY) return engine::Rect::ZERO;
+    return engine::Rect(minX, minY, maxX - minX, maxY - minY);
+}
+
+/// World points to window pixels through the view's scale and viewport.
+engine::Rect worldToWindowPixels(const engine::Rect& world) {
+    const engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
+    if (!view) return world;
+    const engine::Vec2& origin = view->getViewPortRect().origin;
+    return engine::Rect(world.origin.x * view->getScaleX() + origin.x, world.origin.y * view->getScaleY() + origin.y,
+                        world.size.width * view->getScaleX(), world.size.height * view->getScaleY());
+}
+
+}  // namespace
+
+void GXLayer::visit(engine::Renderer* renderer, const engine::Mat4& parentTransform, uint32_t parentFlags) {
+    if (!clipEnabled_) {
+        visitChildren(renderer, parentTransform, parentFlags);
+        return;
+    }
+    if (!isVisible()) return;
+    // The transform the layer is drawn with, not its place on screen: a capture draws it elsewhere.
+    const engine::Mat4 clipSpace = clipAreaInParentSpace_ ? parentTransform : parentTransform * getNodeToParentTransform();
+    beforeVisitCommand_.init(getGlobalZOrder(), clipSpace, parentFlags);
+    renderer->addCommand(&beforeVisitCommand_);
+    visitChildren(renderer, parentTransform, parentFlags);
+    afterVisitCommand_.init(getGlobalZOrder());
+    renderer->addCommand(&afterVisitCommand_);
+}
+
+void GXLayer::visitChildren(engine::Renderer* renderer, const engine::Mat4& parentTransform, uint32_t parentFlags) {
+    if (protectedNode_) visitProtectedNode(renderer, parentTransform, parentFlags);
+    else engine::Layer::visit(renderer, parentTransform, parentFlags);
+}
+
+void GXLayer::visitProtectedNode(engine::Renderer* renderer, const engine::Mat4& parentTransform, uint32_t parentFlags) {
+    if (!isVisible() || !isVisitableByVisitingCamera()) return;
+    const uint32_t flags = processParentFlags(parentTransform, parentFlags);
+    engine::Director* director = engine::Director::getInstance();
+    director->pushMatrix(engine::MATRIX_STACK_MODELVIEW);
+    director->loadMatrix(engine::MATRIX_STACK_MODELVIEW, modelViewTransform_);
+
+    sortAllChildren();
+    const std::vector<engine::Node*>& children = getChildren();
+    size_t i = 0;
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
+        children[i]->visit(renderer, modelViewTransform_, flags);
+    draw(renderer, modelViewTransform_, flags);
+    protectedNode_->visit(renderer, modelViewTransform_, flags);
+    for (; i < children.size(); ++i) children[i]->visit(renderer, modelViewTransform_, flags);
+
+    director->popMatrix(engine::MATRIX_STACK_MODELVIEW);
+    transformUpdated_ = false;
+}
+
+void GXLayer::onBeforeVisitScissor() {
+    outerScissorEnabled_ = scissorTestEnabled();
+    if (outerScissorEnabled_) outerScissorBox_ = currentScissorBox();
+    glEnable(GL_SCISSOR_TEST);
+
+    const engine::Rect world = engine::RectApplyTransform(clipArea_, beforeVisitCommand_.getTransform());
+    // A capture draws into a texture at one point per pixel (a frame-size capture scales the node itself).
+    const engine::Rect box = GXUtils::s_isCaptureScreen ? world : worldToWindowPixels(world);
+    applyScissorBox(outerScissorEnabled_ ? intersection(box, outerScissorBox_) : box);
+}
+
+void GXLayer::onAfterVisitScissor() {
+    // A capture's texture has its own viewport, which the window's must not replace mid-capture.
+    if (!GXUtils::s_isCaptureScreen) engine::Director::getInstance()->setViewport();
+    if (outerScissorEnabled_) applyScissorBox(outerScissorBox_);
+    else glDisable(GL_SCISSOR_TEST);
+}

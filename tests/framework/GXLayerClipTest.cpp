@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
+
+#include <array>
+#include <memory>
+
+#include "engine/Director.h"
+#include "engine/Layer.h"
+#include "engine/Renderer.h"
+#include "engine/Scene.h"
+#include "engine/textures/Image.h"
+#include "engine/textures/RenderTexture.h"
+#include "framework/GXLayer.h"
+#include "framework/GXUtils.h"
+#include "support/TestApp.h"
+
+namespace {
+
+using engine::Color4B;
+using engine::Rect;
+using engine::Vec2;
+
+const Color4B kRed(255, 0, 0, 255);
+const Color4B kGreen(0, 255, 0, 255);
+const Color4B kBlue(0, 0, 255, 255);
+
+/// A colour layer of the size at the position.
+engine::LayerColor* block(const Color4B& colour, float x, float y, float w, float h) {
+    engine::LayerColor* layer = engine::LayerColor::create(colour, w, h);
+    layer->setPosition(x, y);
+    return layer;
+}
+
+/// A framework layer clipped to the rectangle and filled far beyond it with the colour.
+GXLayer* clippedFill(const Rect& clip, bool inParentSpace, const Color4B& colour) {
+    GXLayer* layer = engine::createAutoreleased<GXLayer>();
+    layer->setClipArea(clip, inParentSpace);
+    layer->addChild(block(colour, -2000, -2000, 6000, 6000));
+    return layer;
+}
+
+/// The colour channel that is on at a pixel: 'r', 'g', 'b' or '-' for none.
+char colourAt(const std::array<uint8_t, 4>& pixel) {
+    if (pixel[0] > 200 && pixel[1] < 50 && pixel[2] < 50) return 'r';
+    if (pixel[1] > 200 && pixel[0] < 50 && pixel[2] < 50) return 'g';
+    if (pixel[2] > 200 && pixel[0] < 50 && pixel[1] < 50) return 'b';
+    return '-';
+}
+
+class GXLayerClip : public ::testing::Test {
+protected:
+    explicit GXLayerClip(float frameScale = 1.0f) {
+        testsupport::TestApp::Options options;
+        options.frameWidth = frameScale * testsupport::TestApp::kDesignWidth;
+        options.frameHeight = frameScale * testsupport::TestApp::kDesignHeight;
+        app = std::make_unique<testsupport::TestApp>(options);
+        scene = engine::Scene::create();
+        app->runScene(scene);
+    }
+
+    char at(float x, float y) const { return colourAt(app->pixelAt(Vec2(x, y))); }
+
+    std::unique_ptr<testsupport::TestApp> app;
+    engine::Scene* scene = nullptr;
+};
+
+/// On a frame twice the design size, so that clip boxes go through the view's scale.
+class GXLayerClipScaledView : public GXLayerClip {
+protected:
+    GXLayerClipScaledView() : GXLayerClip(2.0f) {}
+};
+
+}  // namespace
+
+TEST_F(GXLayerClipScaledView, NestedClipsDrawOnlyWhereBothOverlapAndTheOuterClipReturnsAfterTheInner) {
+    ASSERT_FLOAT_EQ(app->view()->getScaleX(), 2.0f);
+    GXLayer* outer = engine::createAutoreleased<GXLayer>();
+    outer->setClipArea(Rect(100, 100, 300, 300), false);
+    outer->addChild(clippedFill(Rect(250, 250, 300, 300), false, kRed));
+    // Drawn after the inner layer: the outer clip must hold again, and not the inner one.
+    outer->addChild(block(kGreen, 100, 100, 100, 100));
+    scene->addChild(outer);
+    // Drawn after the outer layer: no clip at all any more.
+    scene->addChild(block(kBlue, 900, 600, 50, 50));
+    app->stepFrames(1);
+
+    EXPECT_EQ(at(300, 300), 'r') << "inside both clips";
+    EXPECT_EQ(at(380, 380), 'r');
+    EXPECT_EQ(at(240, 240), '-') << "inside the outer clip only";
+    EXPECT_EQ(at(420, 420), '-') << "inside the inner clip only";
+    EXPECT_EQ(at(150, 150), 'g');
+    EXPECT_EQ(at(920, 620), 'b');
+}
+
+TEST_F(GXLayerClip, DisjointNestedClipsDrawNothingOfTheInnerSubtree) {
+    GXLayer* outer = engine::createAutoreleased<GXLayer>();
+    outer->setClipArea(Rect(100, 100, 100, 100), false);
+    outer->addChild(clippedFill(Rect(400, 400, 100, 100), false, kRed));
+    outer->addChild(block(kGreen, 150, 150, 20, 20));
+    scene->addChild(outer);
+    app->stepFrames(1);
+
+    EXPECT_EQ(at(450, 450), '-');
+    EXPECT_EQ(at(120, 120), '-');
+    EXPECT_EQ(at(160, 160), 'g');
+}
+
+TEST_F(GXLayerClip, AParentSpaceClipStaysOnScreenWhileTheLayerMovesANodeSpaceClipMovesWithIt) {
+    struct Case {
+        bool inParentSpace;
+        char atOldPlace;
+        char atNewPlace;
+    };
+    const Case cases[] = {{true, 'r', '-'}, {false, '-', 'r'}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.inParentSpace ? "parent space" : "node space");
+        GXLayer* layer = clippedFill(Rect(100, 100, 200, 200), c.inParentSpace, kRed);
+        scene->addChild(layer);
+        app->stepFrames(1);
+        EXPECT_EQ(at(150, 150), 'r');
+        EXPECT_EQ(at(350, 150), '-');
+
+        layer->setPosition(200, 0);
+        app->stepFrames(1);
+        EXPECT_EQ(at(150, 150), c.atOldPlace);
+        EXPECT_EQ(at(450, 150), c.atNewPlace);
+        layer->removeFromParent();
+    }
+}
+
+TEST_F(GXLayerClip, TheProtectedNodeDrawsAboveNegativeZChildrenAndBelowTheOthers) {
+    GXLayer* layer = engine::createAutoreleased<GXLayer>();
+    layer->addChild(block(kBlue, 200, 200, 200, 200), 0);
+    layer->addChild(block(kRed, 0, 0, 600, 600), -1);
+    layer->getProtectedNode()->addChild(block(kGreen, 100, 100, 200, 200));
+    scene->addChild(layer);
+    app->stepFrames(1);
+
+    EXPECT_EQ(at(150, 150), 'g');
+    EXPECT_EQ(at(250, 250), 'b');
+    EXPECT_EQ(at(500, 500), 'r');
+}
+
+// Renders a page as the screen capture does: moved so the captured rectangle starts at the texture's corner,
+// visited on its own, with the capture flag up.
+TEST_F(GXLayerClip, ACaptureClipsANeverDrawnLayerWhereItsContentIsDrawnAndKeepsTheTexturesViewport) {
+    const Rect captured(100, 100, 64, 64);
+    GXLayer* page = engine::createAutoreleased<GXLayer>();
+    page->addChild(clippedFill(Rect(110, 110, 20, 20), false, kRed));
+    page->addChild(block(kBlue, 140, 100, 10, 10));
+    page->setPosition(-captured.origin.x, -captured.origin.y);
+
+    engine::RenderTexture* target = engine::RenderTexture::create(64, 64, engine::PixelFormat::RGBA8888,
+                                                                  GL_DEPTH24_STENCIL8_OES);
+    ASSERT_NE(target, nullptr);
+    GXUtils::s_isCaptureScreen = true;
+    GXUtils::s_isCaptureScreenOffset = page->getPosition();
+    target->beginWithClear(0, 0, 0, 0);
+    page->visit();
+    target->end();
+    engine::Director::getInstance()->getRenderer()->render();
+    GXUtils::s_isCaptureScreen = false;
+    GXUtils::s_isCaptureScreenOffset = Vec2::ZERO;
+
+    engine::Image* image = target->newImage(false);
+    ASSERT_NE(image, nullptr);
+    const auto pixel = [image](int x, int y) {
+        const uint8_t* p = image->getData() + 4 * (y * image->getWidth() + x);
+        return colourAt({p[0], p[1], p[2], p[3]});
+    };
+    EXPECT_EQ(pixel(15, 15), 'r');
+    EXPECT_EQ(pixel(28, 28), 'r');
+    EXPECT_EQ(pixel(5, 5), '-');
+    EXPECT_EQ(pixel(35, 35), '-');
+    EXPECT_EQ(pixel(45, 5), 'b') << "drawn after the clip, still at one point per pixel";
+    EXPECT_EQ(pixel(55, 5), '-');
+    image->release();
+}
