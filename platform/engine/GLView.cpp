@@ -109,13 +109,35 @@ void GLView::setScissorInPoints(float x, float y, float w, float h) {
               static_cast<GLsizei>(h * scaleY_));
 }
 
-bool GLView::isScissorEnabled() const { return glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE; }
+bool GLView::isScissorEnabled() { return glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE; }
 
 Rect GLView::getScissorRect() const {
     GLint box[4] = {0, 0, 0, 0};
     glGetIntegerv(GL_SCISSOR_BOX, box);
     return Rect((box[0] - viewPortRect_.origin.x) / scaleX_, (box[1] - viewPortRect_.origin.y) / scaleY_,
                 box[2] / scaleX_, box[3] / scaleY_);
+}
+
+Rect GLView::pointsToFramePixels(const Rect& points) const {
+    return Rect(points.origin.x * scaleX_ + viewPortRect_.origin.x, points.origin.y * scaleY_ + viewPortRect_.origin.y,
+                points.size.width * scaleX_, points.size.height * scaleY_);
+}
+
+void GLView::setScissorTestEnabled(bool enabled) {
+    if (enabled) glEnable(GL_SCISSOR_TEST);
+    else glDisable(GL_SCISSOR_TEST);
+}
+
+Rect GLView::getScissorBoxInPixels() {
+    GLint box[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_SCISSOR_BOX, box);
+    return Rect(static_cast<float>(box[0]), static_cast<float>(box[1]), static_cast<float>(box[2]),
+                static_cast<float>(box[3]));
+}
+
+void GLView::setScissorBoxInPixels(const Rect& box) {
+    glScissor(static_cast<GLint>(box.origin.x), static_cast<GLint>(box.origin.y),
+              static_cast<GLsizei>(box.size.width), static_cast<GLsizei>(box.size.height));
 }
 
 std::vector<Touch*> GLView::getAllTouches() const {

@@ -57,9 +57,16 @@ public:
     const Rect& getViewPortRect() const { return viewPortRect_; }
     void setViewPortInPoints(float x, float y, float w, float h);
     void setScissorInPoints(float x, float y, float w, float h);
-    bool isScissorEnabled() const;
+    static bool isScissorEnabled();
     /// The scissor box in design points.
     Rect getScissorRect() const;
+    /// A rectangle in design points as frame pixels (through the scale and the viewport origin).
+    Rect pointsToFramePixels(const Rect& points) const;
+    /// The scissor test and box of whatever framebuffer is bound, in its own pixels (a render texture
+    /// draws one point per pixel); for clips that must also work inside render textures.
+    static void setScissorTestEnabled(bool enabled);
+    static Rect getScissorBoxInPixels();
+    static void setScissorBoxInPixels(const Rect& box);
     const std::string& getViewName() const { return viewName_; }
     void setViewName(const std::string& name) { viewName_ = name; }
 

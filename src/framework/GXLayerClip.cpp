@@ -1,5 +1,3 @@
-#include <GLES2/gl2.h>
-
 #include <algorithm>
 
 #include "engine/Director.h"
@@ -8,24 +6,12 @@
 #include "framework/GXLayer.h"
 #include "framework/GXUtils.h"
 
-// The scissor functions run inside the renderer's custom commands, where raw GL state may change (the renderer
-// forgets its cached state after each). The box is kept in pixels of the framebuffer drawn into, as GL wants it.
+// The scissor functions run inside the renderer's custom commands, where the scissor state may change (the
+// renderer forgets its cached state after each). The box is kept in pixels of the framebuffer drawn into.
 
 namespace {
 
-bool scissorTestEnabled() { return glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE; }
-
-engine::Rect currentScissorBox() {
-    GLint box[4] = {0, 0, 0, 0};
-    glGetIntegerv(GL_SCISSOR_BOX, box);
-    return engine::Rect(static_cast<float>(box[0]), static_cast<float>(box[1]), static_cast<float>(box[2]),
-                        static_cast<float>(box[3]));
-}
-
-void applyScissorBox(const engine::Rect& box) {
-    glScissor(static_cast<GLint>(box.origin.x), static_cast<GLint>(box.origin.y),
-              static_cast<GLsizei>(box.size.width), static_cast<GLsizei>(box.size.height));
-}
+using engine::GLView;
 
 /// The part both boxes cover; zero when they do not overlap.
 engine::Rect intersection(const engine::Rect& a, const engine::Rect& b) {
@@ -39,11 +25,8 @@ engine::Rect intersection(const engine::Rect& a, const engine::Rect& b) {
 
 /// World points to window pixels through the view's scale and viewport.
 engine::Rect worldToWindowPixels(const engine::Rect& world) {
-    const engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
-    if (!view) return world;
-    const engine::Vec2& origin = view->getViewPortRect().origin;
-    return engine::Rect(world.origin.x * view->getScaleX() + origin.x, world.origin.y * view->getScaleY() + origin.y,
-                        world.size.width * view->getScaleX(), world.size.height * view->getScaleY());
+    const GLView* view = engine::Director::getInstance()->getOpenGLView();
+    return view ? view->pointsToFramePixels(world) : world;
 }
 
 }  // namespace
@@ -89,19 +72,19 @@ void GXLayer::visitProtectedNode(engine::Renderer* renderer, const engine::Mat4&
 }
 
 void GXLayer::onBeforeVisitScissor() {
-    outerScissorEnabled_ = scissorTestEnabled();
-    if (outerScissorEnabled_) outerScissorBox_ = currentScissorBox();
-    glEnable(GL_SCISSOR_TEST);
+    outerScissorEnabled_ = GLView::isScissorEnabled();
+    if (outerScissorEnabled_) outerScissorBox_ = GLView::getScissorBoxInPixels();
+    GLView::setScissorTestEnabled(true);
 
     const engine::Rect world = engine::RectApplyTransform(clipArea_, beforeVisitCommand_.getTransform());
     // A capture draws into a texture at one point per pixel (a frame-size capture scales the node itself).
     const engine::Rect box = GXUtils::s_isCaptureScreen ? world : worldToWindowPixels(world);
-    applyScissorBox(outerScissorEnabled_ ? intersection(box, outerScissorBox_) : box);
+    GLView::setScissorBoxInPixels(outerScissorEnabled_ ? intersection(box, outerScissorBox_) : box);
 }
 
 void GXLayer::onAfterVisitScissor() {
     // A capture's texture has its own viewport, which the window's must not replace mid-capture.
     if (!GXUtils::s_isCaptureScreen) engine::Director::getInstance()->setViewport();
-    if (outerScissorEnabled_) applyScissorBox(outerScissorBox_);
-    else glDisable(GL_SCISSOR_TEST);
+    if (outerScissorEnabled_) GLView::setScissorBoxInPixels(outerScissorBox_);
+    else GLView::setScissorTestEnabled(false);
 }
