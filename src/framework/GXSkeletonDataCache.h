@@ -1,0 +1,55 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+
+class GXSkeletonData;
+
+/// Told on the main thread that an asynchronous add is done: (skeleton file, atlas file, user pointer).
+using GXSkeletonDataAsyncCallback = std::function<void(const std::string&, const std::string&, void*)>;
+/// Told on the main thread that a preloaded skeleton is done: (skeleton file, user pointer).
+using GXSpinePreloadDone = std::function<void(const std::string&, void*)>;
+/// The layout preloader's asynchronous skeleton preload: (skeleton file, atlas file, user pointer, done).
+using GXSpinePreloader = std::function<void(const std::string&, const std::string&, void*, GXSpinePreloadDone)>;
+
+/// One parsed skeleton per skeleton file for the whole process, shared by the skeleton nodes. Parsing runs
+/// outside the lock, so the preloader's workers parse two skeletons at once; the map is only touched under it.
+/// Only adding runs off the main thread: removals and every reference count change happen on the main thread.
+class GXSkeletonDataCache {
+public:
+    /// The instance, made on the first call, which must come from the main thread; never destroyed, so no
+    /// texture is freed after the GL context is gone at exit.
+    static GXSkeletonDataCache* getInstance();
+
+    /// The data of the skeleton file, parsed with the atlas file and stored when not cached yet (the cache holds
+    /// the one reference; none is added for the caller). Null (logged) when either file cannot be read. Any
+    /// thread; off the main thread the atlas's page textures must already be in the texture cache.
+    GXSkeletonData* addSkeletonData(const std::string& skeletonFile, const std::string& atlasFile);
+    /// The cached data of the skeleton file, or null; no reference taken.
+    GXSkeletonData* getSkeletonData(const std::string& skeletonFile);
+    /// Drops the entry and its reference; nodes built on the data keep it. Nothing when absent. Main thread.
+    void removeSkeletonData(const std::string& skeletonFile);
+    /// Drops every entry whose data only the cache holds. Main thread.
+    void removeUnusedSkeletonData();
+    /// Drops every entry; data still used by nodes lives on with them. Main thread.
+    void removeAllSkeletonData();
+    /// Has the layout preloader parse the skeleton on its workers and calls back on the main thread with the
+    /// skeleton file, the atlas file and the user pointer. Until a preloader is set, the skeleton is added at
+    /// once and the callback runs at the start of the next frame. Main thread.
+    void addSkeletonDataAsync(const std::string& skeletonFile, const std::string& atlasFile, void* userData,
+                              const GXSkeletonDataAsyncCallback& callback);
+    /// The preloader that asynchronous adds go through (an empty one: none). Main thread.
+    void setSpinePreloader(const GXSpinePreloader& preloader) { spinePreloader_ = preloader; }
+
+private:
+    GXSkeletonDataCache();
+    /// Drops a reference on the main thread: at once there, otherwise at the start of the next frame.
+    void releaseOnMainThread(GXSkeletonData* data) const;
+
+    std::mutex mutex_;
+    std::map<std::string, GXSkeletonData*> entries_;
+    const std::thread::id mainThread_;
+    GXSpinePreloader spinePreloader_;
+};
