@@ -1,6 +1,7 @@
 #include "engine/Node.h"
 #include "framework/GXBase.h"
 #include "framework/GXLayer.h"
+#include "framework/GXSprite.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ struct InstanceCheck {
 // Tested in order of their numbers, the first match answers (a class deriving from two of them takes the
 // lower number). Each framework node class adds its row here: GXSprite 1, GXSkeletonAnimation 3, GXSprite3D 4.
 const InstanceCheck kInstanceChecks[] = {
+    {GXBase::kInstanceSprite, isA<GXSprite>},
     {GXBase::kInstanceLayer, isA<GXLayer>},
 };
 
