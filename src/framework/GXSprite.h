@@ -81,6 +81,7 @@ public:
     bool initWithSpriteFrame(engine::SpriteFrame* frame) override;
     /// Every picture change ends here; it makes requests still under way stale.
     bool initWithTexture(engine::Texture2D* texture, const engine::Rect& rect, bool rotated) override;
+    /// The engine's whole-texture and rectangle forms, which end in the override above.
     using engine::Sprite::initWithTexture;
 
     // Loading.

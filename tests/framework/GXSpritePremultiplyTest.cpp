@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/textures/Image.h"
+#include "framework/GXSpriteImageView.h"
 #include "framework/GXSpriteFixture.h"
 
 using engine::Vec2;
@@ -39,6 +40,8 @@ TEST_F(GXSpriteTest, KeepingStoredColoursHoldsForTheSwitchingThreadsFirstDecodeO
         {"created premultiplied", [](const std::string& f) { return GXSprite::create(f, true); }, false,
          kPremultiplied},
         {"swapped synchronously with premultiplied false", swapping(false, false), false, kStored},
+        {"an image view created with premultiplied false",
+         [](const std::string& f) { return GXSpriteImageView::create(f, false); }, false, kStored},
         {"swapped asynchronously: decoded on the loading thread, which premultiplies", swapping(true, false), false,
          kPremultiplied},
         {"a request decoded while this thread holds the switch off", swapping(true, true), true, kPremultiplied},
@@ -52,7 +55,8 @@ TEST_F(GXSpriteTest, KeepingStoredColoursHoldsForTheSwitchingThreadsFirstDecodeO
         ASSERT_NE(sprite, nullptr);
         sprite->setPosition(x, 100);
         scene->addChild(sprite);
-        EXPECT_TRUE(app.stepUntil([&] { return sprite->getTexture() == cached(file); }, 300));
+        // A request's callback runs in the frame its picture enters the cache.
+        EXPECT_TRUE(app.stepUntil([&] { return cached(file) != nullptr; }, 300));
         if (c.holdSwitchOff) engine::Image::setPremultipliedAlphaEnabled(true);
         app.stepFrames(1);
         EXPECT_TRUE(near(app.pixelAt(Vec2(x, 100)), c.expected));
