@@ -162,6 +162,31 @@ void AABB::transform(const Mat4& mat) {
     max = hi;
 }
 
+void AABB::reset() {
+    const float big = std::numeric_limits<float>::max();
+    min = {big, big, big};
+    max = {-big, -big, -big};
+}
+
+void AABB::merge(const AABB& other) {
+    if (other.isEmpty()) return;
+    min = {std::min(min.x, other.min.x), std::min(min.y, other.min.y), std::min(min.z, other.min.z)};
+    max = {std::max(max.x, other.max.x), std::max(max.y, other.max.y), std::max(max.z, other.max.z)};
+}
+
+void AABB::getCorners(Vec3* corners) const {
+    corners[0] = {min.x, max.y, max.z};
+    corners[1] = {min.x, min.y, max.z};
+    corners[2] = {max.x, min.y, max.z};
+    corners[3] = {max.x, max.y, max.z};
+    corners[4] = {max.x, max.y, min.z};
+    corners[5] = {max.x, min.y, min.z};
+    corners[6] = {min.x, min.y, min.z};
+    corners[7] = {min.x, max.y, min.z};
+}
+
+bool Ray::intersects(const OBB& box, float* distance) const { return box.intersectsRay(*this, distance); }
+
 OBB::OBB(const AABB& box) : center((box.min + box.max) * 0.5f), extents((box.max - box.min) * 0.5f) {}
 
 bool OBB::containsPoint(const Vec3& p) const {

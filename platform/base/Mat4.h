@@ -38,10 +38,14 @@ struct Mat4 {
 /// The axis-aligned box of a rectangle's four corners through a matrix.
 Rect RectApplyTransform(const Rect& rect, const Mat4& transform);
 
+struct OBB;
+
 /// Line from an origin along a direction.
 struct Ray {
     Vec3 origin;
     Vec3 direction;
+    /// Whether the ray meets the oriented box; the distance along the ray to the first hit when asked.
+    bool intersects(const OBB& box, float* distance = nullptr) const;
 };
 
 /// Axis-aligned box in 3D.
@@ -53,6 +57,15 @@ struct AABB {
     /// Whether the ray meets the box; the distance along the ray to the first hit when asked.
     bool intersectsRay(const Ray& ray, float* distance = nullptr) const;
     void transform(const Mat4& mat);
+    /// Makes the box empty (min above max), so that the first merge takes the other box as it is.
+    void reset();
+    /// Whether the box holds no point (after `reset`, before any merge).
+    bool isEmpty() const { return min.x > max.x || min.y > max.y || min.z > max.z; }
+    /// Grows the box to hold the other one; an empty other box changes nothing.
+    void merge(const AABB& other);
+    /// The eight corners: front face (z max) top left, bottom left, bottom right, top right (0-3); back face
+    /// (z min) top right, bottom right, bottom left, top left (4-7); 0-7, 1-6, 2-5, 3-4 join the faces.
+    void getCorners(Vec3* corners) const;
 };
 
 /// Oriented box: centre, three unit axes and half extents along them.

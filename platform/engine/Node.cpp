@@ -377,15 +377,19 @@ void Node::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t paren
     director->pushMatrix(MATRIX_STACK_MODELVIEW);
     director->loadMatrix(MATRIX_STACK_MODELVIEW, modelViewTransform_);
 
+    visitChildrenAndDraw(renderer, flags);
+
+    director->popMatrix(MATRIX_STACK_MODELVIEW);
+    transformUpdated_ = false;
+}
+
+void Node::visitChildrenAndDraw(Renderer* renderer, uint32_t flags) {
     sortAllChildren();
     size_t i = 0;
     for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i)
         children_[i]->visit(renderer, modelViewTransform_, flags);
     draw(renderer, modelViewTransform_, flags);
     for (; i < children_.size(); ++i) children_[i]->visit(renderer, modelViewTransform_, flags);
-
-    director->popMatrix(MATRIX_STACK_MODELVIEW);
-    transformUpdated_ = false;
 }
 
 void Node::visit() {

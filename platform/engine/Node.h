@@ -289,6 +289,9 @@ protected:
         return key;
     }
 
+    /// The middle of a visit, with the model-view already computed: sorts the children, visits those of
+    /// negative z, draws this node, visits the others.
+    void visitChildrenAndDraw(Renderer* renderer, uint32_t flags);
     /// Recomputes the model-view transform when this node or a parent changed; returns the child flags.
     uint32_t processParentFlags(const Mat4& parentTransform, uint32_t parentFlags);
     /// Marks the transform for recomputation (position, scale, rotation, skew, anchor, size).

@@ -1,5 +1,6 @@
 #include "engine/Layer.h"
 #include "engine/Node.h"
+#include "engine/nodes/Scale9Sprite.h"
 #include "engine/textures/Sprite.h"
 #include "framework/GXBase.h"
 
@@ -43,8 +44,20 @@ engine::Node* copyColorLayer(engine::Node* node) {
                                       layer->getContentSize().width, layer->getContentSize().height);
 }
 
+engine::Node* copyNineSlice(engine::Node* node) {
+    auto* nineSlice = dynamic_cast<engine::Scale9Sprite*>(node);
+    if (!nineSlice || !nineSlice->getSprite()) return nullptr;
+    engine::Sprite* picture = engine::Sprite::createWithTexture(nineSlice->getSprite()->getTexture());
+    engine::Scale9Sprite* copy = engine::Scale9Sprite::createWithSprite(picture, nineSlice->getCapInsets());
+    if (!copy) return nullptr;
+    copy->setContentSize(nineSlice->getContentSize());
+    copy->setScale9Enabled(nineSlice->isScale9Enabled());
+    return copy;
+}
+
 /// The plain node kinds a clone copies, tested in this order (a gradient layer is also a colour layer).
-engine::Node* (*const kPlainCopiers[])(engine::Node*) = {copySprite, copyGradientLayer, copyColorLayer};
+engine::Node* (*const kPlainCopiers[])(engine::Node*) = {copySprite, copyGradientLayer, copyColorLayer,
+                                                          copyNineSlice};
 
 /// A copy of a plain child without its children, or null for a kind that is not copied.
 engine::Node* copyPlainNode(engine::Node* node) {

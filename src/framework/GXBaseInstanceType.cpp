@@ -2,6 +2,7 @@
 #include "framework/GXBase.h"
 #include "framework/GXLayer.h"
 #include "framework/GXSkeletonAnimation.h"
+#include "framework/GXSprite.h"
 
 namespace {
 
@@ -16,8 +17,9 @@ struct InstanceCheck {
 };
 
 // Tested in order of their numbers, the first match answers (a class deriving from two of them takes the
-// lower number). Each framework node class adds its row here: GXSprite 1, GXSprite3D 4.
+// lower number). Each framework node class adds its row here: GXSprite3D 4.
 const InstanceCheck kInstanceChecks[] = {
+    {GXBase::kInstanceSprite, isA<GXSprite>},
     {GXBase::kInstanceLayer, isA<GXLayer>},
     {GXBase::kInstanceSkeletonAnimation, isA<GXSkeletonAnimation>},
 };

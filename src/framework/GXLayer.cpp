@@ -12,36 +12,12 @@ GXLayer::GXLayer() {
     afterVisitCommand_.func = [this] { onAfterVisitScissor(); };
 }
 
-GXLayer::~GXLayer() {
-    if (!protectedNode_) return;
-    protectedNode_->setParent(nullptr);
-    protectedNode_->release();
-}
-
 bool GXLayer::init() { return engine::Layer::init(); }
 
 void GXLayer::setClipArea(const engine::Rect& rect, bool inParentSpace) {
     clipArea_ = rect;
     clipAreaInParentSpace_ = inParentSpace;
     clipEnabled_ = true;
-}
-
-engine::Node* GXLayer::getProtectedNode() {
-    if (protectedNode_) return protectedNode_;
-    protectedNode_ = engine::Node::create();
-    protectedNode_->retain();
-    protectedNode_->setCascadeColorEnabled(true);
-    protectedNode_->setCascadeOpacityEnabled(true);
-    // Not a child, but its parent: its nodes find their scene and world places through the layer.
-    protectedNode_->setParent(this);
-    protectedNode_->updateDisplayedOpacity(getDisplayedOpacity());
-    protectedNode_->updateDisplayedColor(getDisplayedColor());
-    // Made while the layer runs, it must run too, or what is added to it would never start.
-    if (isRunning()) {
-        protectedNode_->onEnter();
-        if (transitionFinished_) protectedNode_->onEnterTransitionDidFinish();
-    }
-    return protectedNode_;
 }
 
 // ---- content rectangles and pictures ----
@@ -107,58 +83,14 @@ GXBase* GXLayer::clone(bool copyAll, bool cloneOthers) {
     return layer;
 }
 
-// ---- engine hooks: the protected node follows the layer ----
+// ---- engine hooks: the touch listeners come first ----
 
 void GXLayer::onEnter() {
     doOnEnter();
-    engine::Layer::onEnter();
-    if (protectedNode_) protectedNode_->onEnter();
-}
-
-void GXLayer::onEnterTransitionDidFinish() {
-    engine::Layer::onEnterTransitionDidFinish();
-    if (protectedNode_) protectedNode_->onEnterTransitionDidFinish();
+    GXProtectedNodeHost::onEnter();
 }
 
 void GXLayer::onExit() {
     doOnExit();
-    engine::Layer::onExit();
-    if (protectedNode_) protectedNode_->onExit();
-}
-
-void GXLayer::onExitTransitionDidStart() {
-    engine::Layer::onExitTransitionDidStart();
-    if (protectedNode_) protectedNode_->onExitTransitionDidStart();
-}
-
-void GXLayer::cleanup() {
-    engine::Layer::cleanup();
-    if (protectedNode_) protectedNode_->cleanup();
-}
-
-void GXLayer::updateDisplayedOpacity(uint8_t parentOpacity) {
-    engine::Layer::updateDisplayedOpacity(parentOpacity);
-    if (protectedNode_) protectedNode_->updateDisplayedOpacity(getDisplayedOpacity());
-}
-
-void GXLayer::updateDisplayedColor(const engine::Color3B& parentColor) {
-    engine::Layer::updateDisplayedColor(parentColor);
-    if (protectedNode_) protectedNode_->updateDisplayedColor(getDisplayedColor());
-}
-
-void GXLayer::setCascadeOpacityEnabled(bool enabled) {
-    const bool disabling = isCascadeOpacityEnabled() && !enabled;
-    engine::Layer::setCascadeOpacityEnabled(enabled);
-    if (disabling && protectedNode_) protectedNode_->updateDisplayedOpacity(255);
-}
-
-void GXLayer::setCascadeColorEnabled(bool enabled) {
-    const bool disabling = isCascadeColorEnabled() && !enabled;
-    engine::Layer::setCascadeColorEnabled(enabled);
-    if (disabling && protectedNode_) protectedNode_->updateDisplayedColor(engine::Color3B::WHITE);
-}
-
-void GXLayer::setCameraMask(unsigned short mask, bool applyChildren) {
-    engine::Layer::setCameraMask(mask, applyChildren);
-    if (protectedNode_) protectedNode_->setCameraMask(mask, applyChildren);
+    GXProtectedNodeHost::onExit();
 }

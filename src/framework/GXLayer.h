@@ -7,6 +7,7 @@
 #include "engine/Layer.h"
 #include "engine/RenderCommand.h"
 #include "framework/GXBase.h"
+#include "framework/GXProtectedNodeHost.h"
 
 /// The framework's layer: the engine's layer joined with GXBase, the base of pages, dialogs, widgets and
 /// layout layers. It adds a scissor clip of its subtree (nested clips intersect), a protected node drawn
@@ -17,12 +18,10 @@
 /// onEnter (touch listeners, then the engine's, then the protected node's), onEnterTransitionDidFinish,
 /// onExitTransitionDidStart, onExit (touch state dropped and listeners removed first), cleanup; the protected
 /// node follows each step after the layer.
-class GXLayer : public engine::Layer, public GXBase {
+class GXLayer : public GXProtectedNodeHost<engine::Layer>, public GXBase {
 public:
     /// Cascades colour and opacity to the children (and to the protected node).
     GXLayer();
-    /// Releases the protected node.
-    ~GXLayer() override;
 
     /// The engine layer's init (sized to the window, anchor ignored for positioning).
     bool init() override;
@@ -34,12 +33,6 @@ public:
     void setClipEnabled(bool enabled) { clipEnabled_ = enabled; }
     /// Whether clipping is on.
     bool isClipAreaEnabled() const { return clipEnabled_; }
-
-    // Protected node.
-    /// The protected node, made on first call with cascading colour and opacity; owned by the layer, never null.
-    engine::Node* getProtectedNode();
-    /// Whether the protected node exists.
-    bool hasProtectedNode() const { return protectedNode_ != nullptr; }
 
     // Content rectangles and pictures of the subtree.
     /// Seeds the bounds before the framework children are measured; does nothing here.
@@ -69,40 +62,20 @@ public:
     // Engine hooks.
     /// Adds the touch listeners, then the engine's enter, then the protected node's.
     void onEnter() override;
-    /// The engine's, then the protected node's.
-    void onEnterTransitionDidFinish() override;
     /// Drops the touch state and removes the listeners, then the engine's exit, then the protected node's.
     void onExit() override;
-    /// The engine's, then the protected node's.
-    void onExitTransitionDidStart() override;
-    /// The engine's, then the protected node's.
-    void cleanup() override;
     /// The engine's visit from the identity stays reachable beside the override.
     using engine::Layer::visit;
     /// Queues the subtree between the two scissor commands when clipping is on.
     void visit(engine::Renderer* renderer, const engine::Mat4& parentTransform, uint32_t parentFlags) override;
-    /// The engine's, then the protected node takes the layer's displayed opacity.
-    void updateDisplayedOpacity(uint8_t parentOpacity) override;
-    /// The engine's, then the protected node takes the layer's displayed colour.
-    void updateDisplayedColor(const engine::Color3B& parentColor) override;
-    /// Switching the cascade off also gives the protected node full opacity.
-    void setCascadeOpacityEnabled(bool enabled) override;
-    /// Switching the cascade off also gives the protected node white.
-    void setCascadeColorEnabled(bool enabled) override;
-    /// The engine's, then the same on the protected node.
-    void setCameraMask(unsigned short mask, bool applyChildren = true) override;
 
 protected:
-    /// Negative-z children, the layer itself, the protected node, the other children.
-    void visitProtectedNode(engine::Renderer* renderer, const engine::Mat4& parentTransform, uint32_t parentFlags);
     /// In the render queue: saves the outer scissor state and applies the clip, intersected with it.
     void onBeforeVisitScissor();
     /// In the render queue: restores the outer scissor state.
     void onAfterVisitScissor();
 
 private:
-    void visitChildren(engine::Renderer* renderer, const engine::Mat4& parentTransform, uint32_t parentFlags);
-
     bool clipEnabled_ = false;
     engine::Rect clipArea_;
     bool clipAreaInParentSpace_ = false;
@@ -112,5 +85,4 @@ private:
     /// Also records the transform the clip area is given in, for the render queue.
     engine::CustomCommand beforeVisitCommand_;
     engine::CustomCommand afterVisitCommand_;
-    engine::Node* protectedNode_ = nullptr;
 };

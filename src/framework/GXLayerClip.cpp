@@ -33,7 +33,7 @@ engine::Rect worldToWindowPixels(const engine::Rect& world) {
 
 void GXLayer::visit(engine::Renderer* renderer, const engine::Mat4& parentTransform, uint32_t parentFlags) {
     if (!clipEnabled_) {
-        visitChildren(renderer, parentTransform, parentFlags);
+        GXProtectedNodeHost::visit(renderer, parentTransform, parentFlags);
         return;
     }
     if (!isVisible()) return;
@@ -41,34 +41,9 @@ void GXLayer::visit(engine::Renderer* renderer, const engine::Mat4& parentTransf
     const engine::Mat4 clipSpace = clipAreaInParentSpace_ ? parentTransform : parentTransform * getNodeToParentTransform();
     beforeVisitCommand_.init(getGlobalZOrder(), clipSpace, parentFlags);
     renderer->addCommand(&beforeVisitCommand_);
-    visitChildren(renderer, parentTransform, parentFlags);
+    GXProtectedNodeHost::visit(renderer, parentTransform, parentFlags);
     afterVisitCommand_.init(getGlobalZOrder());
     renderer->addCommand(&afterVisitCommand_);
-}
-
-void GXLayer::visitChildren(engine::Renderer* renderer, const engine::Mat4& parentTransform, uint32_t parentFlags) {
-    if (protectedNode_) visitProtectedNode(renderer, parentTransform, parentFlags);
-    else engine::Layer::visit(renderer, parentTransform, parentFlags);
-}
-
-void GXLayer::visitProtectedNode(engine::Renderer* renderer, const engine::Mat4& parentTransform, uint32_t parentFlags) {
-    if (!isVisible() || !isVisitableByVisitingCamera()) return;
-    const uint32_t flags = processParentFlags(parentTransform, parentFlags);
-    engine::Director* director = engine::Director::getInstance();
-    director->pushMatrix(engine::MATRIX_STACK_MODELVIEW);
-    director->loadMatrix(engine::MATRIX_STACK_MODELVIEW, modelViewTransform_);
-
-    sortAllChildren();
-    const std::vector<engine::Node*>& children = getChildren();
-    size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
-        children[i]->visit(renderer, modelViewTransform_, flags);
-    draw(renderer, modelViewTransform_, flags);
-    protectedNode_->visit(renderer, modelViewTransform_, flags);
-    for (; i < children.size(); ++i) children[i]->visit(renderer, modelViewTransform_, flags);
-
-    director->popMatrix(engine::MATRIX_STACK_MODELVIEW);
-    transformUpdated_ = false;
 }
 
 void GXLayer::onBeforeVisitScissor() {

@@ -5,6 +5,7 @@
 
 #include "engine/Layer.h"
 #include "engine/Scene.h"
+#include "engine/nodes/Scale9Sprite.h"
 #include "engine/textures/Sprite.h"
 #include "engine/textures/Texture2D.h"
 #include "framework/GXLayer.h"
@@ -47,6 +48,7 @@ std::vector<std::string> kindsOf(engine::Node* node) {
         else if (dynamic_cast<engine::Sprite*>(child)) kind = "sprite";
         else if (dynamic_cast<engine::LayerGradient*>(child)) kind = "gradient";
         else if (dynamic_cast<engine::LayerColor*>(child)) kind = "colour";
+        else if (dynamic_cast<engine::Scale9Sprite*>(child)) kind = "nineSlice";
         kinds.push_back(kind + ":" + std::to_string(child->getTag()));
     }
     return kinds;
@@ -77,6 +79,10 @@ TEST(GXClone, SubNodesCloneFrameworkChildrenAlwaysAndPlainSpritesAndLayersOnlyWh
     source->addChild(gradient, 0, 3);
     source->addChild(engine::LayerColor::create(Color4B(0, 255, 0, 128), 70, 80), 0, 4);
     source->addChild(engine::Node::create(), 0, 5);
+    engine::Scale9Sprite* nineSlice = engine::Scale9Sprite::createWithSprite(cutSprite(), Rect(1, 1, 1, 1));
+    nineSlice->setScale9Enabled(true);
+    nineSlice->setContentSize(Size(90, 60));
+    source->addChild(nineSlice, 0, 6);
 
     struct Case {
         bool cloneOthers;
@@ -85,7 +91,7 @@ TEST(GXClone, SubNodesCloneFrameworkChildrenAlwaysAndPlainSpritesAndLayersOnlyWh
     };
     const Case cases[] = {
         {false, {"GX:1"}, {"GX:12"}},
-        {true, {"GX:1", "sprite:2", "gradient:3", "colour:4"}, {"sprite:11", "GX:12"}},
+        {true, {"GX:1", "sprite:2", "gradient:3", "colour:4", "nineSlice:6"}, {"sprite:11", "GX:12"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cloneOthers ? "cloning others" : "framework only");
@@ -110,6 +116,13 @@ TEST(GXClone, SubNodesCloneFrameworkChildrenAlwaysAndPlainSpritesAndLayersOnlyWh
         EXPECT_EQ(spriteCopy->getAnchorPoint(), Vec2(0.25f, 0.75f));
         EXPECT_FALSE(spriteCopy->isVisible());
         EXPECT_EQ(spriteCopy->getChildrenCount(), 0) << "children of plain nodes are not cloned";
+
+        auto* nineSliceCopy = dynamic_cast<engine::Scale9Sprite*>(target->getChildByTag(6));
+        ASSERT_NE(nineSliceCopy, nullptr);
+        EXPECT_EQ(nineSliceCopy->getSprite()->getTexture(), nineSlice->getSprite()->getTexture());
+        EXPECT_EQ(nineSliceCopy->getCapInsets(), Rect(1, 1, 1, 1));
+        EXPECT_EQ(nineSliceCopy->getContentSize(), Size(90, 60));
+        EXPECT_TRUE(nineSliceCopy->isScale9Enabled());
 
         auto* gradientCopy = dynamic_cast<engine::LayerGradient*>(target->getChildByTag(3));
         ASSERT_NE(gradientCopy, nullptr);

@@ -10,6 +10,7 @@
 #include "framework/GXLayer.h"
 #include "framework/GXTestNode.h"
 #include "support/TestApp.h"
+#include "framework/Vec2Near.h"
 
 namespace {
 
@@ -23,13 +24,6 @@ GXLayer* newLayer() { return engine::createAutoreleased<GXLayer>(); }
 /// A page class of its own, as the game's pages derive from GXLayer.
 class PageLayer : public GXLayer {};
 
-void expectRect(const Rect& actual, const Rect& expected) {
-    EXPECT_NEAR(actual.origin.x, expected.origin.x, 1e-3);
-    EXPECT_NEAR(actual.origin.y, expected.origin.y, 1e-3);
-    EXPECT_NEAR(actual.size.width, expected.size.width, 1e-3);
-    EXPECT_NEAR(actual.size.height, expected.size.height, 1e-3);
-}
-
 }  // namespace
 
 TEST(GXLayer, TheContentRectangleIsTheUnionOfFrameworkChildrenOnly) {
@@ -38,10 +32,10 @@ TEST(GXLayer, TheContentRectangleIsTheUnionOfFrameworkChildrenOnly) {
     layer->setContentSize(Size(400, 300));
     layer->setPosition(100, 50);
     // Without framework children a layer is its own rectangle, whatever plain nodes it holds.
-    expectRect(layer->getContentRectInWorld(), Rect(100, 50, 400, 300));
+    frameworktest::expectNear(layer->getContentRectInWorld(), Rect(100, 50, 400, 300));
     layer->addChild(engine::LayerColor::create(engine::Color4B(255, 0, 0, 255), 2000, 2000));
     layer->addChild(engine::Sprite::create());
-    expectRect(layer->getContentRectInWorld(), Rect(100, 50, 400, 300));
+    frameworktest::expectNear(layer->getContentRectInWorld(), Rect(100, 50, 400, 300));
 
     // Partly outside the layer: the union reaches beyond it on one side and stops short on the others.
     layer->addChild(TestGXNode::create(Size(50, 50), Vec2(-20, 10)));
@@ -50,11 +44,11 @@ TEST(GXLayer, TheContentRectangleIsTheUnionOfFrameworkChildrenOnly) {
     inner->setPosition(30, 200);
     inner->addChild(TestGXNode::create(Size(10, 20), Vec2(5, 5)));
     layer->addChild(inner);
-    expectRect(layer->getContentRectInWorld(), Rect(80, 60, 65, 215));
-    expectRect(layer->getContentRectInNode(), Rect(-20, 10, 65, 215));
+    frameworktest::expectNear(layer->getContentRectInWorld(), Rect(80, 60, 65, 215));
+    frameworktest::expectNear(layer->getContentRectInNode(), Rect(-20, 10, 65, 215));
     EXPECT_NEAR(layer->getContentScaleSize().width, 65, 1e-3);
     EXPECT_NEAR(layer->getContentScaleSize().height, 215, 1e-3);
-    expectRect(layer->getSelfRectInWorld(), Rect(100, 50, 400, 300));
+    frameworktest::expectNear(layer->getSelfRectInWorld(), Rect(100, 50, 400, 300));
 }
 
 TEST(GXLayer, PicturesAndVariantsReachEveryFrameworkDescendantAndLoadingShowsTheLayer) {

@@ -119,6 +119,17 @@ bool Texture2D::initWithData(const void* data, size_t dataLen, PixelFormat forma
     return true;
 }
 
+bool Texture2D::updateWithData(const void* data, int x, int y, int width, int height) {
+    if (!name_ || !data || x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > pixelsWide_ ||
+        y + height > pixelsHigh_)
+        return false;
+    gl::bindTexture2D(name_);
+    const GLFormat gl = glFormatOf(format_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, gl.format, gl.type, data);
+    return true;
+}
+
 bool Texture2D::upload(const void* data, PixelFormat format, int width, int height) {
     drainGlErrors();
     gl::bindTexture2D(name_);

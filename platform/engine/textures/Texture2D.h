@@ -30,6 +30,10 @@ public:
     /// storage undefined. `contentSize` is recorded as given. False (logged) on a size or GL failure.
     bool initWithData(const void* data, size_t dataLen, PixelFormat format, int pixelsWide, int pixelsHigh,
                       const Size& contentSize);
+    /// Replaces the pixels of the rectangle (pixels, first row first, tightly packed in the recorded format)
+    /// in place, keeping the GL name, so commands already queued with it draw the new pixels. False (nothing
+    /// changes) before an init, for null data or a rectangle outside the texture.
+    bool updateWithData(const void* data, int x, int y, int width, int height);
 
     /// The recorded size in pixels.
     int getPixelsWide() const { return pixelsWide_; }
