@@ -3,12 +3,10 @@
 
 #include "framework/GXSkeletonAnimation.h"
 
-#include <GLES2/gl2.h>
-
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
-#include "engine/GLStateCache.h"
 #include "engine/textures/Image.h"
 #include "engine/textures/Texture2D.h"
 #include "engine/textures/TextureCache.h"
@@ -149,13 +147,6 @@ bool GXSkeletonAnimation::setSlotAttachmentTexture(const std::string& slotName, 
     // Rounded, not truncated: u times the width may fall a hair short of the whole pixel it stands for.
     const int x = static_cast<int>(std::lround(region->u * static_cast<float>(texture->getPixelsWide())));
     const int y = static_cast<int>(std::lround(region->v * static_cast<float>(texture->getPixelsHigh())));
-    if (x < 0 || y < 0 || x + width > texture->getPixelsWide() || y + height > texture->getPixelsHigh()) return false;
-
     const std::vector<unsigned char> transparent(image ? 0 : bytes, 0);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    engine::gl::bindTexture2D(texture->getName());
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    image ? image->getData() : transparent.data());
-    engine::gl::bindTexture2D(0);
-    return true;
+    return texture->updateWithData(image ? image->getData() : transparent.data(), x, y, width, height);
 }
