@@ -11,7 +11,7 @@
 #include "framework/GXSprite.h"
 #include "support/ImageFixtures.h"
 #include "support/TestApp.h"
-#include "textures/TexturesFixture.h"
+#include "support/TexturesFixture.h"
 
 namespace gxspritetest {
 

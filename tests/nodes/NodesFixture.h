@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/Geometry.h"
-#include "textures/TexturesFixture.h"
+#include "support/TexturesFixture.h"
 
 namespace nodetest {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "SkeletonFixture.h"
+#include "support/SkeletonFixture.h"
 #include "base/Log.h"
 #include "skeleton/AnimationState.h"
 #include "skeleton/AnimationStateData.h"

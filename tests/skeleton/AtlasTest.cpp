@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "SkeletonFixture.h"
+#include "support/SkeletonFixture.h"
 #include "base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "skeleton/Atlas.h"

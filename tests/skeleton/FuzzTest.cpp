@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SkeletonFixture.h"
+#include "support/SkeletonFixture.h"
 #include "base/Log.h"
 #include "skeleton/AtlasAttachmentLoader.h"
 #include "skeleton/Json.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "SkeletonFixture.h"
+#include "support/SkeletonFixture.h"
 #include "skeleton/AtlasAttachmentLoader.h"
 #include "skeleton/BoneTimelines.h"
 #include "skeleton/EventTimeline.h"

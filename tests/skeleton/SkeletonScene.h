@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "SkeletonFixture.h"
+#include "support/SkeletonFixture.h"
 #include "engine/Scene.h"
 #include "engine/textures/TextureCache.h"
 #include "skeleton/SkeletonAnimation.h"
 #include "support/TestApp.h"
-#include "textures/TexturesFixture.h"
+#include "support/TexturesFixture.h"
 
 namespace skeletontest {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "SkeletonFixture.h"
+#include "support/SkeletonFixture.h"
 #include "skeleton/BoneTimelines.h"
 #include "skeleton/Skeleton.h"
 #include "skeleton/SkeletonBounds.h"

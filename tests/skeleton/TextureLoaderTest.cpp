@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SkeletonFixture.h"
+#include "support/SkeletonFixture.h"
 #include "base/Log.h"
 #include "engine/textures/Texture2D.h"
 #include "engine/textures/TextureCache.h"

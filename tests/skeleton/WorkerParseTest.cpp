@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SkeletonFixture.h"
+#include "support/SkeletonFixture.h"
 #include "engine/textures/TextureCache.h"
 #include "skeleton/SkeletonJson.h"
 #include "skeleton/SkeletonTextureLoader.h"

@@ -9,7 +9,7 @@
 #include "engine/textures/GLProgramState.h"
 #include "engine/textures/Sprite.h"
 #include "engine/textures/Texture2D.h"
-#include "TexturesFixture.h"
+#include "support/TexturesFixture.h"
 
 using namespace engine;
 using namespace texturetest;

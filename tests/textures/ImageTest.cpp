@@ -7,7 +7,7 @@
 #include "engine/textures/Image.h"
 #include "support/ImageFixtures.h"
 #include "support/TempDir.h"
-#include "TexturesFixture.h"
+#include "support/TexturesFixture.h"
 
 using namespace engine;
 using testsupport::PngLayout;

@@ -4,7 +4,7 @@
 #include "engine/textures/PolygonSprite.h"
 #include "engine/textures/Texture2D.h"
 #include "engine/textures/Triangulation.h"
-#include "TexturesFixture.h"
+#include "support/TexturesFixture.h"
 
 using namespace engine;
 using namespace texturetest;

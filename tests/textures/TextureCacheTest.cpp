@@ -6,7 +6,7 @@
 #include "engine/textures/Sprite.h"
 #include "engine/textures/SpriteFrame.h"
 #include "engine/textures/Texture2D.h"
-#include "TexturesFixture.h"
+#include "support/TexturesFixture.h"
 
 using namespace engine;
 using namespace texturetest;

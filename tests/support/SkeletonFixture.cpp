@@ -1,4 +1,4 @@
-#include "SkeletonFixture.h"
+#include "support/SkeletonFixture.h"
 
 #include "skeleton/SkeletonJson.h"
 #include "support/TestApp.h"
