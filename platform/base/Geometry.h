@@ -133,7 +133,5 @@ AffineTransform AffineTransformInvert(const AffineTransform& t);
 constexpr float kPi = 3.14159265358979323846f;
 inline float degreesToRadians(float deg) { return deg * kPi / 180.0f; }
 inline float radiansToDegrees(float rad) { return rad * 180.0f / kPi; }
-#define CC_DEGREES_TO_RADIANS(x) (::engine::degreesToRadians(x))
-#define CC_RADIANS_TO_DEGREES(x) (::engine::radiansToDegrees(x))
 
 }  // namespace engine

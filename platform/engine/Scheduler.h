@@ -14,7 +14,6 @@ namespace engine {
 
 /// Repeat count meaning "until unscheduled".
 constexpr unsigned int kRepeatForever = 0xFFFFFFFEu;
-#define CC_REPEAT_FOREVER ::engine::kRepeatForever
 
 /// Drives timers and per-frame updates from the director's frame.
 ///
