@@ -192,11 +192,15 @@ void GLView::handleTouches(Phase phase, int count, const intptr_t ids[], const f
             touchSlots_.erase(slot);
         }
     }
-    if (!touches.empty() && !Director::getInstance()->isInTransition()) {
+    // No input reaches the pages while a transition runs; but a touch claimed before it that ends meanwhile
+    // is cancelled, so that no claim outlives its touch.
+    const bool inTransition = Director::getInstance()->isInTransition();
+    const bool finishing = phase == Phase::ENDED || phase == Phase::CANCELLED;
+    if (!touches.empty() && (!inTransition || finishing)) {
         EventTouch* event = new EventTouch();
         static const EventTouch::EventCode codes[] = {EventTouch::EventCode::BEGAN, EventTouch::EventCode::MOVED,
                                                       EventTouch::EventCode::ENDED, EventTouch::EventCode::CANCELLED};
-        event->setEventCode(codes[static_cast<int>(phase)]);
+        event->setEventCode(inTransition ? EventTouch::EventCode::CANCELLED : codes[static_cast<int>(phase)]);
         event->setTouches(touches);
         Director::getInstance()->getEventDispatcher()->dispatchEvent(event);
         event->release();

@@ -163,3 +163,22 @@ TEST_F(TransitionFadeTest, APageReplacingARunningTransitionIsEnteredByTheDirecto
     EXPECT_EQ(journal.back(), "third.enterTransitionDidFinish");
     EXPECT_NE(std::find(journal.begin(), journal.end(), "third.enter"), journal.end());
 }
+
+TEST_F(TransitionFadeTest, ATouchClaimedBeforeTheFadeThatEndsDuringItIsCancelled) {
+    std::vector<std::string> heard;
+    auto* listener = EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [&](Touch*, Event*) {
+        heard.push_back("began");
+        return true;
+    };
+    listener->onTouchEnded = [&](Touch*, Event*) { heard.push_back("ended"); };
+    listener->onTouchCancelled = [&](Touch*, Event*) { heard.push_back("cancelled"); };
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(listener, -1);
+    app.touchBegan(0, Vec2(600, 380));
+    Director::getInstance()->replaceScene(TransitionFade::create(0.8f, newPage));
+    app.stepFrames(10);
+    app.touchMoved(0, Vec2(610, 380));
+    app.touchEnded(0, Vec2(610, 380));
+    EXPECT_EQ(heard, (std::vector<std::string>{"began", "cancelled"}));
+    EXPECT_TRUE(listener->getClaimedTouches().empty()) << "no claim outlives its touch";
+}
