@@ -51,12 +51,6 @@ public:
     void dispatchCustomEvent(const std::string& eventName, void* userData = nullptr);
 
 private:
-    struct Ordered {
-        EventListener* listener;
-        float globalZ;
-        size_t drawIndex;
-    };
-
     void addListener(EventListener* listener);
     void releaseRemoved();
     bool isActive(const EventListener* listener) const;

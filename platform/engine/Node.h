@@ -297,7 +297,7 @@ protected:
     /// Marks the transform for recomputation (position, scale, rotation, skew, anchor, size).
     void markTransformDirty();
     void insertChild(Node* child, int z);
-    void detachChild(Node* child, size_t index, bool cleanup);
+    void detachChild(Node* child, bool cleanup);
     /// Hooks for subclasses that keep additional drawn nodes (protected children and the like).
     virtual void onChildrenChanged() {}
 

@@ -22,7 +22,6 @@ struct Scheduler::UpdateEntry {
     std::function<void(float)> callback;
     void* target = nullptr;
     int priority = 0;
-    unsigned long long sequence = 0;
     bool removed = false;
 };
 
@@ -131,7 +130,6 @@ void Scheduler::scheduleUpdate(void* target, int priority, bool paused, const st
     entry->callback = update;
     entry->target = target;
     entry->priority = priority;
-    entry->sequence = ++sequence_;
     updateByTarget_[target] = entry.get();
     if (updating_)
         pendingUpdates_.push_back(std::move(entry));

@@ -84,7 +84,6 @@ private:
     std::vector<std::unique_ptr<UpdateEntry>> pendingUpdates_;
     std::unordered_map<const void*, UpdateEntry*> updateByTarget_;
     std::unordered_set<const void*> pausedTargets_;
-    unsigned long long sequence_ = 0;
     bool updating_ = false;
     bool needsCompaction_ = false;
 
