@@ -6,7 +6,8 @@
 
 #include "config/ConfigLanguageSetting.h"
 
-/// A compiled-in table of rows of type T, kept in static members and built once per language name.
+/// A table of rows of type T (compiled in, or read from a file), kept in static members and built
+/// once per language name.
 ///
 /// T is a plain row structure with `const std::string& key() const` (its first field) and a static
 /// `InitData()` that builds the rows:

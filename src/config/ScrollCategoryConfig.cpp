@@ -1,6 +1,7 @@
 #include "config/ScrollCategoryConfig.h"
 
 #include "config/ConfigText.h"
+#include "framework/GXUtilsNumberText.h"
 
 void ScrollCategoryConfig::InitData() {
     using Table = ConfigDataTemplate<ScrollCategoryConfig>;
@@ -33,7 +34,7 @@ void ScrollCategoryConfig::InitData() {
     Table::addBlankRows(7);
 }
 
-int ScrollCategoryConfig::itemCountValue() const { return config::leadingInt(itemCount); }
+int ScrollCategoryConfig::itemCountValue() const { return gxtext::readInt(itemCount); }
 
 bool ScrollCategoryConfig::hasCancelItem() const {
     static const std::string kCancelSuffix = "+1";

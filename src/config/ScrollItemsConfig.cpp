@@ -4,6 +4,7 @@
 
 #include "config/ConfigText.h"
 #include "config/ScrollCategoryConfig.h"
+#include "framework/GXUtilsNumberText.h"
 
 namespace {
 
@@ -149,4 +150,4 @@ void ScrollItemsConfig::InitData() {
 
 const std::string& ScrollItemsConfig::ownershipKey() const { return ownKey.size() > 2 ? ownKey : itemId; }
 
-int ScrollItemsConfig::lockParamValue() const { return config::leadingInt(lockParam); }
+int ScrollItemsConfig::lockParamValue() const { return gxtext::readInt(lockParam); }

@@ -3,15 +3,17 @@
 #include <climits>
 
 #include "config/ConfigText.h"
+#include "framework/GXUtilsNumberText.h"
 
 namespace {
 
-TEST(ConfigText, LeadingIntReadsTheLeadingNumber) {
+// The tables' numeric text columns ("15+1" item counts, lock levels) are read with readInt.
+TEST(ConfigText, ReadIntReadsTheLeadingNumber) {
     const std::pair<const char*, int> cases[] = {
         {"15+1", 15}, {"7", 7},   {"0", 0},          {"", 0},          {"abc", 0},
         {"-3", -3},   {" 12", 12}, {"+4x", 4},        {"99999999999999", INT_MAX}, {"-99999999999999", INT_MIN},
     };
-    for (const auto& [text, value] : cases) EXPECT_EQ(config::leadingInt(text), value) << text;
+    for (const auto& [text, value] : cases) EXPECT_EQ(gxtext::readInt(text), value) << text;
 }
 
 TEST(ConfigText, ThreeDigitsPadsLikePrintf) {

@@ -5,6 +5,7 @@
 
 #include "config/ConfigDataTemplate.h"
 #include "config/ConfigLanguageSetting.h"
+#include "config/MessageTemplate.h"
 #include "engine/Application.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/UserDefault.h"
@@ -13,7 +14,8 @@
 namespace configtest {
 
 /// Gives each test a fresh language setting over an empty key-value store in a fresh writable
-/// folder, with the system language English.
+/// folder, with the system language English, and a message table not yet read (the one table whose
+/// rows come from files that tests write).
 class LanguageFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -21,6 +23,7 @@ protected:
         engine::UserDefault::destroyInstance();
         engine::Application::setSystemLanguage(engine::LanguageType::ENGLISH);
         ConfigLanguageSetting::release();
+        ConfigDataTemplateXml<MessageTemplate>::Release();
     }
     void TearDown() override {
         ConfigLanguageSetting::release();
