@@ -14,12 +14,12 @@ class GXLayer;
 class Heart;
 
 // A transient field with its virtual getter (a copy) and setter (stores the value as given, unchecked).
-#define GAME_SAVE_DATA_PAIR(Type, Name, initial)                   \
-public:                                                            \
-    virtual Type get##Name() const { return Name##_; }             \
+#define GAME_SAVE_DATA_PAIR(Type, Name, initial)                        \
+public:                                                                 \
+    virtual Type get##Name() const { return Name##_; }                  \
     virtual void set##Name(Type value) { Name##_ = std::move(value); } \
-                                                                   \
-private:                                                           \
+                                                                        \
+private:                                                                \
     Type Name##_ = initial;
 
 /// The one object through which pages hand results to each other, and the keeper of the restaurant's day
