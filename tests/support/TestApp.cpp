@@ -14,6 +14,7 @@
 #include "engine/Scene.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/UserDefault.h"
+#include "support/GameStateReset.h"
 
 namespace testsupport {
 
@@ -34,6 +35,7 @@ TestApp::TestApp(const Options& options) {
     files->setWritablePath(writable_.path());
     files->purgeCachedEntries();
     engine::UserDefault::destroyInstance();
+    resetGameState();
     Director* director = Director::getInstance();
     director->reset();
     view_ = engine::GLViewHeadless::create("Tavro Game", options.frameWidth, options.frameHeight);
@@ -46,6 +48,8 @@ TestApp::TestApp(const Options& options) {
 }
 
 TestApp::~TestApp() {
+    // Game state first: a layer it still holds goes while the engine and its GL context are up.
+    resetGameState();
     Director::getInstance()->reset();
     view_->release();
     engine::AutoreleasePool::getInstance()->clear();
