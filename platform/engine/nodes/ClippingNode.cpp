@@ -112,10 +112,8 @@ void ClippingNode::cleanup() {
 
 void ClippingNode::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) {
     if (!visible_) return;
-    const uint32_t flags = processParentFlags(parentTransform, parentFlags);
-    Director* director = Director::getInstance();
-    director->pushMatrix(MATRIX_STACK_MODELVIEW);
-    director->loadMatrix(MATRIX_STACK_MODELVIEW, modelViewTransform_);
+    const VisitScope scope(*this, parentTransform, parentFlags);
+    const uint32_t flags = scope.flags();
     if (!stencil_ || !stencil_->isVisible()) {
         // Nothing to clip by: nothing is inside, everything is outside.
         if (inverted_) visitChildrenAndDraw(renderer, flags);
@@ -136,8 +134,6 @@ void ClippingNode::visit(Renderer* renderer, const Mat4& parentTransform, uint32
         renderer->addCommand(&endCommand_);
         renderer->popGroup();
     }
-    director->popMatrix(MATRIX_STACK_MODELVIEW);
-    transformUpdated_ = false;
 }
 
 // The stencil draws no colour: every fragment fails the test and only writes this node's bit.
