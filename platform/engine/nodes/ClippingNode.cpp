@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "base/Log.h"
-#include "engine/Director.h"
 #include "engine/GLProgramCache.h"
 #include "engine/GLView.h"
 #include "engine/Renderer.h"
