@@ -26,7 +26,14 @@ Application::Application() : previous_(currentApplication), registered_(true) { 
 Application::Application(Unregistered) : previous_(nullptr), registered_(false) {}
 
 Application::~Application() {
-    if (registered_ && currentApplication == this) currentApplication = previous_;
+    if (!registered_) return;
+    // Unlink this one wherever it sits in the chain, so no later application's link points at it.
+    for (Application** link = &currentApplication; *link; link = &(*link)->previous_) {
+        if (*link == this) {
+            *link = previous_;
+            return;
+        }
+    }
 }
 
 Application* Application::getInstance() {

@@ -10,6 +10,7 @@
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "engine/Touch.h"
+#include "engine/WeakNode.h"
 #include "engine/textures/GLProgramState.h"
 
 namespace engine {
@@ -31,7 +32,8 @@ Node::Node()
 }
 
 Node::~Node() {
-    // Nothing may call a dead node: drop its listeners, timers and actions first.
+    // Nothing may call a dead node: its weak handles read null, its listeners, timers and actions go first.
+    if (weakLink_) weakLink_->clear();
     eventDispatcher_->removeEventListenersForTarget(this);
     scheduler_->unscheduleAllForTarget(this);
     actionManager_->removeAllActionsFromTarget(this);
@@ -48,6 +50,11 @@ Node::~Node() {
 }
 
 bool Node::init() { return true; }
+
+WeakNodeLink* Node::weakLink() {
+    if (!weakLink_) weakLink_ = new WeakNodeLink(this);
+    return weakLink_;
+}
 
 void Node::markTransformDirty() {
     transformDirty_ = true;
@@ -369,25 +376,31 @@ uint32_t Node::processParentFlags(const Mat4& parentTransform, uint32_t parentFl
     return flags;
 }
 
-void Node::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) {
-    if (!visible_) return;
-    const uint32_t flags = processParentFlags(parentTransform, parentFlags);
+Node::VisitScope::VisitScope(Node& node, const Mat4& parentTransform, uint32_t parentFlags)
+    : node_(node), flags_(node.processParentFlags(parentTransform, parentFlags)) {
     Director* director = Director::getInstance();
     director->pushMatrix(MATRIX_STACK_MODELVIEW);
-    director->loadMatrix(MATRIX_STACK_MODELVIEW, modelViewTransform_);
-
-    visitChildrenAndDraw(renderer, flags);
-
-    director->popMatrix(MATRIX_STACK_MODELVIEW);
-    transformUpdated_ = false;
+    director->loadMatrix(MATRIX_STACK_MODELVIEW, node_.modelViewTransform_);
 }
 
-void Node::visitChildrenAndDraw(Renderer* renderer, uint32_t flags) {
+Node::VisitScope::~VisitScope() {
+    Director::getInstance()->popMatrix(MATRIX_STACK_MODELVIEW);
+    node_.transformUpdated_ = false;
+}
+
+void Node::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) {
+    if (!visible_) return;
+    const VisitScope scope(*this, parentTransform, parentFlags);
+    visitChildrenAndDraw(renderer, scope.flags());
+}
+
+void Node::visitChildrenAndDraw(Renderer* renderer, uint32_t flags, Node* aboveSelf) {
     sortAllChildren();
     size_t i = 0;
     for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i)
         children_[i]->visit(renderer, modelViewTransform_, flags);
     draw(renderer, modelViewTransform_, flags);
+    if (aboveSelf) aboveSelf->visit(renderer, modelViewTransform_, flags);
     for (; i < children_.size(); ++i) children_[i]->visit(renderer, modelViewTransform_, flags);
 }
 

@@ -22,6 +22,9 @@ class EventDispatcher;
 class Renderer;
 class Scene;
 class Touch;
+class WeakNodeLink;
+template <typename T>
+class WeakNode;
 
 /// Visit flags passed from parent to child.
 enum : uint32_t {
@@ -289,9 +292,25 @@ protected:
         return key;
     }
 
-    /// The middle of a visit, with the model-view already computed: sorts the children, visits those of
-    /// negative z, draws this node, visits the others.
-    void visitChildrenAndDraw(Renderer* renderer, uint32_t flags);
+    /// The frame of a visit, for the length of the middle: computes the child flags and makes this node's
+    /// model-view current; on leaving, brings back the previous model-view and marks the transform as seen.
+    class VisitScope {
+    public:
+        VisitScope(Node& node, const Mat4& parentTransform, uint32_t parentFlags);
+        ~VisitScope();
+        VisitScope(const VisitScope&) = delete;
+        VisitScope& operator=(const VisitScope&) = delete;
+        /// The flags the children are visited with.
+        uint32_t flags() const { return flags_; }
+
+    private:
+        Node& node_;
+        const uint32_t flags_;
+    };
+
+    /// The middle of a visit, inside a VisitScope: sorts the children, visits those of negative z, draws this
+    /// node, visits `aboveSelf` (a drawn node that is no child; may be null), then the other children.
+    void visitChildrenAndDraw(Renderer* renderer, uint32_t flags, Node* aboveSelf = nullptr);
     /// Recomputes the model-view transform when this node or a parent changed; returns the child flags.
     uint32_t processParentFlags(const Mat4& parentTransform, uint32_t parentFlags);
     /// Marks the transform for recomputation (position, scale, rotation, skew, anchor, size).
@@ -345,6 +364,14 @@ protected:
     Scheduler* scheduler_;
     ActionManager* actionManager_;
     EventDispatcher* eventDispatcher_;
+
+private:
+    template <typename T>
+    friend class WeakNode;
+    /// The record this node shares with its weak handles, made on first use.
+    WeakNodeLink* weakLink();
+
+    WeakNodeLink* weakLink_ = nullptr;
 };
 
 }  // namespace engine

@@ -138,10 +138,10 @@ SkeletonAnimation::Listeners* SkeletonAnimation::listenersFor(TrackEntry* entry)
     if (!entry) return nullptr;
     const auto found = entryListeners_.find(entry);
     if (found != entryListeners_.end()) return &found->second;
-    entry->setListener([this](TrackEntry& entry, AnimationEventType type, const Event* event, int loopCount) {
-        onTrackEntryEvent(entry, type, event, loopCount);
+    entry->setListener([this](TrackEntry& delivered, AnimationEventType type, const Event* event, int loopCount) {
+        onTrackEntryEvent(delivered, type, event, loopCount);
         // The entry is freed once this event has been delivered.
-        if (type == AnimationEventType::Dispose) entryListeners_.erase(&entry);
+        if (type == AnimationEventType::Dispose) entryListeners_.erase(&delivered);
     });
     return &entryListeners_[entry];
 }

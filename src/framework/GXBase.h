@@ -96,57 +96,44 @@ public:
     virtual ~GXBase();
 
     // Plain settings.
-    /// Double-click gap in milliseconds (250 by default).
+    /// Longest gap in milliseconds between two clicks that makes the second a double click (250 by default).
     virtual int64_t getDoubleClickSpeed() const { return doubleClickSpeed_; }
-    /// Longest gap in milliseconds between two clicks that makes the second a double click.
     virtual void setDoubleClickSpeed(int64_t milliseconds) { doubleClickSpeed_ = milliseconds; }
     /// Whether a click shows the press effect.
     virtual bool getClickEffect() const { return clickEffect_; }
-    /// Whether a click shows the press effect.
     virtual void setClickEffect(bool effect) { clickEffect_ = effect; }
     /// Whether drags may move the node along x.
     virtual bool getHorizontalMove() const { return horizontalMove_; }
-    /// Whether drags may move the node along x.
     virtual void setHorizontalMove(bool move) { horizontalMove_ = move; }
     /// Whether drags may move the node along y.
     virtual bool getVerticalMove() const { return verticalMove_; }
-    /// Whether drags may move the node along y.
     virtual void setVerticalMove(bool move) { verticalMove_ = move; }
     /// Whether a drag shows the press effect.
     virtual bool getMoveEffect() const { return moveEffect_; }
-    /// Whether a drag shows the press effect.
     virtual void setMoveEffect(bool effect) { moveEffect_ = effect; }
     /// Drag clamp in parent space; zero width and height means none.
     virtual const engine::Rect& getMoveAbleRect() const { return moveAbleRect_; }
-    /// Drag clamp in parent space; zero width and height means none.
     virtual void setMoveAbleRect(const engine::Rect& rect) { moveAbleRect_ = rect; }
     /// Smallest absolute scale a pinch reaches (0.5 by default).
     virtual float getZoomMinScale() const { return zoomMinScale_; }
-    /// Smallest absolute scale a pinch reaches.
     virtual void setZoomMinScale(float scale) { zoomMinScale_ = scale; }
     /// Largest absolute scale a pinch reaches (2 by default).
     virtual float getZoomMaxScale() const { return zoomMaxScale_; }
-    /// Largest absolute scale a pinch reaches.
     virtual void setZoomMaxScale(float scale) { zoomMaxScale_ = scale; }
     /// Whether the press effect lowers the opacity.
     virtual bool getEffectOpacityEnabled() const { return effectOpacityEnabled_; }
-    /// Whether the press effect lowers the opacity.
     virtual void setEffectOpacityEnabled(bool enabled) { effectOpacityEnabled_ = enabled; }
     /// Opacity while pressed (200 by default).
     virtual uint8_t getEffectOpacity() const { return effectOpacity_; }
-    /// Opacity while pressed.
     virtual void setEffectOpacity(uint8_t opacity) { effectOpacity_ = opacity; }
     /// Whether the press effect tints.
     virtual bool getEffectColorEnabled() const { return effectColorEnabled_; }
-    /// Whether the press effect tints.
     virtual void setEffectColorEnabled(bool enabled) { effectColorEnabled_ = enabled; }
     /// Tint while pressed (166, 166, 166 by default).
     virtual const engine::Color3B& getEffectColor() const { return effectColor_; }
-    /// Tint while pressed.
     virtual void setEffectColor(const engine::Color3B& color) { effectColor_ = color; }
     /// Whether this node refuses other touches while some framework node tracks one.
     virtual bool getTouchOneNodeOnce() const { return touchOneNodeOnce_; }
-    /// Whether this node refuses other touches while some framework node tracks one.
     virtual void setTouchOneNodeOnce(bool once) { touchOneNodeOnce_ = once; }
 
     // Touch plumbing.
@@ -178,7 +165,6 @@ public:
 
     /// Layout-animation tag of the node (set by the layout readers).
     virtual int getAnimationActionTag() const { return animationActionTag_; }
-    /// Sets the layout-animation tag.
     virtual void setAnimationActionTag(int tag) { animationActionTag_ = tag; }
 
     // Supplied by each framework node class.
@@ -345,13 +331,11 @@ public:
     void cancelThisTouch(engine::Touch* touch);
 
     // User data.
-    /// Stores the float tag (-1 by default).
+    /// The float tag (-1 by default).
     void setUserTag(float tag) { userTag_ = tag; }
-    /// The float tag.
     float getUserTag() const { return userTag_; }
-    /// Stores the user string (layout files put their user data here).
+    /// The user string (layout files put their user data here).
     void setUserString(const std::string& text) { userString_ = text; }
-    /// The user string.
     const std::string& getUserString() const { return userString_; }
     /// Retains the object (may be null) before releasing the one held.
     void setUserRef(engine::Ref* object);
@@ -367,7 +351,6 @@ public:
     void restoreSavedPosition(float duration);
     /// The saved position.
     const engine::Vec2& getSavedPosition() const { return savedPosition_; }
-    /// Overwrites the saved position.
     void setSavedPosition(const engine::Vec2& position) { savedPosition_ = position; }
     /// Saves the x and y scale.
     void saveCurrentScale();
@@ -389,7 +372,6 @@ public:
     void restoreSavedZOrder();
     /// The saved local z-order.
     int getSavedZOrder() const { return savedZOrder_; }
-    /// Overwrites the saved local z-order.
     void setSavedZOrder(int z) { savedZOrder_ = z; }
     /// Saves the global z-order truncated toward zero.
     void saveCurrentGlobalZOrder();
@@ -397,7 +379,6 @@ public:
     void restoreSavedGlobalZOrder();
     /// The saved global z-order.
     int getSavedGlobalZOrder() const { return savedGlobalZOrder_; }
-    /// Overwrites the saved global z-order.
     void setSavedGlobalZOrder(int z) { savedGlobalZOrder_ = z; }
     /// Saves the rotation.
     void saveCurrentRotation();
@@ -405,7 +386,6 @@ public:
     void restoreSavedRotation(float duration);
     /// The saved rotation in degrees.
     float getSavedRotation() const { return savedRotation_; }
-    /// Overwrites the saved rotation.
     void setSavedRotation(float degrees) { savedRotation_ = degrees; }
     /// Saves the visibility.
     void saveCurrentVisible();
@@ -413,7 +393,6 @@ public:
     void restoreSavedVisible();
     /// The saved visibility.
     bool getSavedVisible() const { return savedVisible_; }
-    /// Overwrites the saved visibility.
     void setSavedVisible(bool visible) { savedVisible_ = visible; }
     /// Saves the enabled flag; when recursive, down the whole framework tree.
     void saveCurrentEnabled(bool recursive);
@@ -429,7 +408,6 @@ public:
     void restoreSavedOpacity(float duration);
     /// The saved opacity.
     uint8_t getSavedOpacity() const { return savedOpacity_; }
-    /// Overwrites the saved opacity.
     void setSavedOpacity(uint8_t opacity) { savedOpacity_ = opacity; }
 
     // Press effects and selection.

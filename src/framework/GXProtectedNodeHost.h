@@ -1,10 +1,8 @@
 #pragma once
 #include <cstdint>
-#include <vector>
 
 #include "base/Color.h"
 #include "base/Mat4.h"
-#include "engine/Director.h"
 #include "engine/Node.h"
 
 namespace engine {
@@ -113,22 +111,8 @@ protected:
     /// Negative-z children, the node itself, the protected node, the other children; nothing when invisible.
     void visitProtectedNode(engine::Renderer* renderer, const engine::Mat4& parentTransform, uint32_t parentFlags) {
         if (!this->isVisible() || !this->isVisitableByVisitingCamera()) return;
-        const uint32_t flags = this->processParentFlags(parentTransform, parentFlags);
-        engine::Director* director = engine::Director::getInstance();
-        director->pushMatrix(engine::MATRIX_STACK_MODELVIEW);
-        director->loadMatrix(engine::MATRIX_STACK_MODELVIEW, this->modelViewTransform_);
-
-        this->sortAllChildren();
-        const std::vector<engine::Node*>& children = this->getChildren();
-        size_t i = 0;
-        for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
-            children[i]->visit(renderer, this->modelViewTransform_, flags);
-        this->draw(renderer, this->modelViewTransform_, flags);
-        protectedNode_->visit(renderer, this->modelViewTransform_, flags);
-        for (; i < children.size(); ++i) children[i]->visit(renderer, this->modelViewTransform_, flags);
-
-        director->popMatrix(engine::MATRIX_STACK_MODELVIEW);
-        this->transformUpdated_ = false;
+        const typename EngineNode::VisitScope scope(*this, parentTransform, parentFlags);
+        this->visitChildrenAndDraw(renderer, scope.flags(), protectedNode_);
     }
 
     engine::Node* protectedNode_ = nullptr;

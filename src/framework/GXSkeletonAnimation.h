@@ -188,13 +188,11 @@ public:
 
     // ---- names and touch ----
 
-    /// The skeleton file name recorded by setSkeletonDataFile, or "".
+    /// The skeleton file name recorded for clones made by file; "" until set.
     const std::string& getSkeletonDataFile() const { return skeletonDataFile_; }
-    /// Records the skeleton file name (clones made by file use it).
     void setSkeletonDataFile(const std::string& file) { skeletonDataFile_ = file; }
-    /// The atlas file name recorded by setAtlasFile, or "".
+    /// The atlas file name recorded beside it; "" until set.
     const std::string& getAtlasFile() const { return atlasFile_; }
-    /// Records the atlas file name.
     void setAtlasFile(const std::string& file) { atlasFile_ = file; }
     /// Whether the node parsed and owns its data (the file-and-atlas-object form).
     bool isOwnsSkeletonData() const { return ownsSkeletonData_; }
@@ -259,7 +257,7 @@ private:
     };
     struct BoundNode {
         /// Not kept alive by the binding; reads null once the node is destroyed.
-        std::unique_ptr<GXWeakNode> node;
+        GXWeakNode node;
         engine::Bone* rootBone;
         engine::Bone* bone;
         engine::Vec2 offset;

@@ -17,12 +17,6 @@ namespace {
 // Degrees to radians as the slot anchor has always been computed.
 constexpr double kDegreesToRadians = 0.017453292222222222;
 
-std::unique_ptr<GXWeakNode> watch(engine::Node* node) {
-    auto weak = std::make_unique<GXWeakNode>();
-    weak->reset(node);
-    return weak;
-}
-
 }  // namespace
 
 // ---- geometry ----
@@ -99,7 +93,7 @@ bool GXSkeletonAnimation::bindNodeToBone(engine::Node* node, const std::string& 
                                          float scaleFactor) {
     engine::Bone* bone = findBone(boneName);
     if (!node || !bone) return false;
-    boundNodes_.push_back({watch(node), rootBone(), bone, offset, followRotation, rotationOffset, followScale,
+    boundNodes_.push_back({GXWeakNode(node), rootBone(), bone, offset, followRotation, rotationOffset, followScale,
                            scaleFactor, BonePlacement()});
     return true;
 }
@@ -112,7 +106,7 @@ bool GXSkeletonAnimation::bindNodeToSlotAttachment(engine::Node* node, const std
     const engine::Attachment* attachment = slot ? findSlotAttachment(*slot, attachmentName) : nullptr;
     if (!node || !attachment || attachment->getType() != engine::AttachmentType::Region) return false;
     const auto& region = static_cast<const engine::RegionAttachment&>(*attachment);
-    boundNodes_.push_back({watch(node), rootBone(), &slot->getBone(), offset, followRotation, rotationOffset,
+    boundNodes_.push_back({GXWeakNode(node), rootBone(), &slot->getBone(), offset, followRotation, rotationOffset,
                            followScale, scaleFactor,
                            BonePlacement{region.x, region.y, region.rotation, region.scaleX, region.scaleY}});
     return true;
@@ -121,20 +115,20 @@ bool GXSkeletonAnimation::bindNodeToSlotAttachment(engine::Node* node, const std
 void GXSkeletonAnimation::removeBindNode(engine::Node* node) {
     if (!node) return;
     const auto found = std::find_if(boundNodes_.begin(), boundNodes_.end(),
-                                    [node](const BoundNode& bound) { return bound.node->get() == node; });
+                                    [node](const BoundNode& bound) { return bound.node.get() == node; });
     if (found != boundNodes_.end()) boundNodes_.erase(found);
 }
 
 void GXSkeletonAnimation::updateBoundNodes() {
     // A destroyed node never comes back: its binding goes.
     boundNodes_.erase(std::remove_if(boundNodes_.begin(), boundNodes_.end(),
-                                     [](const BoundNode& bound) { return !bound.node->get(); }),
+                                     [](const BoundNode& bound) { return !bound.node.get(); }),
                       boundNodes_.end());
 
     std::optional<float> skeletonRotation;
     std::optional<engine::Vec2> skeletonScale;
     for (const BoundNode& bound : boundNodes_) {
-        engine::Node* node = bound.node->get();
+        engine::Node* node = bound.node.get();
         engine::Node* parent = node->getParent();
         if (!parent) continue;
         const engine::Bone& bone = *bound.bone;

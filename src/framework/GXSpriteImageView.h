@@ -55,7 +55,6 @@ public:
     bool isScale9Enabled() const { return scale9Enabled_; }
     /// The cap insets (picture points from the top-left corner) for the nine-slice sprite.
     void setCapInsets(const engine::Rect& insets);
-    /// The cap insets.
     const engine::Rect& getCapInsets() const { return capInsets_; }
     /// Whether a size set on the view is kept when its picture changes.
     void keepContentSize(bool keep) { keepSize_ = keep; }

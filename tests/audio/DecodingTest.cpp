@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Containers, FormatTest,
                                            FormatCase{"ogg", SoundFormat::OGG, 44100},
                                            FormatCase{"mp3", SoundFormat::MP3, 44100},
                                            FormatCase{"mp3_22k", SoundFormat::MP3, 22050}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.label); });
 
 TEST_F(DecodingTest, StereoWavKeepsItsChannelsAndLength) {
     const auto clip = engine::decodeAudioFile(app.assetsPath() + wav("stereo.wav", 0.75, 22050, 2));
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"header_only", true, testsupport::wavBytes(0.0), "holds no sound"},
                       BadCase{"cut_after_the_header", true, testsupport::wavBytes(0.5).substr(0, 30),
                               "cannot decode sound file"}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.label); });
 
 TEST_F(DecodingTest, AFolderIsNotASoundFileWhetherNamedOrGivenByFullPath) {
     engine::setLogToStderr(false);

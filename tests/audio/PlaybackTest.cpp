@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Lengths, EndFrameTest,
                                            EndCase{"one_second", 1.0, 44100, false, 60},
                                            EndCase{"just_past_a_frame", 0.51, 44100, false, 31},
                                            EndCase{"stand_in", 0.25, 44100, true, 15}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.label); });
 
 TEST_F(PlaybackTest, StatesFollowPlayUpdatePauseResumeAndTheEnd) {
     const int id = AudioEngine::play(wav("a.wav", 0.5));

@@ -2,7 +2,6 @@
 
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
-#include "engine/EventListener.h"
 #include "engine/Scene.h"
 #include "framework/GXLayer.h"
 #include "framework/GXTestNode.h"
@@ -113,18 +112,19 @@ TEST_F(GXFollow, FollowingStopsWhenTheFollowedNodeIsDestroyedFirst) {
     expectNear(follower->getPosition(), Vec2(100, 10));
 }
 
-TEST_F(GXFollow, StoppingOrDestroyingTheFollowerLeavesNoWatchOnTheFollowedNode) {
+// Dropping the followed node's listeners, or every listener, leaves it followed; the follower may then go
+// first.
+TEST_F(GXFollow, FollowingOutlivesListenerRemovalAndTheFollowerMayGoFirst) {
     engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-    ASSERT_FALSE(dispatcher->hasEventListener(engine::EventListener::Type::CUSTOM));
-    follower->followNode(followed);
-    EXPECT_TRUE(dispatcher->hasEventListener(engine::EventListener::Type::CUSTOM));
-    follower->followNode(nullptr);
-    EXPECT_FALSE(dispatcher->hasEventListener(engine::EventListener::Type::CUSTOM));
-
-    follower->followNode(followed);
+    follower->followNode(followed, Vec2(10, 0));
+    dispatcher->removeEventListenersForTarget(followed);
+    dispatcher->removeAllEventListeners();
+    EXPECT_EQ(follower->getFollowingNode(), followed);
+    followed->setPosition(90, 50);
     app.stepFrames(1);
+    expectNear(follower->getPosition(), Vec2(-45, 75));
+
     follower->removeFromParent();
-    EXPECT_FALSE(dispatcher->hasEventListener(engine::EventListener::Type::CUSTOM));
     followed->setPosition(0, 0);
     app.stepFrames(2);
 }

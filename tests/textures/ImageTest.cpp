@@ -197,3 +197,25 @@ TEST_F(ImageFiles, PremultiplySwitchAffectsOnlyTheThreadHoldingIt) {
     bool flag = false;
     EXPECT_EQ(decodeTopLeft(&flag), (Rgba{100, 50, 25, 128})) << "switched on again";
 }
+
+// Scopes that switch premultiplying off may nest on one thread: only the outermost one's end switches it on.
+TEST_F(ImageFiles, NestedPremultiplyOffScopesKeepItOffUntilTheOutermostEnds) {
+    const std::string path = write("half.png", testsupport::encodePng(Pixels::filled(1, 1, 200, 100, 50, 128)));
+    const auto decodeTopLeft = [&path] {
+        Image image;
+        EXPECT_TRUE(image.initWithImageFile(path));
+        return pixelOf(image.getData(), 1, 0, 0);
+    };
+    const Rgba stored{200, 100, 50, 128};
+    const Rgba premultipliedPixel{100, 50, 25, 128};
+
+    Image::setPremultipliedAlphaEnabled(false);
+    Image::setPremultipliedAlphaEnabled(false);
+    EXPECT_EQ(decodeTopLeft(), stored) << "inside both";
+    Image::setPremultipliedAlphaEnabled(true);
+    EXPECT_EQ(decodeTopLeft(), stored) << "the inner scope ended, the outer one still holds";
+    Image::setPremultipliedAlphaEnabled(true);
+    EXPECT_EQ(decodeTopLeft(), premultipliedPixel) << "both ended";
+    Image::setPremultipliedAlphaEnabled(true);
+    EXPECT_EQ(decodeTopLeft(), premultipliedPixel) << "an unmatched on changes nothing";
+}

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "base/Log.h"
-#include "engine/Director.h"
 #include "engine/GLProgramCache.h"
 #include "engine/GLView.h"
 #include "engine/Renderer.h"
@@ -112,10 +111,8 @@ void ClippingNode::cleanup() {
 
 void ClippingNode::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) {
     if (!visible_) return;
-    const uint32_t flags = processParentFlags(parentTransform, parentFlags);
-    Director* director = Director::getInstance();
-    director->pushMatrix(MATRIX_STACK_MODELVIEW);
-    director->loadMatrix(MATRIX_STACK_MODELVIEW, modelViewTransform_);
+    const VisitScope scope(*this, parentTransform, parentFlags);
+    const uint32_t flags = scope.flags();
     if (!stencil_ || !stencil_->isVisible()) {
         // Nothing to clip by: nothing is inside, everything is outside.
         if (inverted_) visitChildrenAndDraw(renderer, flags);
@@ -136,8 +133,6 @@ void ClippingNode::visit(Renderer* renderer, const Mat4& parentTransform, uint32
         renderer->addCommand(&endCommand_);
         renderer->popGroup();
     }
-    director->popMatrix(MATRIX_STACK_MODELVIEW);
-    transformUpdated_ = false;
 }
 
 // The stencil draws no colour: every fragment fails the test and only writes this node's bit.

@@ -53,9 +53,9 @@ public:
     /// keeps the alpha channel unless `dropAlpha`. The colours are written as held. Returns the writer's result.
     bool saveToFile(const std::string& path, bool dropAlpha = true) const;
 
-    /// The process-wide decode switch. Off takes the process-wide recursive lock, then clears the setting;
-    /// on sets it, then releases the lock. Only the holding thread's decodes are affected; other threads
-    /// keep premultiplying, and a second thread switching off waits for the first to switch on.
+    /// The decode switch. Off takes one hold of the process-wide recursive lock, on releases one; premultiplying
+    /// stays off until the outermost off has its on. Only the holding thread's decodes are affected; other
+    /// threads keep premultiplying, and a second thread switching off waits for the first to switch on.
     static void setPremultipliedAlphaEnabled(bool enabled);
 
 private:

@@ -1,6 +1,5 @@
 #include "engine/textures/PremultiplySwitch.h"
 
-#include <atomic>
 #include <mutex>
 
 namespace engine {
@@ -12,8 +11,7 @@ std::recursive_mutex& decodeLock() {
     return lock;
 }
 
-std::atomic<bool> enabled{true};
-// Holds of the lock by this thread; only the holder may keep stored colours.
+// Holds of the lock by this thread: its decodes keep stored colours until the outermost hold ends.
 thread_local int holds = 0;
 
 }  // namespace
@@ -21,18 +19,16 @@ thread_local int holds = 0;
 void switchOff() {
     decodeLock().lock();
     ++holds;
-    enabled = false;
 }
 
 void switchOn() {
-    enabled = true;
-    // Unlocking a lock this thread does not hold would be undefined; such a call only sets the switch.
+    // Unlocking a lock this thread does not hold would be undefined; such a call does nothing.
     if (holds == 0) return;
     --holds;
     decodeLock().unlock();
 }
 
-bool appliesToThisThread() { return enabled || holds == 0; }
+bool appliesToThisThread() { return holds == 0; }
 
 }  // namespace premultiply
 }  // namespace engine

@@ -3,12 +3,12 @@
 namespace engine {
 namespace premultiply {
 
-/// Takes the process-wide recursive decode lock, then stops premultiplying for this thread's decodes.
-/// Blocks while another thread holds the lock.
+/// Takes one hold of the process-wide recursive decode lock; while this thread has any, its decodes do not
+/// premultiply. Blocks while another thread holds the lock.
 void switchOff();
-/// Premultiplies again, then releases one hold of the lock. Without a hold it only sets the switch.
+/// Releases one hold of the lock; the last one premultiplies again. Without a hold it does nothing.
 void switchOn();
-/// Whether a decode on the calling thread premultiplies: always, unless this thread switched it off.
+/// Whether a decode on the calling thread premultiplies: unless this thread holds the lock.
 bool appliesToThisThread();
 
 }  // namespace premultiply

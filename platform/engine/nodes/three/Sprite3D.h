@@ -10,9 +10,9 @@ namespace engine {
 class Mesh;
 class Texture2D;
 
-/// A 3D model node. No model format is shipped or read, so creating one from a file always fails (the
-/// specified failure path of its callers); a loader in a subclass fills it with meshes through `addMesh`. The
-/// node draws nothing of its own.
+/// A 3D model node. No model format is shipped or read, so creating one from a file always fails and its
+/// callers take the path they already have for a model that cannot be loaded; a loader in a subclass fills it
+/// with meshes through `addMesh`. The node draws nothing of its own.
 class Sprite3D : public Node {
 public:
     /// Null (logged): the model cannot be loaded.
