@@ -1,4 +1,4 @@
-// Benchmarks of issue 6: the key-value store's set-and-flush, and property-list reading against tinyxml2.
+// Benchmarks of the key-value store's set-and-flush, and property-list reading against tinyxml2.
 //   bench_files_bench [--benchmark_filter=...]
 // Targets: 100 sets + flush <= 5 ms; reading a 1 MB property list <= 3 x tinyxml2's parse of the same file.
 #include <benchmark/benchmark.h>
