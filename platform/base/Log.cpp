@@ -7,19 +7,40 @@
 namespace engine {
 namespace {
 
+constexpr size_t kMaxCapturedLines = 10000;
+
+// The last kMaxCapturedLines lines; once full, the oldest slot is overwritten.
 struct LogSink {
     std::mutex mutex;
-    std::vector<LogEntry> lines;
+    std::vector<LogEntry> ring;  // needs mutex
+    size_t oldest = 0;           // index of the oldest line once the ring is full
     bool toStderr = true;
     int minimumPriority = 0;
+
+    void add(LogEntry entry) {
+        if (ring.size() < kMaxCapturedLines) {
+            ring.push_back(std::move(entry));
+            return;
+        }
+        ring[oldest] = std::move(entry);
+        oldest = (oldest + 1) % ring.size();
+    }
+
+    template <typename Visit>
+    void forEachOldestFirst(const Visit& visit) const {
+        for (size_t i = 0; i < ring.size(); ++i) visit(ring[(oldest + i) % ring.size()]);
+    }
+
+    void clear() {
+        ring.clear();
+        oldest = 0;
+    }
 };
 
 LogSink& sink() {
     static LogSink instance;
     return instance;
 }
-
-constexpr size_t kMaxCapturedLines = 10000;
 
 }  // namespace
 
@@ -29,8 +50,7 @@ void logLine(const char* tag, const std::string& text, int priority) {
     std::lock_guard<std::mutex> lock(s.mutex);
     if (priority < s.minimumPriority) return;
     if (s.toStderr) std::fprintf(stderr, "%s\n", line.c_str());
-    if (s.lines.size() >= kMaxCapturedLines) s.lines.erase(s.lines.begin());
-    s.lines.push_back(LogEntry{priority, std::move(line)});
+    s.add(LogEntry{priority, std::move(line)});
 }
 
 void log(const char* format, ...) {
@@ -45,13 +65,15 @@ void log(const char* format, ...) {
 std::vector<std::string> capturedLog() {
     std::lock_guard<std::mutex> lock(sink().mutex);
     std::vector<std::string> lines;
-    for (const LogEntry& entry : sink().lines) lines.push_back(entry.line);
+    sink().forEachOldestFirst([&lines](const LogEntry& entry) { lines.push_back(entry.line); });
     return lines;
 }
 
 std::vector<LogEntry> capturedLogEntries() {
     std::lock_guard<std::mutex> lock(sink().mutex);
-    return sink().lines;
+    std::vector<LogEntry> entries;
+    sink().forEachOldestFirst([&entries](const LogEntry& entry) { entries.push_back(entry); });
+    return entries;
 }
 
 void setLogMinimumPriority(int priority) {
@@ -61,12 +83,12 @@ void setLogMinimumPriority(int priority) {
 
 void clearCapturedLog() {
     std::lock_guard<std::mutex> lock(sink().mutex);
-    sink().lines.clear();
+    sink().clear();
 }
 
 bool capturedLogContains(const std::string& text) {
     std::lock_guard<std::mutex> lock(sink().mutex);
-    for (const LogEntry& entry : sink().lines)
+    for (const LogEntry& entry : sink().ring)
         if (entry.line.find(text) != std::string::npos) return true;
     return false;
 }

@@ -19,7 +19,7 @@ void logLine(const char* tag, const std::string& text, int priority = LOG_DEBUG)
 /// printf-style engine log line with the tag "engine".
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-/// The lines logged since the last `clearCapturedLog`, for tests.
+/// The lines logged since the last `clearCapturedLog` (the last 10000 of them, oldest first), for tests.
 std::vector<std::string> capturedLog();
 void clearCapturedLog();
 /// The captured lines with their priorities.

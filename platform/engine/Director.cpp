@@ -35,6 +35,7 @@ Director::Director()
 void Director::mainLoop(float dt) {
     if (!invalid_) drawScene(dt);
     AutoreleasePool::getInstance()->clear();
+    for (const auto& hook : frameEndHooks_) hook();
 }
 
 void Director::drawScene(float dt) {
@@ -190,6 +191,8 @@ void Director::purgeCachedData() {
 void Director::addCachePurger(std::function<void()> purger) { cachePurgers_.push_back(std::move(purger)); }
 
 void Director::addFrameStartHook(std::function<void()> hook) { frameStartHooks_.push_back(std::move(hook)); }
+
+void Director::addFrameEndHook(std::function<void()> hook) { frameEndHooks_.push_back(std::move(hook)); }
 
 void Director::reset() {
     if (runningScene_) {

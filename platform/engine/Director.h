@@ -22,7 +22,8 @@ enum MatrixStack { MATRIX_STACK_MODELVIEW = 0, MATRIX_STACK_PROJECTION = 1, MATR
 ///  2. the scheduler pass (action manager, audio, physics, then per-frame updates by priority, then timers);
 ///  3. a pending scene change;
 ///  4. the visit of the running scene, the renderer's queue, presenting the frame;
-///  5. the autorelease pool drains.
+///  5. the autorelease pool drains;
+///  6. the frame-end hooks.
 /// While the animation is stopped nothing of 1-4 happens. Touches and keys are dispatched between frames.
 class Director {
 public:
@@ -107,6 +108,9 @@ public:
     /// Registers work run at the start of every frame, right after the functions queued from other threads
     /// (platform bridges deliver their answers there).
     void addFrameStartHook(std::function<void()> hook);
+    /// Registers work run at the end of every frame, after the autorelease pool drains, also while the
+    /// animation is stopped (the key-value store writes its changes there).
+    void addFrameEndHook(std::function<void()> hook);
 
     /// Ends the running scenes and forgets all timers, actions, listeners and scenes (a fresh start).
     void reset();
@@ -137,6 +141,7 @@ private:
     std::vector<Mat4> stacks_[3];
     std::vector<std::function<void()>> cachePurgers_;
     std::vector<std::function<void()>> frameStartHooks_;
+    std::vector<std::function<void()>> frameEndHooks_;
 };
 
 }  // namespace engine

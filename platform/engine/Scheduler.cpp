@@ -27,8 +27,6 @@ struct Scheduler::UpdateEntry {
 
 namespace {
 constexpr float kTimeTolerance = 1e-4f;
-// Pass numbers let timers added during a pass wait for the next one.
-unsigned long long currentPass = 1;
 }  // namespace
 
 Scheduler::Scheduler() = default;
@@ -61,7 +59,7 @@ void Scheduler::schedule(const std::function<void(float)>& callback, void* targe
     timer->elapsed = 0.0f;
     timer->timesExecuted = 0;
     timer->waitingForDelay = timer->delay > 0.0f;
-    timer->addedInPass = updating_ ? currentPass : 0;
+    timer->addedInPass = updating_ ? currentPass_ : 0;
 }
 
 void Scheduler::schedule(const std::function<void(float)>& callback, void* target, float interval, bool paused,
@@ -187,7 +185,7 @@ void Scheduler::compact() {
 void Scheduler::update(float dt) {
     if (dt <= 0.0f) return;
     updating_ = true;
-    const unsigned long long pass = currentPass;
+    const unsigned long long pass = currentPass_;
 
     // Entries are only marked removed while the pass runs (new ones wait in pendingUpdates_), so indexes stay
     // valid and nothing runs twice.
@@ -218,7 +216,7 @@ void Scheduler::update(float dt) {
     }
 
     updating_ = false;
-    ++currentPass;
+    ++currentPass_;
     std::vector<std::unique_ptr<UpdateEntry>> joining;
     joining.swap(pendingUpdates_);
     for (auto& entry : joining) insertUpdate(std::move(entry));

@@ -86,6 +86,9 @@ private:
     std::unordered_set<const void*> pausedTargets_;
     bool updating_ = false;
     bool needsCompaction_ = false;
+    // Pass numbers let timers added during a pass wait for the next one; each scheduler counts its own, so
+    // another scheduler's pass run inside this one's cannot release them early.
+    unsigned long long currentPass_ = 1;
 
     std::mutex queueMutex_;
     std::vector<std::function<void()>> queued_;

@@ -84,6 +84,21 @@ TEST_F(SchedulerTest, CallbacksMayUnscheduleThemselvesAndOthersAndAddTimersForTh
     EXPECT_EQ(calls, (std::vector<std::string>{"self", "new"}));
 }
 
+// A scheduler stepped from inside another's pass (a node with a scheduler of its own) must not release the
+// outer pass's newly added timers early.
+TEST_F(SchedulerTest, AnotherSchedulersPassDoesNotReleaseTimersAddedDuringThisOne) {
+    Scheduler inner;
+    scheduler.scheduleUpdate(&target, 0, false, [&](float dt) {
+        inner.update(dt);
+        if (!scheduler.isScheduled("added", &target))
+            scheduler.schedule([&](float) { calls.push_back("added"); }, &target, 0.0f, 0, 0.0f, false, "added");
+    });
+    scheduler.update(kFrame);
+    EXPECT_TRUE(calls.empty()) << "added during the pass: waits for the next";
+    scheduler.update(kFrame);
+    EXPECT_EQ(calls, std::vector<std::string>{"added"});
+}
+
 TEST_F(SchedulerTest, UpdatesRunByPriorityPausedTargetsGainNoTimeAndZeroDtIsHarmless) {
     Target low, high, same;
     scheduler.scheduleUpdate(&high, 5, false, [&](float) { calls.push_back("5"); });

@@ -6,10 +6,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 
+#include "base/Clock.h"
 #include "base/Log.h"
 #include "engine/Application.h"
+#include "engine/Director.h"
 #include "engine/files/AtomicFile.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/PropertyList.h"
@@ -34,18 +35,18 @@ void flushLoadedStore() {
     if (instanceSlot()) instanceSlot()->flush();
 }
 
+void flushLoadedStoreIfDue() {
+    std::lock_guard<std::mutex> lock(instanceMutex());
+    if (instanceSlot()) instanceSlot()->flushIfDue();
+}
+
 bool exists(const std::string& path) {
     struct stat info;
     return ::lstat(path.c_str(), &info) == 0;
 }
 
 std::string asideName(const std::string& path) {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    ::localtime_r(&now, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    const std::string base = path + ".unreadable-" + stamp;
+    const std::string base = path + ".unreadable-" + Clock::formatLocalTime("%Y%m%d-%H%M%S");
     std::string name = base;
     for (int n = 1; exists(name); ++n) name = base + "-" + std::to_string(n);
     return name;
@@ -64,7 +65,8 @@ UserDefault* UserDefault::getInstance() {
             // handlers: make everything the exit-time flush uses before registering it.
             (void)capturedLogContains(std::string());
             (void)FileUtils::getInstance();
-            // Values set without a flush are written on every trip to the background too.
+            // Values set without a flush are written at frame ends and on every trip to the background.
+            Director::getInstance()->addFrameEndHook(flushLoadedStoreIfDue);
             Application::addBackgroundHandler(flushLoadedStore);
             return std::atexit(flushLoadedStore) == 0;
         }();
@@ -200,7 +202,21 @@ void UserDefault::deleteValueForKey(const std::string& key) {
 
 bool UserDefault::flush() {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (!dirty_) return true;
+    return !dirty_ || write();
+}
+
+void UserDefault::flushIfDue() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!dirty_) return;
+    const int64_t now = Clock::monotonicMicroseconds();
+    const auto interval = static_cast<int64_t>(kWriteIntervalSeconds * 1e6);
+    // A clock that went back (a fresh virtual clock) does not hold writes off.
+    if (lastWriteMicros_ && now >= *lastWriteMicros_ && now - *lastWriteMicros_ < interval) return;
+    write();
+}
+
+bool UserDefault::write() {
+    lastWriteMicros_ = Clock::monotonicMicroseconds();
     const size_t slash = path_.find_last_of('/');
     if (slash != std::string::npos) FileUtils::getInstance()->createDirectory(path_.substr(0, slash + 1));
     const std::string text = plist::serialize(Value(values_));

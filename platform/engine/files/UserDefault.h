@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "base/Value.h"
@@ -9,14 +11,18 @@ namespace engine {
 /// The key-value store for settings and progress: bool, int (32-bit), float, double and string values by key,
 /// kept in one property-list file, "UserDefault.xml", in the writable folder.
 ///
-/// Durability: a set is readable at once and held in memory; `flush` writes the whole store to a temporary
-/// file, fsyncs it and renames it over the store file, so a crash or power loss at any point leaves either
-/// the previous or the new values whole. The application calls `flush` on entering the background; values
-/// still unflushed are also written at normal process exit (an `atexit` handler) and by `destroyInstance`.
+/// Durability: a set is readable at once and held in memory. Changes are written at the end of the frame
+/// that made them, but at most once per `kWriteIntervalSeconds` of the clock seam's monotonic time: changes
+/// made sooner after a write wait for the first frame end once the interval has passed (no further set
+/// needed). They are also written on entering the background, at normal process exit (an `atexit` handler),
+/// by `destroyInstance` and by an explicit `flush`. A write replaces the file atomically (temporary file,
+/// fsync, rename), so a kill at any moment loses at most the changes of the last interval and leaves either
+/// the previous or the new values whole.
 ///
 /// Loading: a missing file gives an empty store. A file that cannot be read or parsed is renamed aside
-/// ("UserDefault.xml.unreadable-<date>-<time>[-n]"), a log line says so, and the store starts empty;
-/// nothing is ever deleted. A leftover "UserDefault.xml.tmp" of an interrupted flush is ignored.
+/// ("UserDefault.xml.unreadable-<date>-<time>[-n]", the clock seam's local time), a log line says so, and
+/// the store starts empty; nothing is ever deleted. A leftover "UserDefault.xml.tmp" of an interrupted write
+/// is ignored.
 ///
 /// Kinds: a missing key, or a key holding another kind, reads as the default given (float and double read
 /// each other). Main thread only by contract; calls are nevertheless serialised by a mutex.
@@ -24,6 +30,8 @@ class UserDefault {
 public:
     /// The store's file name inside the writable folder.
     static constexpr const char* kFileName = "UserDefault.xml";
+    /// The least time between two writes made by `flushIfDue`.
+    static constexpr double kWriteIntervalSeconds = 1.0;
 
     /// The one store, loaded from the writable folder on first use.
     static UserDefault* getInstance();
@@ -47,14 +55,14 @@ public:
     /// The string under `key`; `defaultValue` ("") when missing or of another kind.
     std::string getStringForKey(const char* key, const std::string& defaultValue = std::string()) const;
 
-    /// Stores the value under `key` (a null key is ignored); readable at once, on disk after `flush`.
+    /// Stores the value under `key` (a null key is ignored); readable at once, on disk by the next write.
     void setBoolForKey(const char* key, bool value);
     void setIntegerForKey(const char* key, int value);
     void setFloatForKey(const char* key, float value);
     void setDoubleForKey(const char* key, double value);
     void setStringForKey(const char* key, const std::string& value);
 
-    /// Removes the key (on disk after `flush`).
+    /// Removes the key (on disk by the next write).
     void deleteValueForKey(const char* key);
 
     // The same with string keys.
@@ -74,6 +82,9 @@ public:
     /// Returns false, keeping the values pending, when the file could not be written (logged).
     /// The application calls it on entering the background and at exit.
     bool flush();
+    /// Writes pending changes when the last write is at least `kWriteIntervalSeconds` old (or there was
+    /// none); the director calls it at the end of every frame. A failed write is retried an interval later.
+    void flushIfDue();
     /// Whether values set or deleted since the last successful flush are waiting to be written.
     bool hasPendingWrites() const;
     /// The absolute path of the store's file.
@@ -87,11 +98,13 @@ private:
     void setAside(const std::string& reason);
     const Value* find(const std::string& key) const;  // needs mutex_
     void store(const std::string& key, Value value);
+    bool write();  // needs mutex_
 
     const std::string path_;
-    mutable std::mutex mutex_;  // values_, dirty_
+    mutable std::mutex mutex_;  // values_, dirty_, lastWriteMicros_
     ValueMap values_;
     bool dirty_ = false;
+    std::optional<int64_t> lastWriteMicros_;  // monotonic time of the last write attempt
 };
 
 }  // namespace engine

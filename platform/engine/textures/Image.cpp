@@ -84,10 +84,13 @@ bool Image::saveToFile(const std::string& path, bool dropAlpha) const {
         return false;
     }
     const std::string extension = lowerExtension(path);
-    if (extension == ".png") return codec::encodePng(path, data_.data(), width_, height_, !dropAlpha);
-    if (extension == ".jpg" || extension == ".jpeg") return codec::encodeJpeg(path, data_.data(), width_, height_);
-    log("image: %s has no PNG or JPEG extension", path.c_str());
-    return false;
+    const bool jpeg = extension == ".jpg" || extension == ".jpeg";
+    if (extension != ".png" && !jpeg) {
+        log("image: %s has no PNG or JPEG extension", path.c_str());
+        return false;
+    }
+    return codec::saveImageFile(path, jpeg ? codec::FileType::JPEG : codec::FileType::PNG, data_.data(), width_,
+                                height_, !dropAlpha);
 }
 
 void Image::setPremultipliedAlphaEnabled(bool enabled) {

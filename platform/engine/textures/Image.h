@@ -50,7 +50,9 @@ public:
     Format getFileType() const { return fileType_; }
 
     /// Writes a PNG (".png") or JPEG (".jpg", ".jpeg") chosen by the extension, case-insensitively; a PNG
-    /// keeps the alpha channel unless `dropAlpha`. The colours are written as held. Returns the writer's result.
+    /// keeps the alpha channel unless `dropAlpha`. The colours are written as held. The picture is encoded in
+    /// memory and replaces the file atomically, so a crash mid-save leaves the old or the new one whole.
+    /// Returns the writer's result.
     bool saveToFile(const std::string& path, bool dropAlpha = true) const;
 
     /// The decode switch. Off takes one hold of the process-wide recursive lock, on releases one; premultiplying

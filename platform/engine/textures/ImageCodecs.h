@@ -28,13 +28,20 @@ bool decodePng(const unsigned char* data, size_t length, DecodedImage* out);
 /// JPEG; alpha is 255 everywhere. False (logged) when corrupt.
 bool decodeJpeg(const unsigned char* data, size_t length, DecodedImage* out);
 
-/// Writes RGBA rows (first row on top) as PNG, with or without the alpha channel; the writer's result.
-bool encodePng(const std::string& path, const unsigned char* rgba, int width, int height, bool withAlpha);
+/// RGBA rows (first row on top) as the bytes of a PNG file, with or without the alpha channel; empty (logged)
+/// when encoding fails.
+std::vector<unsigned char> encodePngBytes(const unsigned char* rgba, int width, int height, bool withAlpha);
 /// RGBA rows (first row on top) as the bytes of a JPEG file (alpha dropped) at the quality (1..100); empty
 /// when encoding fails.
 std::vector<unsigned char> encodeJpegBytes(const unsigned char* rgba, int width, int height, int quality);
-/// Writes RGBA rows as a JPEG file (alpha dropped); the writer's result.
-bool encodeJpeg(const std::string& path, const unsigned char* rgba, int width, int height);
+
+/// The encoders of `saveImageFile`.
+enum class FileType { PNG, JPEG };
+/// Encodes RGBA rows (first row on top) in memory as PNG (alpha kept when `withAlpha`) or JPEG (alpha
+/// dropped, quality 90), then replaces the file at `path` atomically, so a crash mid-save leaves the old
+/// picture or the new one whole. False (logged) when encoding or writing fails; the old file is then kept.
+bool saveImageFile(const std::string& path, FileType type, const unsigned char* rgba, int width, int height,
+                   bool withAlpha);
 
 }  // namespace codec
 }  // namespace engine

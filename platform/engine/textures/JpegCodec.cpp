@@ -20,7 +20,6 @@
 #include <climits>
 #include <csetjmp>
 #include <cstdlib>
-#include <fstream>
 
 #include "base/Log.h"
 #include "engine/textures/ImageCodecs.h"
@@ -28,8 +27,6 @@
 namespace engine {
 namespace codec {
 namespace {
-
-constexpr int kJpegQuality = 90;
 
 // Kept out of the frame that calls setjmp: libjpeg leaves it by longjmp on errors.
 struct Compression {
@@ -103,16 +100,6 @@ std::vector<unsigned char> encodeJpegBytes(const unsigned char* rgba, int width,
     if (ok) bytes.assign(compression.bytes, compression.bytes + compression.size);
     std::free(compression.bytes);
     return bytes;
-}
-
-bool encodeJpeg(const std::string& path, const unsigned char* rgba, int width, int height) {
-    const std::vector<unsigned char> bytes = encodeJpegBytes(rgba, width, height, kJpegQuality);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    const bool written = !bytes.empty() && out &&
-                         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())) &&
-                         out.flush();
-    if (!written) log("JPEG write failed for %s", path.c_str());
-    return written;
 }
 
 }  // namespace codec

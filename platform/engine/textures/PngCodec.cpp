@@ -84,7 +84,7 @@ bool decodePng(const unsigned char* data, size_t length, DecodedImage* out) {
     return false;
 }
 
-bool encodePng(const std::string& path, const unsigned char* rgba, int width, int height, bool withAlpha) {
+std::vector<unsigned char> encodePngBytes(const unsigned char* rgba, int width, int height, bool withAlpha) {
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
@@ -99,10 +99,22 @@ bool encodePng(const std::string& path, const unsigned char* rgba, int width, in
         for (size_t i = 0; i < count; ++i) std::memcpy(&rgb[i * 3], rgba + i * 4, 3);
         pixels = rgb.data();
     }
-    const bool written = png_image_write_to_file(&image, path.c_str(), 0, pixels, 0, nullptr) != 0;
-    if (!written) log("PNG write failed for %s: %s", path.c_str(), image.message);
+    // The first call measures, the second fills.
+    std::vector<unsigned char> bytes;
+    png_alloc_size_t size = 0;
+    bool encoded = png_image_write_to_memory(&image, nullptr, &size, 0, pixels, 0, nullptr) != 0;
+    if (encoded) {
+        bytes.resize(size);
+        encoded = png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels, 0, nullptr) != 0;
+    }
+    if (encoded) {
+        bytes.resize(size);
+    } else {
+        log("PNG encode error: %s", image.message);
+        bytes.clear();
+    }
     png_image_free(&image);
-    return written;
+    return bytes;
 }
 
 }  // namespace codec

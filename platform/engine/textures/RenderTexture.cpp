@@ -271,8 +271,8 @@ bool RenderTexture::saveToFile(const std::string& fileName, Image::Format format
 void RenderTexture::writeFile(const std::string& path, Image::Format format, bool isRGBA,
                               const SaveCallback& callback) {
     const std::vector<unsigned char> pixels = readPixels(true);
-    const bool written = format == Image::Format::JPG ? codec::encodeJpeg(path, pixels.data(), width_, height_)
-                                                      : codec::encodePng(path, pixels.data(), width_, height_, isRGBA);
+    const codec::FileType type = format == Image::Format::JPG ? codec::FileType::JPEG : codec::FileType::PNG;
+    const bool written = codec::saveImageFile(path, type, pixels.data(), width_, height_, isRGBA);
     if (!written) log("render texture: cannot save %s", path.c_str());
     if (callback) callback(this, path);
 }
