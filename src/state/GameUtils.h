@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -22,4 +23,23 @@ public:
             swap(list[i], list[pick(generator)]);
         }
     }
+
+    // Integer lists kept under a key of the key-value store as decimal numbers joined by ","
+    // ("3,0,-2"); an absent key or an empty text is the empty list. Every change writes the whole
+    // list and flushes the store.
+
+    /// The list stored under the key.
+    static std::vector<int> getListByKey(const char* key);
+    /// Stores the list under the key and flushes the store.
+    static void saveListByKey(const char* key, const std::vector<int>& list);
+    /// Adds `value` to (`add`) or puts it in place of the element at `index`; an empty list or an index
+    /// outside the list leaves the store untouched.
+    static void updateListByKey(const char* key, int index, int value, bool add);
+    /// Inserts `value` before the element at `index`, or appends it when `index` is negative or past the end.
+    static void addDataToListByKey(const char* key, int value, int index);
+    /// Removes the element at `index`: the first when `index` is negative, the last when it is past the end;
+    /// an empty list leaves the store untouched.
+    static void removeDataFromListByKey(const char* key, int index);
+    /// Each value in decimal followed by "|" ("3|0|-2|"); "" for the empty list.
+    static std::string getStringFromVector(const std::vector<int>& list);
 };
