@@ -14,6 +14,7 @@
 #include "engine/Scene.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/UserDefault.h"
+#include "framework/GXCanvas.h"
 
 namespace testsupport {
 
@@ -34,6 +35,7 @@ TestApp::TestApp(const Options& options) {
     files->setWritablePath(writable_.path());
     files->purgeCachedEntries();
     engine::UserDefault::destroyInstance();
+    GXCanvas::setUseRenderQueueMode(true);
     Director* director = Director::getInstance();
     director->reset();
     view_ = engine::GLViewHeadless::create("Tavro Game", options.frameWidth, options.frameHeight);
