@@ -13,6 +13,7 @@
 #include "framework/GXUtils.h"
 
 bool GXCanvas::s_useRenderQueueMode = true;
+const engine::Color4F GXCanvas::kTransparent(0.0f, 0.0f, 0.0f, 0.0f);
 
 namespace {
 
@@ -21,8 +22,6 @@ constexpr int kStrokeLayerZ = 10;
 constexpr int kPenLayer1Z = 98;
 constexpr int kPenLayer2Z = 99;
 constexpr int kPenZ = 100;
-
-const engine::Color4F kTransparent(0.0f, 0.0f, 0.0f, 0.0f);
 
 /// Integer half of a target's side, where its centre lies in canvas coordinates.
 float halfOf(float side) { return static_cast<float>(static_cast<int>(side) / 2); }

@@ -231,6 +231,7 @@ private:
     void releaseSnapshots();
 
     static bool s_useRenderQueueMode;
+    static const engine::Color4F kTransparent;
 
     engine::Vec2 lastPoint_;
     int canvasWidth_ = 0;

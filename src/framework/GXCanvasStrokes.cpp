@@ -37,7 +37,7 @@ void GXCanvas::endDraw() {
     switch (passTarget_) {
         case PassTarget::PenLayers:
             // The second brush always lies above the first.
-            clearRender(strokeLayer_, engine::Color4F(0.0f, 0.0f, 0.0f, 0.0f));
+            clearRender(strokeLayer_, kTransparent);
             beginRender(strokeLayer_);
             if (penLayer1_) penLayer1_->visit();
             if (penLayer2_) penLayer2_->visit();
@@ -168,13 +168,13 @@ void GXCanvas::beginContinuousLine(bool direct) {
     auto* doublePen = dynamic_cast<GXPenDouble*>(pen_);
     if (doublePen) {
         createPenRender();
-        clearRender(penLayer1_, engine::Color4F(0.0f, 0.0f, 0.0f, 0.0f));
-        clearRender(penLayer2_, engine::Color4F(0.0f, 0.0f, 0.0f, 0.0f));
+        clearRender(penLayer1_, kTransparent);
+        clearRender(penLayer2_, kTransparent);
         doublePen->setPenRender(penLayer1_, penLayer2_);
     }
     if (!direct || doublePen || temporaryLine_ || smoothLine_) {
         createTempRender();
-        clearRender(strokeLayer_, engine::Color4F(0.0f, 0.0f, 0.0f, 0.0f));
+        clearRender(strokeLayer_, kTransparent);
         if (strokeLayer_) strokeLayer_->setVisible(true);
     }
     pen_->beginDrawContinuousLine();
@@ -191,10 +191,10 @@ void GXCanvas::endContinuousLine(bool finishing) {
             pen_->endDrawContinuousLine();
             pen_->beginDrawContinuousLine();
             if (doublePen) {
-                clearRender(penLayer1_, engine::Color4F(0.0f, 0.0f, 0.0f, 0.0f));
-                clearRender(penLayer2_, engine::Color4F(0.0f, 0.0f, 0.0f, 0.0f));
+                clearRender(penLayer1_, kTransparent);
+                clearRender(penLayer2_, kTransparent);
             }
-            clearRender(strokeLayer_, engine::Color4F(0.0f, 0.0f, 0.0f, 0.0f));
+            clearRender(strokeLayer_, kTransparent);
             beginDraw();
             pen_->drawSmoothLine(touchDrawSmoothPoints_, 0.0f);
             endDraw();

@@ -4,39 +4,37 @@
 
 #include <cstddef>
 
+#include "base/Ref.h"
 #include "engine/GLProgramCache.h"
 #include "engine/GLStateCache.h"
 #include "engine/textures/GLProgramState.h"
 #include "engine/textures/Texture2D.h"
 #include "framework/GXCanvas.h"
 
+namespace {
+
+/// The program that applies the model-view transform itself, for quads drawn in node space.
+engine::GLProgram* modelViewProgram() {
+    return engine::GLProgramCache::getInstance()->getGLProgram(engine::GLProgramCache::SHADER_POSITION_TEXTURE_COLOR);
+}
+
+}  // namespace
+
 GXPenSprite* GXPenSprite::create(const std::string& file) {
     auto* brush = new GXPenSprite();
-    if (!brush->initWithFile(file)) {
-        delete brush;
-        return nullptr;
-    }
-    brush->prepareForRenderMode();
-    brush->autorelease();
-    return brush;
+    return finishCreation(brush, brush->initWithFile(file));
 }
 
 GXPenSprite* GXPenSprite::createWithTexture(engine::Texture2D* texture) {
     if (!texture) return nullptr;
     auto* brush = new GXPenSprite();
-    if (!brush->initWithTexture(texture)) {
-        delete brush;
-        return nullptr;
-    }
-    brush->prepareForRenderMode();
-    brush->autorelease();
-    return brush;
+    return finishCreation(brush, brush->initWithTexture(texture));
 }
 
-void GXPenSprite::prepareForRenderMode() {
-    if (!GXCanvas::isUseRenderQueueMode())
-        setGLProgram(engine::GLProgramCache::getInstance()->getGLProgram(
-            engine::GLProgramCache::SHADER_POSITION_TEXTURE_COLOR));
+GXPenSprite* GXPenSprite::finishCreation(GXPenSprite* brush, bool initialised) {
+    if (!engine::autoreleaseIfInitialised(brush, initialised)) return nullptr;
+    if (!GXCanvas::isUseRenderQueueMode()) brush->setGLProgram(modelViewProgram());
+    return brush;
 }
 
 void GXPenSprite::draw(engine::Renderer* renderer, const engine::Mat4& transform, uint32_t flags) {
@@ -50,9 +48,7 @@ void GXPenSprite::draw(engine::Renderer* renderer, const engine::Mat4& transform
 void GXPenSprite::drawQuadNow(const engine::Mat4& transform) {
     if (!texture_) return;
     // A brush made while stamps were queued holds the world-space program; the immediate quad is in node space.
-    if (getGLProgram() !=
-        engine::GLProgramCache::getInstance()->getGLProgram(engine::GLProgramCache::SHADER_POSITION_TEXTURE_COLOR))
-        prepareForRenderMode();
+    if (getGLProgram() != modelViewProgram()) setGLProgram(modelViewProgram());
     engine::GLProgramState* state = getGLProgramState();
     if (!state) return;
     updateColor();

@@ -22,8 +22,9 @@ public:
     void draw(engine::Renderer* renderer, const engine::Mat4& transform, uint32_t flags) override;
 
 private:
-    /// Gives the brush the model-view program when it is made in immediate mode.
-    void prepareForRenderMode();
+    /// Autoreleases an initialised brush, giving it the model-view program in immediate mode; frees and
+    /// returns null otherwise.
+    static GXPenSprite* finishCreation(GXPenSprite* brush, bool initialised);
     /// Draws the quad as a 4-vertex triangle strip straight into the bound framebuffer.
     void drawQuadNow(const engine::Mat4& transform);
 };
