@@ -14,6 +14,7 @@
 #include "engine/Scene.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/UserDefault.h"
+#include "framework/GXCanvas.h"
 #include "support/GameStateReset.h"
 
 namespace testsupport {
@@ -36,6 +37,7 @@ TestApp::TestApp(const Options& options) {
     files->purgeCachedEntries();
     engine::UserDefault::destroyInstance();
     resetGameState();
+    GXCanvas::setUseRenderQueueMode(true);
     Director* director = Director::getInstance();
     director->reset();
     view_ = engine::GLViewHeadless::create("Tavro Game", options.frameWidth, options.frameHeight);
