@@ -3,8 +3,9 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
-#include <cstring>
+#include <limits>
 
 #include "base/Ref.h"
 #include "engine/Director.h"
@@ -85,7 +86,8 @@ void DrawNode3D::setVertexAttributes() {
 }
 
 void DrawNode3D::ensureCapacity(int count) {
-    if (count <= 0 || bufferCapacity_ >= bufferCount_ + count) return;
+    if (count <= 0 || count > std::numeric_limits<int>::max() / 2 - bufferCapacity_) return;
+    if (bufferCapacity_ >= bufferCount_ + count) return;
     const int capacity = bufferCapacity_ + std::max(count, bufferCapacity_);
     auto* grown = static_cast<Vertex*>(std::realloc(buffer_, bytesOf(capacity)));
     if (!grown) return;

@@ -28,7 +28,8 @@ public:
     /// listener that makes them again on "event_come_to_foreground".
     bool init() override;
 
-    /// Makes room for `count` more vertices: the capacity grows by the larger of count and itself.
+    /// Makes room for `count` more vertices: the capacity grows by the larger of count and itself (refused
+    /// when that would pass half the int range, or memory runs out; drawLine then drops the line).
     void ensureCapacity(int count);
     /// Adds the segment in the colour.
     void drawLine(const engine::Vec3& from, const engine::Vec3& to, const engine::Color4F& color);
