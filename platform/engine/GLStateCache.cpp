@@ -38,6 +38,11 @@ PFNGLBINDVERTEXARRAYOESPROC vaoBinder() {
     return binder;
 }
 
+template <typename Proc>
+Proc vaoEntryPoint(const char* name) {
+    return vaoBinder() ? reinterpret_cast<Proc>(eglGetProcAddress(name)) : nullptr;
+}
+
 }  // namespace
 
 void useProgram(unsigned int program) {
@@ -99,6 +104,20 @@ void enableVertexAttribs(uint32_t flags) {
 }
 
 bool supportsVAO() { return vaoBinder() != nullptr; }
+
+unsigned int createVAO() {
+    static const auto generate = vaoEntryPoint<PFNGLGENVERTEXARRAYSOESPROC>("glGenVertexArraysOES");
+    unsigned int vao = 0;
+    if (generate) generate(1, &vao);
+    return vao;
+}
+
+void deleteVAO(unsigned int vao) {
+    static const auto remove = vaoEntryPoint<PFNGLDELETEVERTEXARRAYSOESPROC>("glDeleteVertexArraysOES");
+    if (!vao || !remove) return;
+    if (vao == currentVAO) currentVAO = kUnknown;
+    remove(1, &vao);
+}
 
 void bindVAO(unsigned int vao) {
     if (vao == currentVAO) return;

@@ -25,6 +25,10 @@ void enableVertexAttribs(uint32_t flags);
 void bindVAO(unsigned int vao);
 /// Whether vertex array objects are available.
 bool supportsVAO();
+/// A new vertex array object; 0 without the extension.
+unsigned int createVAO();
+/// Deletes the vertex array object and forgets it when it was bound; 0 and a missing extension do nothing.
+void deleteVAO(unsigned int vao);
 void invalidateStateCache();
 
 /// Texture units the cache tracks.

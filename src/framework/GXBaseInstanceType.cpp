@@ -3,6 +3,7 @@
 #include "framework/GXLayer.h"
 #include "framework/GXSkeletonAnimation.h"
 #include "framework/GXSprite.h"
+#include "framework/GXSprite3D.h"
 
 namespace {
 
@@ -17,11 +18,12 @@ struct InstanceCheck {
 };
 
 // Tested in order of their numbers, the first match answers (a class deriving from two of them takes the
-// lower number). Each framework node class adds its row here: GXSprite3D 4.
+// lower number).
 const InstanceCheck kInstanceChecks[] = {
     {GXBase::kInstanceSprite, isA<GXSprite>},
     {GXBase::kInstanceLayer, isA<GXLayer>},
     {GXBase::kInstanceSkeletonAnimation, isA<GXSkeletonAnimation>},
+    {GXBase::kInstanceSprite3D, isA<GXSprite3D>},
 };
 
 }  // namespace
