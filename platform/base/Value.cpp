@@ -1,5 +1,7 @@
 #include "base/Value.h"
 
+#include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 
@@ -16,6 +18,14 @@ std::string formatReal(double v) {
     out.precision(7);
     out << v;
     return out.str();
+}
+
+// NaN gives 0; beyond the int range the nearest end of it.
+int saturatedInt(double v) {
+    if (std::isnan(v)) return 0;
+    if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
+    if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
+    return static_cast<int>(v);
 }
 }  // namespace
 
@@ -88,9 +98,9 @@ int Value::asInt() const {
     switch (type_) {
         case Type::BOOLEAN: return scalar_.boolean ? 1 : 0;
         case Type::INTEGER: return scalar_.integer;
-        case Type::FLOAT: return static_cast<int>(scalar_.real);
-        case Type::DOUBLE: return static_cast<int>(scalar_.dreal);
-        case Type::STRING: return std::atoi(string_.c_str());
+        case Type::FLOAT: return saturatedInt(scalar_.real);
+        case Type::DOUBLE: return saturatedInt(scalar_.dreal);
+        case Type::STRING: return saturatedInt(static_cast<double>(std::strtoll(string_.c_str(), nullptr, 10)));
         default: return 0;
     }
 }

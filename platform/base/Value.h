@@ -39,6 +39,7 @@ public:
     bool isNull() const { return type_ == Type::NONE; }
 
     bool asBool() const;
+    /// Numbers are cut toward zero; NaN gives 0 and numbers beyond the int range (strings too) the nearest end.
     int asInt() const;
     unsigned int asUnsignedInt() const;
     float asFloat() const;

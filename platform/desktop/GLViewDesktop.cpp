@@ -48,6 +48,7 @@ bool GLViewDesktop::init(const std::string& title, int width, int height) {
         log("SDL: cannot create an OpenGL ES 2 context: %s", SDL_GetError());
         return false;
     }
+    recordContextLimits();
     SDL_GL_SetSwapInterval(1);
     int drawableW = width, drawableH = height;
     SDL_GL_GetDrawableSize(window_, &drawableW, &drawableH);

@@ -9,6 +9,7 @@
 #include "engine/EventDispatcher.h"
 #include "engine/GLViewHeadless.h"
 #include "engine/Touch.h"
+#include "engine/textures/ImageCodecs.h"
 
 namespace engine {
 namespace {
@@ -24,6 +25,12 @@ std::function<GLView*(const std::string&)>& viewFactory() {
 }  // namespace
 
 GLView* GLView::create(const std::string& title) { return viewFactory()(title); }
+
+void GLView::recordContextLimits() {
+    GLint maxTextureSide = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSide);
+    codec::setMaxTextureSide(maxTextureSide);
+}
 
 void GLView::setViewFactory(std::function<GLView*(const std::string& title)> factory) {
     viewFactory() = std::move(factory);

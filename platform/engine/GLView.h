@@ -91,6 +91,9 @@ public:
 protected:
     GLView() = default;
     void updateDesignResolution();
+    /// Hands the limits of the current GL context to those who must respect them before it is at hand (the
+    /// picture decoders, on any thread); views call it once their context is current.
+    static void recordContextLimits();
 
     Size frameSize_;
     Size designResolutionSize_;

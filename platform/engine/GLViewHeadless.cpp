@@ -68,6 +68,7 @@ GLViewHeadless::~GLViewHeadless() { end(); }
 bool GLViewHeadless::init(const std::string& name, float width, float height) {
     viewName_ = name;
     if (!sharedContext().ok || !createSurface(static_cast<int>(width), static_cast<int>(height))) return false;
+    recordContextLimits();
     ready_ = true;
     GLView::setFrameSize(width, height);
     return true;

@@ -3,7 +3,10 @@
 #include "base/Log.h"
 #include "engine/files/FileUtils.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <cmath>
 #include <cstdlib>
 
@@ -36,7 +39,10 @@ bool parseNumbers(const std::string& text, float* out, int count) {
     return true;
 }
 
-int roundToInt(float value) { return static_cast<int>(std::lround(value)); }
+// Saturates: an absurd value still lands outside every page and is refused there.
+int roundToInt(float value) {
+    return static_cast<int>(std::clamp(std::round(static_cast<double>(value)), double{INT_MIN}, double{INT_MAX}));
+}
 
 bool isPageAttribute(const std::string& key) {
     return key == "format" || key == "filter" || key == "repeat" || key == "size";
@@ -181,6 +187,15 @@ private:
 
 namespace {
 
+// Checked in 64 bits: a position and size each within int may not add up within it.
+bool liesOnPage(const AtlasRegion& region) {
+    const AtlasPage& page = *region.page;
+    if (page.width <= 0 || page.height <= 0) return true;  // no size known to check against
+    const int64_t right = int64_t{region.x} + (region.rotate ? region.height : region.width);
+    const int64_t bottom = int64_t{region.y} + (region.rotate ? region.width : region.height);
+    return region.x >= 0 && region.y >= 0 && right <= page.width && bottom <= page.height;
+}
+
 void computeTextureCoordinates(AtlasRegion& region) {
     const AtlasPage& page = *region.page;
     if (page.width <= 0 || page.height <= 0) return;
@@ -208,7 +223,18 @@ std::unique_ptr<Atlas> AtlasParser::build(const std::string& text, const std::st
         page->loader = loader;
         if (loader) loader->loadPage(*page, page->path);
     }
-    for (AtlasRegion& region : atlas->regions_) computeTextureCoordinates(region);
+    std::vector<AtlasRegion>& regions = atlas->regions_;
+    regions.erase(std::remove_if(regions.begin(), regions.end(),
+                                 [&source](const AtlasRegion& region) {
+                                     if (liesOnPage(region)) return false;
+                                     log("atlas %s: region %s at %d, %d sized %d x %d lies outside its %d x %d "
+                                         "page; dropped",
+                                         source.c_str(), region.name.c_str(), region.x, region.y, region.width,
+                                         region.height, region.page->width, region.page->height);
+                                     return true;
+                                 }),
+                  regions.end());
+    for (AtlasRegion& region : regions) computeTextureCoordinates(region);
     return atlas;
 }
 

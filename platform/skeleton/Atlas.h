@@ -75,7 +75,8 @@ struct AtlasRegion {
     int index = -1;
 };
 
-/// A parsed atlas. Pages and regions live as long as the atlas.
+/// A parsed atlas. Pages and regions live as long as the atlas. A region that does not lie wholly on its
+/// page (when the page's size is known) is dropped with a log line.
 class Atlas {
 public:
     /// Reads an atlas file found through the search paths; page textures are the folder of `path`

@@ -1,9 +1,11 @@
 #include "timeline/ActionTimeline.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "base/Log.h"
+#include "timeline/Frame.h"
 #include "timeline/Timeline.h"
 
 namespace engine::timeline {
@@ -21,7 +23,7 @@ ActionTimeline::~ActionTimeline() {
 
 void ActionTimeline::setDuration(int frames) { duration_ = std::max(frames, 0); }
 
-void ActionTimeline::setTimeSpeed(float speed) { timeSpeed_ = std::max(speed, 0.0f); }
+void ActionTimeline::setTimeSpeed(float speed) { timeSpeed_ = std::isfinite(speed) ? std::max(speed, 0.0f) : 0.0f; }
 
 std::vector<Timeline*> ActionTimeline::getTimelinesByActionTag(int actionTag) const {
     std::vector<Timeline*> found;
@@ -114,7 +116,8 @@ void ActionTimeline::callLastFrame() {
 bool ActionTimeline::isDone() const { return !playing_ && time_ >= timeOf(endFrame_); }
 
 int ActionTimeline::frameAt(double time) {
-    return static_cast<int>(std::floor(time / static_cast<double>(kFrameInterval) + 1e-4));
+    const double frame = std::floor(time / static_cast<double>(kFrameInterval) + 1e-4);
+    return static_cast<int>(std::clamp(frame, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
 }
 
 bool ActionTimeline::moveTracks(const std::function<void(Timeline*)>& move, unsigned int generation) {
@@ -138,9 +141,13 @@ bool ActionTimeline::moveTracks(const std::function<void(Timeline*)>& move, unsi
 
 void ActionTimeline::step(float dt) {
     if (!playing_) return;
-    time_ += static_cast<double>(dt) * timeSpeed_;
+    const double travel = static_cast<double>(dt) * timeSpeed_;
+    if (!std::isfinite(travel)) return;
+    time_ += travel;
     retain();
-    advance();
+    // Only a degenerate speed or length passes a whole looping play in one step: its passes are skipped.
+    const bool wraps = loop_ && endFrame_ > startFrame_ && travel > timeOf(endFrame_) - timeOf(startFrame_);
+    if (!wraps || jumpToRemainder()) advance();
     release();
 }
 
@@ -149,15 +156,44 @@ void ActionTimeline::stop() {
     Action::stop();
 }
 
+bool ActionTimeline::jumpToRemainder() {
+    const unsigned int generation = generation_;
+    const double start = timeOf(startFrame_);
+    time_ = start + std::fmod(time_ - start, timeOf(endFrame_) - start);
+    callLastFrame();
+    if (generation != generation_) return false;
+    currentFrame_ = startFrame_;
+    const int first = startFrame_;
+    return moveTracks([first](Timeline* track) { track->showFrame(first, true); }, generation);
+}
+
+int ActionTimeline::nextKeyframeAfter(int frame) const {
+    int next = INT_MAX;
+    for (const Timeline* track : timelines_) {
+        const std::vector<Frame*>& frames = track->getFrames();
+        const auto after = std::upper_bound(frames.begin(), frames.end(), frame,
+                                            [](int index, const Frame* f) { return index < f->getFrameIndex(); });
+        if (after != frames.end()) next = std::min(next, (*after)->getFrameIndex());
+    }
+    return next;
+}
+
+bool ActionTimeline::enterFramesUpTo(int last, unsigned int generation) {
+    while (currentFrame_ < last) {
+        const int keyframe = nextKeyframeAfter(currentFrame_);
+        int frame = last;
+        if (keyframe <= last) frame = keyframe - 1 > currentFrame_ ? keyframe - 1 : keyframe;
+        currentFrame_ = frame;
+        if (!moveTracks([frame](Timeline* track) { track->stepToFrame(frame); }, generation)) return false;
+    }
+    return true;
+}
+
 void ActionTimeline::advance() {
     const unsigned int generation = generation_;
     for (;;) {
-        const int reached = frameAt(time_);
-        const int last = std::min(reached, endFrame_);
-        while (currentFrame_ < last) {
-            const int frame = ++currentFrame_;
-            if (!moveTracks([frame](Timeline* track) { track->stepToFrame(frame); }, generation)) return;
-        }
+        const int reached = time_ >= timeOf(endFrame_) ? endFrame_ : std::min(frameAt(time_), endFrame_);
+        if (!enterFramesUpTo(reached, generation)) return;
         if (reached < endFrame_) return;
         if (!loop_) {
             playing_ = false;

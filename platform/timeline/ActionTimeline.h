@@ -15,7 +15,9 @@ class Timeline;
 /// on the tracks' nodes by frame number, with named ranges.
 ///
 /// Time: one frame lasts 1 / (speed x 60) s; each action step moves the timeline on by dt x speed. Every
-/// frame passed is entered once, in order, also when one step passes several. A play starts by showing its
+/// frame passed is entered once, in order, also when one step passes several; only a step that passes more
+/// than a whole looping play skips: it calls the last-frame callback once and plays on from the start frame
+/// to where the time then stands (the remainder of the passes). A play starts by showing its
 /// start frame at once; at its end frame a play that does not loop stops there (not playing, its time at
 /// the end) and calls the last-frame callback, after which the action is done and the action manager
 /// removes it; a looping play calls the callback and goes on from its start frame. A pause shows one frame
@@ -35,7 +37,7 @@ public:
     /// The length in frames (the last frame's number); negative counts as 0.
     int getDuration() const { return duration_; }
     void setDuration(int frames);
-    /// How fast time runs (1 is 60 frames a second); negative counts as 0.
+    /// How fast time runs (1 is 60 frames a second); negative and not finite count as 0.
     float getTimeSpeed() const { return timeSpeed_; }
     void setTimeSpeed(float speed);
     /// The length of one frame at speed 1, in seconds.
@@ -105,8 +107,8 @@ protected:
 private:
     /// The frame the time falls on; a hair of tolerance keeps sums of frame times on their frame.
     static int frameAt(double time);
-    /// The time of a frame, as `isDone` compares it.
-    static double timeOf(int frame) { return frame * kFrameInterval; }
+    /// The time of a frame, as `isDone` compares it; in double, exact enough for any frame number.
+    static double timeOf(int frame) { return frame * static_cast<double>(kFrameInterval); }
     /// Cuts an index to 0..duration, logging when it was outside.
     int clampFrame(int index) const;
     /// Starts a play or pause at `frame`: a new play generation, the ends, the time, and the frame shown.
@@ -116,6 +118,15 @@ private:
     bool moveTracks(const std::function<void(Timeline*)>& move, unsigned int generation);
     /// Moves from the current frame to where the time stands, through the end of each pass.
     void advance();
+    /// Puts the time of a looping play past whole passes at its remainder in the play, calls the last-frame
+    /// callback and shows the start frame; false when the callback or a frame played, paused or stopped.
+    bool jumpToRemainder();
+    /// The smallest keyframe index of any track after `frame`; INT_MAX when there is none.
+    int nextKeyframeAfter(int frame) const;
+    /// Enters every frame after the current one up to `last`, in order. Between keyframes a frame only eases,
+    /// which the next one eases again, so only `last` and each keyframe and the frame before it are shown:
+    /// the work is bounded by the keyframes, whatever the step. False when disturbed since `generation`.
+    bool enterFramesUpTo(int last, unsigned int generation);
     /// Runs the last-frame callback (a copy, as it may replace itself).
     void callLastFrame();
 

@@ -77,8 +77,10 @@ void Timeline::tweenBefore(int frame) {
     if (after == frames_.begin() || after == frames_.end()) return;
     Frame* from = *(after - 1);
     const Frame* to = *after;
-    const float percent = static_cast<float>(frame - from->getFrameIndex()) /
-                          static_cast<float>(to->getFrameIndex() - from->getFrameIndex());
+    // In double: indices far apart overflow an int difference.
+    const double fromIndex = from->getFrameIndex();
+    const auto percent =
+        static_cast<float>((frame - fromIndex) / (static_cast<double>(to->getFrameIndex()) - fromIndex));
     from->tween(to, percent);
 }
 

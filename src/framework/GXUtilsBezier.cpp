@@ -10,8 +10,9 @@ using engine::Vec2;
 
 namespace {
 
-// More points than this along one segment means a corrupt file, not a path to follow.
+// More points than this along one segment, or from one file, means a corrupt file, not a path to follow.
 constexpr float kMaxPointsPerSegment = 65536.0f;
+constexpr size_t kMaxPointsPerFile = 100000;
 
 struct BezierFile {
     std::vector<ccBezierConfig> anchors;
@@ -86,14 +87,28 @@ std::vector<std::vector<ccBezierConfig>> GXUtils::preReadBezierPlist(const std::
 
 std::vector<std::vector<Vec2>> GXUtils::readBezierPonitsFromPlist(const std::string& file, int spacing, int samples) {
     std::vector<std::vector<Vec2>> result;
+    size_t total = 0;
+    // Past the cap the points read so far, cut to it, are the result.
+    const auto overCap = [&](std::vector<Vec2>& points) {
+        if (total + points.size() <= kMaxPointsPerFile) return false;
+        points.resize(kMaxPointsPerFile - total);
+        result.push_back(std::move(points));
+        __android_log_print(ANDROID_LOG_DEBUG, "GXUtils", "%s: %s gives more than %zu points; reading stopped",
+                            "readBezierPonitsFromPlist", file.c_str(), kMaxPointsPerFile);
+        return true;
+    };
     for (const std::vector<ccBezierConfig>& curve : preReadBezierPlist(file)) {
         std::vector<Vec2> points;
         if (curve.size() >= 2) {
-            for (size_t j = 1; j < curve.size(); ++j)
+            for (size_t j = 1; j < curve.size(); ++j) {
                 getPointVector(points, curve[j - 1].endPosition, curve[j - 1].controlPoint_2, curve[j].controlPoint_1,
                                curve[j].endPosition, spacing, samples);
+                if (overCap(points)) return result;
+            }
             points.push_back(curve.back().endPosition);
+            if (overCap(points)) return result;
         }
+        total += points.size();
         result.push_back(std::move(points));
     }
     return result;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <limits>
+
 #include "base/Value.h"
 
 using engine::Value;
@@ -43,4 +46,29 @@ TEST(Value, NestedCopiesAreDeep) {
     EXPECT_EQ(outer.asValueMap().at("list").asValueVector().size(), 2u);
     EXPECT_EQ(copy.asValueMap().at("list").asValueVector().size(), 3u);
     EXPECT_NE(outer, copy);
+}
+
+TEST(Value, IntOfANumberOutsideTheIntRangeSaturatesAndOfNaNIsZero) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        Value value;
+        int expected;
+    } cases[] = {
+        {Value(nan), 0},
+        {Value(static_cast<float>(nan)), 0},
+        {Value(inf), INT_MAX},
+        {Value(-inf), INT_MIN},
+        {Value(1e10), INT_MAX},
+        {Value(-1e10f), INT_MIN},
+        {Value(2147483647.0), INT_MAX},
+        {Value(-3.9), -3},
+        {Value(3.9f), 3},
+        {Value("99999999999"), INT_MAX},
+        {Value("-99999999999"), INT_MIN},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value.asString());
+        EXPECT_EQ(c.value.asInt(), c.expected);
+    }
 }

@@ -199,3 +199,29 @@ TEST_F(GXUtilsBezierTest, ActionListsKeepTheirActionsAlive) {
 }
 
 }  // namespace
+
+TEST_F(GXUtilsBezierTest, AFileGivingTooManyPointsStopsAtTheCapWithALogLine) {
+    const std::string file = std::string(VELLAMOOR_FUZZ_REGRESSIONS_DIR) + "bezier-236M-points-7.8KB.plist";
+    const auto curves = GXUtils::readBezierPonitsFromPlist(file, 10, 8);
+    size_t total = 0;
+    for (const auto& curve : curves) total += curve.size();
+    EXPECT_EQ(total, 100000u);
+    EXPECT_TRUE(app.logContains("reading stopped"));
+
+    // Under the cap a file reads whole: 999 segments of 50 points (half the length is estimated) and the
+    // last anchor.
+    std::vector<std::string> line;
+    std::string curve = "0";
+    for (int i = 0; i < 1000; ++i) {
+        line.push_back("{" + std::to_string(i * 1000) + ",0}|{" + std::to_string(i * 1000) + ",0}|{" +
+                       std::to_string(i * 1000) + ",0}");
+        if (i > 0) curve += "," + std::to_string(i);
+    }
+    app.writeAsset("long.plist", pathFile(line, {curve}));
+    engine::clearCapturedLog();
+    const auto whole = GXUtils::readBezierPonitsFromPlist("long.plist", 10, 2);
+    ASSERT_EQ(whole.size(), 1u);
+    EXPECT_EQ(whole[0].size(), 999u * 50 + 1);
+    EXPECT_EQ(whole[0].back(), Vec2(999000, 0));
+    EXPECT_FALSE(app.logContains("reading stopped"));
+}

@@ -1,9 +1,12 @@
 #include <algorithm>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "base/Log.h"
 #include "engine/Director.h"
 #include "engine/actions/Actions.h"
+#include "engine/nodes/labels/BMFont.h"
 #include "engine/nodes/labels/Label.h"
 #include "NodesFixture.h"
 
@@ -289,6 +292,25 @@ TEST_F(LabelTest, MissingOrBrokenFontsLeaveALabelWithoutFont) {
         ASSERT_NE(bm, nullptr);
         EXPECT_EQ(bm->getBMFontFilePath(), "");
     }
+    // A number that is not finite spoils its line like any malformed one.
+    app.writeAsset("fonts/page.png", testsupport::encodePng(testsupport::Pixels::filled(8, 8, 255, 255, 255, 255)));
+    for (const char* regression : {"bmfont-char-id-nan.fnt", "bmfont-char-page-nan.fnt", "bmfont-page-id-nan.fnt"}) {
+        SCOPED_TRACE(regression);
+        clearCapturedLog();
+        std::ifstream in(std::string(VELLAMOOR_FUZZ_REGRESSIONS_DIR) + regression);
+        app.writeAsset(std::string("fonts/") + regression, std::string(std::istreambuf_iterator<char>(in), {}));
+        EXPECT_EQ(BMFont::get(std::string("fonts/") + regression), nullptr);
+        EXPECT_TRUE(app.logContains("not finite"));
+    }
+    app.writeAsset("fonts/mixed.fnt", "common lineHeight=10 base=8\npage id=0 file=\"page.png\"\n"
+                                      "char id=65 width=5 height=5 xadvance=inf\nchar id=66 width=5 height=5 xadvance=6\n"
+                                      "kerning first=66 second=66 amount=nan\n");
+    BMFont* mixed = BMFont::get("fonts/mixed.fnt");
+    ASSERT_NE(mixed, nullptr);
+    EXPECT_EQ(mixed->getChar(U'A'), nullptr);
+    ASSERT_NE(mixed->getChar(U'B'), nullptr);
+    EXPECT_EQ(mixed->getChar(U'B')->xAdvance, 6.0f);
+    EXPECT_EQ(mixed->kerning(U'B', U'B'), 0.0f);
     // Invalid UTF-8 still lays out what it can.
     Label* text = Label::createWithSystemFont(std::string("a\xff\xc3", 3), "", 30);
     EXPECT_GT(text->getContentSize().width, 0.0f);

@@ -147,3 +147,33 @@ TEST(Atlas, MalformedTextGivesNullAndALogLine) {
     EXPECT_TRUE(capturedLogContains("/nonexistent/x.atlas"));
     setLogToStderr(true);
 }
+
+TEST(Atlas, ARegionOutsideItsPageIsDroppedWithALogLineAndOneAtItsEdgeKept) {
+    setLogToStderr(false);
+    clearCapturedLog();
+    // The sum of position and size would overflow an int.
+    const std::string text =
+        "page.png\nsize: 64, 64\nedge\n  xy: 32, 48\n  size: 32, 16\nturned\n  rotate: true\n  xy: 48, 0\n"
+        "  size: 64, 16\nover\n  xy: 2000000000, 0\n  size: 2000000000, 4\nleft\n  xy: -1, 0\n  size: 4, 4\n"
+        "huge\n  xy: 1e30, 0\n  size: 4, 4\n";
+    auto atlas = Atlas::createFromText(text, "", nullptr);
+    ASSERT_NE(atlas, nullptr);
+    ASSERT_EQ(atlas->getRegions().size(), 2u);
+    const AtlasRegion* edge = atlas->findRegion("edge");
+    ASSERT_NE(edge, nullptr);
+    EXPECT_FLOAT_EQ(edge->u2, 1.0f);
+    EXPECT_FLOAT_EQ(edge->v2, 1.0f);
+    EXPECT_NE(atlas->findRegion("turned"), nullptr) << "a turned region covers height x width";
+    for (const char* dropped : {"over", "left", "huge"}) {
+        EXPECT_EQ(atlas->findRegion(dropped), nullptr);
+        EXPECT_TRUE(capturedLogContains(std::string("region ") + dropped));
+    }
+
+    clearCapturedLog();
+    auto regression = Atlas::createFromFile(std::string(VELLAMOOR_FUZZ_REGRESSIONS_DIR) +
+                                                "atlas-region-int-overflow.atlas", nullptr);
+    ASSERT_NE(regression, nullptr);
+    EXPECT_TRUE(regression->getRegions().empty());
+    EXPECT_TRUE(capturedLogContains("lies outside its 64 x 64 page"));
+    setLogToStderr(true);
+}

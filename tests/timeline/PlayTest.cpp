@@ -60,7 +60,7 @@ TEST_F(Play, PlayThatDoesNotLoopEndsOnceAtItsEndFrameAndIsRemoved) {
     EXPECT_EQ(endings, std::vector<int>{30});
     EXPECT_FLOAT_EQ(node->getPositionX(), 300.0f);
     EXPECT_TRUE(timeline->isDone());
-    EXPECT_EQ(timeline->getElapsedTime(), 30 * timeline->getFrameInterval()) << "the time stays at the end";
+    EXPECT_EQ(timeline->getElapsedTime(), 30.0 * timeline->getFrameInterval()) << "the time stays at the end";
     EXPECT_EQ(node->getNumberOfRunningActions(), 0) << "a done timeline leaves its node";
 
     app.stepFrames(10);

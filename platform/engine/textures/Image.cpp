@@ -38,22 +38,22 @@ bool Image::initWithImageFile(const std::string& path) {
         log("image: cannot read %s", path.c_str());
         return false;
     }
-    if (initWithImageData(bytes.getBytes(), bytes.getSize())) return true;
+    if (initWithImageData(bytes.getBytes(), bytes.getSize(), path)) return true;
     log("image: cannot decode %s", path.c_str());
     return false;
 }
 
-bool Image::initWithImageData(const unsigned char* data, size_t length) {
+bool Image::initWithImageData(const unsigned char* data, size_t length, const std::string& source) {
     if (!data || length == 0) return false;
     codec::DecodedImage decoded;
     if (codec::isPng(data, length)) {
-        if (!codec::decodePng(data, length, &decoded)) return false;
+        if (!codec::decodePng(data, length, &decoded, source)) return false;
         fileType_ = Format::PNG;
     } else if (codec::isJpeg(data, length)) {
-        if (!codec::decodeJpeg(data, length, &decoded)) return false;
+        if (!codec::decodeJpeg(data, length, &decoded, source)) return false;
         fileType_ = Format::JPG;
     } else {
-        log("image: data is neither PNG nor JPEG");
+        log("image: %s is neither PNG nor JPEG", source.c_str());
         return false;
     }
     if (decoded.hasAlpha && premultiply::appliesToThisThread()) premultiplyInPlace(&decoded.rgba);

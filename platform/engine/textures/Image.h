@@ -25,8 +25,9 @@ public:
     /// Decodes a PNG or JPEG file (relative names through the search paths); false (logged) when it cannot be
     /// read or decoded. Safe on any thread.
     bool initWithImageFile(const std::string& path);
-    /// Decodes PNG or JPEG bytes; false (logged) when they are neither or are corrupt.
-    bool initWithImageData(const unsigned char* data, size_t length);
+    /// Decodes PNG or JPEG bytes; false (logged, naming `source`) when they are neither, are corrupt or are
+    /// larger than the decoders accept (`codec::checkImageSize`).
+    bool initWithImageData(const unsigned char* data, size_t length, const std::string& source = "image data");
     /// Copies RGBA8 pixels (`bitsPerComponent` must be 8; length at least width x height x 4); the colours
     /// are taken as they are and marked premultiplied or not. False on a size mismatch.
     bool initWithRawData(const unsigned char* data, size_t length, int width, int height, int bitsPerComponent,

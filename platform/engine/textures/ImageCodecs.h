@@ -1,13 +1,26 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace engine {
 namespace codec {
 
-/// Largest width or height a decoder accepts; larger files are refused before any pixel is allocated.
+/// Largest width or height a decoder accepts (the GL's texture limit may lower it); larger files are refused
+/// from their header, before any pixel is allocated.
 constexpr int MAX_IMAGE_SIDE = 16384;
+/// Largest width x height a decoder accepts: 4096 x 4096, 64 MB of RGBA.
+constexpr int64_t MAX_IMAGE_PIXELS = int64_t{4096} * 4096;
+
+/// Records the GL's largest texture side, which then bounds every decode too; 0 or less forgets it. The view
+/// records it once its context is current; any thread may decode afterwards.
+void setMaxTextureSide(int side);
+/// The largest side a decoder accepts now: MAX_IMAGE_SIDE, or the GL's limit when that is smaller.
+int maxImageSide();
+/// Whether a picture of the size may be decoded: both sides 1..maxImageSide() and at most MAX_IMAGE_PIXELS.
+/// Logs the source and both sizes when not.
+bool checkImageSize(int64_t width, int64_t height, const std::string& source);
 
 /// A decoded picture: RGBA, 8 bits a channel, top row first, colours as stored.
 struct DecodedImage {
@@ -23,10 +36,12 @@ bool isPng(const unsigned char* data, size_t length);
 /// Whether the bytes start like a JPEG file.
 bool isJpeg(const unsigned char* data, size_t length);
 
-/// PNG of any colour type and depth (palette, grey, 16-bit, interlaced); false (logged) when corrupt.
-bool decodePng(const unsigned char* data, size_t length, DecodedImage* out);
-/// JPEG; alpha is 255 everywhere. False (logged) when corrupt.
-bool decodeJpeg(const unsigned char* data, size_t length, DecodedImage* out);
+/// PNG of any colour type and depth (palette, grey, 16-bit, interlaced); false (logged, naming `source`) when
+/// corrupt, too large, or too short for the rows its header claims.
+bool decodePng(const unsigned char* data, size_t length, DecodedImage* out, const std::string& source);
+/// JPEG (baseline, progressive, grey, with restart markers); alpha is 255 everywhere. False (logged, naming
+/// `source`) when too large, on any error and on any corrupt-data warning (cut short, bad Huffman code).
+bool decodeJpeg(const unsigned char* data, size_t length, DecodedImage* out, const std::string& source);
 
 /// RGBA rows (first row on top) as the bytes of a PNG file, with or without the alpha channel; empty (logged)
 /// when encoding fails.

@@ -1,23 +1,9 @@
-// Decoding through stb (JPEG only; PNG goes through libpng), encoding through libjpeg. The library's own
-// code is not held to our warnings.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#define STBI_ONLY_JPEG
-#define STBI_NO_STDIO
-#define STBI_MAX_DIMENSIONS 16384
-#include <stb_image.h>
-#pragma GCC diagnostic pop
-
+// Encoding through libjpeg (decoding lives in JpegDecoder.cpp).
 // jpeglib.h needs FILE declared before it.
 #include <cstdio>
 
 #include <jpeglib.h>
 
-#include <climits>
 #include <csetjmp>
 #include <cstdlib>
 
@@ -71,27 +57,6 @@ bool compress(Compression* c, const unsigned char* rgba, int width, int height, 
 }
 
 }  // namespace
-
-bool isJpeg(const unsigned char* data, size_t length) {
-    return length >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF;
-}
-
-bool decodeJpeg(const unsigned char* data, size_t length, DecodedImage* out) {
-    if (length > static_cast<size_t>(INT_MAX)) return false;
-    int width = 0, height = 0, channels = 0;
-    unsigned char* pixels =
-        stbi_load_from_memory(data, static_cast<int>(length), &width, &height, &channels, STBI_rgb_alpha);
-    if (!pixels) {
-        log("JPEG decode error: %s", stbi_failure_reason());
-        return false;
-    }
-    out->width = width;
-    out->height = height;
-    out->hasAlpha = false;
-    out->rgba.assign(pixels, pixels + static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-    stbi_image_free(pixels);
-    return true;
-}
 
 std::vector<unsigned char> encodeJpegBytes(const unsigned char* rgba, int width, int height, int quality) {
     Compression compression;

@@ -1,6 +1,7 @@
 #include <png.h>
 
 #include <csetjmp>
+#include <cstdint>
 #include <cstring>
 
 #include "base/Log.h"
@@ -24,7 +25,7 @@ void readFromMemory(png_structp png, png_bytep out, png_size_t count) {
 }
 
 void logPngError(png_structp png, png_const_charp message) {
-    log("PNG decode error: %s", message);
+    log("PNG decode error in %s: %s", static_cast<const std::string*>(png_get_error_ptr(png))->c_str(), message);
     png_longjmp(png, 1);
 }
 
@@ -46,18 +47,36 @@ void requestRgba8(png_structp png, png_infop info, bool* hasAlpha) {
     png_read_update_info(png, info);
 }
 
+// Deflate turns one byte into at most 1032, so a file shorter than its rows' bytes over that cannot hold
+// them; refusing it spares allocating the picture a short file claims.
+bool canHoldRows(png_structp png, png_infop info, size_t bytesLeft, const std::string& source) {
+    constexpr uint64_t kMaxInflateRatio = 1032;
+    const uint64_t storedBits = uint64_t{png_get_image_width(png, info)} * png_get_channels(png, info) *
+                                png_get_bit_depth(png, info);
+    const uint64_t storedBytes = storedBits / 8 * png_get_image_height(png, info);
+    if (storedBytes <= uint64_t{bytesLeft} * kMaxInflateRatio) return true;
+    log("PNG decode error in %s: %zu bytes cannot hold %u rows of %u pixels", source.c_str(), bytesLeft,
+        png_get_image_height(png, info), png_get_image_width(png, info));
+    return false;
+}
+
 // Everything with a destructor lives in the caller: libpng leaves this frame by longjmp on errors.
-bool readPng(MemoryReader* reader, DecodedImage* out, std::vector<png_bytep>* rows) {
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, logPngError, ignorePngWarning);
+bool readPng(MemoryReader* reader, DecodedImage* out, std::vector<png_bytep>* rows, const std::string* source) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, const_cast<std::string*>(source), logPngError,
+                                             ignorePngWarning);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
     if (!info || setjmp(png_jmpbuf(png))) {
         png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
         return false;
     }
-    png_set_user_limits(png, MAX_IMAGE_SIDE, MAX_IMAGE_SIDE);
     png_set_read_fn(png, reader, readFromMemory);
     png_read_info(png, info);
+    if (!checkImageSize(png_get_image_width(png, info), png_get_image_height(png, info), *source) ||
+        !canHoldRows(png, info, reader->length - reader->offset, *source)) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
     requestRgba8(png, info, &out->hasAlpha);
     out->width = static_cast<int>(png_get_image_width(png, info));
     out->height = static_cast<int>(png_get_image_height(png, info));
@@ -76,10 +95,10 @@ bool readPng(MemoryReader* reader, DecodedImage* out, std::vector<png_bytep>* ro
 
 bool isPng(const unsigned char* data, size_t length) { return length >= 8 && png_sig_cmp(data, 0, 8) == 0; }
 
-bool decodePng(const unsigned char* data, size_t length, DecodedImage* out) {
+bool decodePng(const unsigned char* data, size_t length, DecodedImage* out, const std::string& source) {
     MemoryReader reader{data, length, 0};
     std::vector<png_bytep> rows;
-    if (readPng(&reader, out, &rows)) return true;
+    if (readPng(&reader, out, &rows, &source)) return true;
     *out = DecodedImage();
     return false;
 }

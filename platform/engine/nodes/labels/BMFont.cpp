@@ -1,5 +1,6 @@
 #include "engine/nodes/labels/BMFont.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 
@@ -53,19 +54,34 @@ std::map<std::string, std::string> attributes(const std::string& line, std::stri
     return result;
 }
 
-/// A number of a line; 0 when absent or not a number, bounded so that nothing overflows later.
-float number(const std::map<std::string, std::string>& values, const char* key) {
-    auto found = values.find(key);
-    if (found == values.end()) return 0.0f;
-    const double value = std::strtod(found->second.c_str(), nullptr);
-    return value > 1e6 ? 1e6f : value < -1e6 ? -1e6f : static_cast<float>(value);
-}
+/// The numbers of one line; a value that is not a finite number spoils the line, which is then skipped.
+class LineNumbers {
+public:
+    explicit LineNumbers(const std::map<std::string, std::string>& values) : values_(values) {}
 
-/// A code point of a line; negative numbers count as 0.
-char32_t codePoint(const std::map<std::string, std::string>& values, const char* key) {
-    const int value = static_cast<int>(number(values, key));
-    return static_cast<char32_t>(value < 0 ? 0 : value);
-}
+    /// 0 when absent or not a number, bounded so that nothing overflows later.
+    float number(const char* key) {
+        auto found = values_.find(key);
+        if (found == values_.end()) return 0.0f;
+        const double value = std::strtod(found->second.c_str(), nullptr);
+        if (!std::isfinite(value)) {
+            finite_ = false;
+            return 0.0f;
+        }
+        return value > 1e6 ? 1e6f : value < -1e6 ? -1e6f : static_cast<float>(value);
+    }
+    int integer(const char* key) { return static_cast<int>(number(key)); }
+    /// A code point; negative numbers count as 0.
+    char32_t codePoint(const char* key) {
+        const int value = integer(key);
+        return static_cast<char32_t>(value < 0 ? 0 : value);
+    }
+    bool allFinite() const { return finite_; }
+
+private:
+    const std::map<std::string, std::string>& values_;
+    bool finite_ = true;
+};
 
 }  // namespace
 
@@ -104,34 +120,47 @@ bool BMFont::parse(const std::string& text, const std::string& folder) {
     while (std::getline(lines, line)) {
         std::string tag;
         const std::map<std::string, std::string> values = attributes(line, &tag);
+        LineNumbers numbers(values);
         if (tag == "common") {
-            hasCommon = true;
-            lineHeight_ = number(values, "lineHeight");
-            base_ = number(values, "base");
+            const float lineHeight = numbers.number("lineHeight");
+            const float base = numbers.number("base");
+            if (numbers.allFinite()) {
+                hasCommon = true;
+                lineHeight_ = lineHeight;
+                base_ = base;
+            }
         } else if (tag == "page") {
             auto file = values.find("file");
-            if (file == values.end()) continue;
-            Texture2D* texture = TextureCache::getInstance()->addImage(folder + file->second);
-            if (!texture) return false;
-            texture->retain();
-            const int id = static_cast<int>(number(values, "id"));
-            auto old = pages_.find(id);
-            if (old != pages_.end()) old->second->release();
-            pages_[id] = texture;
+            const int id = numbers.integer("id");
+            if (file != values.end() && numbers.allFinite() && !addPage(id, folder + file->second)) return false;
         } else if (tag == "char") {
             Char glyph;
-            glyph.rect = Rect(number(values, "x"), number(values, "y"), number(values, "width"),
-                              number(values, "height"));
-            glyph.xOffset = number(values, "xoffset");
-            glyph.yOffset = number(values, "yoffset");
-            glyph.xAdvance = number(values, "xadvance");
-            glyph.page = static_cast<int>(number(values, "page"));
-            chars_[codePoint(values, "id")] = glyph;
+            glyph.rect = Rect(numbers.number("x"), numbers.number("y"), numbers.number("width"),
+                              numbers.number("height"));
+            glyph.xOffset = numbers.number("xoffset");
+            glyph.yOffset = numbers.number("yoffset");
+            glyph.xAdvance = numbers.number("xadvance");
+            glyph.page = numbers.integer("page");
+            const char32_t id = numbers.codePoint("id");
+            if (numbers.allFinite()) chars_[id] = glyph;
         } else if (tag == "kerning") {
-            kernings_[{codePoint(values, "first"), codePoint(values, "second")}] = number(values, "amount");
+            const std::pair<char32_t, char32_t> pair{numbers.codePoint("first"), numbers.codePoint("second")};
+            const float amount = numbers.number("amount");
+            if (numbers.allFinite()) kernings_[pair] = amount;
         }
+        if (!numbers.allFinite()) log("bitmap font: skipped a %s line with a number that is not finite", tag.c_str());
     }
     return hasCommon && !chars_.empty() && !pages_.empty();
+}
+
+bool BMFont::addPage(int id, const std::string& path) {
+    Texture2D* texture = TextureCache::getInstance()->addImage(path);
+    if (!texture) return false;
+    texture->retain();
+    auto old = pages_.find(id);
+    if (old != pages_.end()) old->second->release();
+    pages_[id] = texture;
+    return true;
 }
 
 const BMFont::Char* BMFont::getChar(char32_t code) const {

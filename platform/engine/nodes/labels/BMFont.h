@@ -49,6 +49,8 @@ private:
     BMFont() = default;
     /// Reads the text; false when it holds no usable font.
     bool parse(const std::string& text, const std::string& folder);
+    /// Loads the page picture under the id, replacing one of the same id; false when it cannot be loaded.
+    bool addPage(int id, const std::string& path);
 
     float lineHeight_ = 0.0f;
     float base_ = 0.0f;

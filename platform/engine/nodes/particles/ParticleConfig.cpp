@@ -50,7 +50,7 @@ Texture2D* textureFromData(const std::string& base64, const std::string& key) {
         !embedded::inflate(packed.data(), packed.size(), kMaxEmbeddedImageBytes, &bytes))
         return nullptr;
     auto* image = new Image();
-    Texture2D* texture = image->initWithImageData(bytes.data(), bytes.size())
+    Texture2D* texture = image->initWithImageData(bytes.data(), bytes.size(), "the picture embedded as " + key)
                              ? TextureCache::getInstance()->addImage(image, key)
                              : nullptr;
     image->release();
