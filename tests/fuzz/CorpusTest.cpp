@@ -42,8 +42,8 @@ TEST_P(FuzzCorpus, EverySavedInputRunsThroughItsReader) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Readers, FuzzCorpus, testing::ValuesIn(fuzz::targets()),
-                         [](const testing::TestParamInfo<fuzz::Target>& info) {
-                             std::string name = info.param.name;
+                         [](const testing::TestParamInfo<fuzz::Target>& paramInfo) {
+                             std::string name = paramInfo.param.name;
                              for (char& c : name)
                                  if (c == '-') c = '_';
                              return name;
