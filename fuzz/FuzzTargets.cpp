@@ -12,7 +12,7 @@ const std::vector<Target>& targets() {
         {"text-parsers", textParsers},   {"skeleton", skeleton},        {"atlas", atlas},
         {"png", picture},                {"jpeg", picture},             {"bitmap-font", bitmapFont},
         {"particle-list", particleList}, {"sprite-sheet", spriteSheet}, {"sound", sound},
-        {"bezier-path", bezierPath},     {"timeline", timeline},
+        {"bezier-path", bezierPath},     {"timeline", timeline},       {"xml-table", xmlTable},
     };
     return all;
 }

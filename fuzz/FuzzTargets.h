@@ -31,6 +31,7 @@ void runOne(const Target& target, const uint8_t* data, size_t size);
 void propertyList(const uint8_t* data, size_t size);
 void storeFile(const uint8_t* data, size_t size);
 void jsonTree(const uint8_t* data, size_t size);
+void xmlTable(const uint8_t* data, size_t size);
 void textParsers(const uint8_t* data, size_t size);
 void skeleton(const uint8_t* data, size_t size);
 void atlas(const uint8_t* data, size_t size);

@@ -10,6 +10,7 @@
 #include "engine/files/PropertyList.h"
 #include "engine/files/UserDefault.h"
 #include "framework/GXUtils.h"
+#include "config/XmlTable.h"
 #include "skeleton/Json.h"
 
 namespace fuzz {
@@ -50,6 +51,20 @@ void storeFile(const uint8_t* data, size_t size) {
 void jsonTree(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     if (engine::Json* root = engine::Json_create(text.c_str())) engine::Json_dispose(root);
+}
+
+// Every row's values through every conversion.
+void xmlTable(const uint8_t* data, size_t size) {
+    XmlTable table;
+    table.parseData(reinterpret_cast<const char*>(data), size);
+    for (const auto& row : *table.queryAttributes()) {
+        for (const char* name : {"Key", "Text", "Value", ""}) {
+            (void)row.second->convertToString(name);
+            (void)row.second->convertToInt(name);
+            (void)row.second->convertToFloat(name);
+            (void)row.second->convertToBool(name);
+        }
+    }
 }
 
 // The input as a point, a colour, an index list and separator splits, whole and in halves.
