@@ -11,6 +11,7 @@
 #include "framework/GXWeakNode.h"
 
 namespace engine {
+class Action;
 class Event;
 class EventCustom;
 class EventListener;
@@ -185,6 +186,42 @@ public:
     /// Sets the colour; passes it on like setOpacityAndChildren (the opacity-cascade flag is the test).
     virtual void setColorAndChildren(const engine::Color3B& color);
 
+    // Action shortcuts: each starts its actions with the engine's run-action, without a tag; other running
+    // actions go on unless stopAll is true. A node of a layer class that does not cascade opacity is not
+    // faded itself (it draws nothing of its own); fades then reach its children.
+    /// Sets the opacity of the tree to 0 (setOpacityAndChildren), then runActionFadeTo (.., 255, ..).
+    virtual void runActionFadeIn(float duration, float delay, bool show, int depth, bool stopAll);
+    /// runActionFadeTo (.., -1, ..): from 0 back to the current opacity.
+    virtual void runActionFadeInCurrentOpacity(float duration, float delay, bool show, int depth, bool stopAll);
+    /// runActionFadeTo (.., -2, ..): from 0 to the saved opacity.
+    virtual void runActionFadeInSavedOpacity(float duration, float delay, bool show, int depth, bool stopAll);
+    /// After the delay fades the node out in the duration, then hides it when asked; unless the node cascades
+    /// opacity, framework children do the same (hidden only while depth > 0) and visible plain children fade
+    /// out too (hidden when asked).
+    virtual void runActionFadeOut(float duration, float delay, bool hide, int depth, bool stopAll);
+    /// After the delay (and a show when asked) fades the node to the opacity: 0..255 as it stands, -1 the
+    /// current opacity, -2 the saved one, other negative values their low byte; for a negative value the node
+    /// starts from 0. Unless the node cascades opacity, framework children do the same (shown only while
+    /// depth > 0) and plain children fade too, without descending (-2 means 255 for them).
+    virtual void runActionFadeTo(float duration, int opacity, float delay, bool show, int depth, bool stopAll);
+    /// Places the node at its position plus the offset, hidden; after the delay shows it and moves it back in
+    /// the duration. Returns the action started.
+    virtual engine::Action* runActionMoveIn(float duration, const engine::Vec2& offset, float delay);
+    /// After the delay moves the node by the offset in the duration, then hides it and puts it back at its
+    /// starting position. Returns the action started.
+    virtual engine::Action* runActionMoveOut(float duration, const engine::Vec2& offset, float delay);
+    /// A move-to the position in the duration, after the delay when it is above 0. Returns the action started.
+    virtual engine::Action* runActionMoveTo(float duration, const engine::Vec2& position, float delay);
+    /// Removes the node from its parent, with cleanup, after the delay. Returns the action started.
+    virtual engine::Action* runActionDelayRemoveSelf(float delay);
+    /// Calls the callback once after the delay; the call dies with the node. Returns the action started.
+    virtual engine::Action* runActionDelay(float delay, const std::function<void()>& callback);
+    /// Calls the callback after each interval, the number of times. Returns the action started.
+    virtual engine::Action* runActionRepeat(float interval, unsigned int times,
+                                            const std::function<void()>& callback);
+    /// Calls the callback after each interval until the action is stopped. Returns the action started.
+    virtual engine::Action* runActionRepeatForever(float interval, const std::function<void()>& callback);
+
     /// A copy of the node as a new autoreleased framework node, or null.
     virtual GXBase* clone(bool copyAll, bool cloneOthers) = 0;
 
@@ -349,6 +386,10 @@ public:
     void saveCurrentPosition();
     /// Moves back to the saved position (a move-to action when duration > 0).
     void restoreSavedPosition(float duration);
+    /// Sets enabledDuring (recursive as given), waits the delay, moves to the saved position in the duration,
+    /// sets enabledAfter, then calls the callback (may be empty), all in one sequence.
+    void restoreSavedPosition(float duration, bool enabledDuring, bool enabledAfter, bool recursive, float delay,
+                              const std::function<void()>& callback);
     /// The saved position.
     const engine::Vec2& getSavedPosition() const { return savedPosition_; }
     void setSavedPosition(const engine::Vec2& position) { savedPosition_ = position; }

@@ -1,7 +1,11 @@
 #include "engine/Node.h"
 #include "engine/actions/AppearanceActions.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/InstantActions.h"
 #include "engine/actions/MoveActions.h"
+#include "engine/actions/Sequence.h"
 #include "engine/actions/TransformActions.h"
+#include "framework/GXActionInstant.h"
 #include "framework/GXBase.h"
 
 void GXBase::saveCurrentProperties() {
@@ -20,6 +24,14 @@ void GXBase::saveCurrentPosition() { savedPosition_ = nodeInstance()->getPositio
 void GXBase::restoreSavedPosition(float duration) {
     if (duration > 0.0f) nodeInstance()->runAction(engine::MoveTo::create(duration, savedPosition_));
     else nodeInstance()->setPosition(savedPosition_);
+}
+
+void GXBase::restoreSavedPosition(float duration, bool enabledDuring, bool enabledAfter, bool recursive, float delay,
+                                  const std::function<void()>& callback) {
+    nodeInstance()->runAction(engine::Sequence::create(
+        GXActionSetEnabled::create(enabledDuring, recursive), engine::DelayTime::create(delay),
+        engine::MoveTo::create(duration, savedPosition_), GXActionSetEnabled::create(enabledAfter, recursive),
+        engine::CallFunc::create(callback)));
 }
 
 void GXBase::saveCurrentScale() {
