@@ -1,31 +1,18 @@
 #pragma once
-#include <gtest/gtest.h>
-
 #include <string>
 
-#include "engine/audio/AudioEngine.h"
-#include "engine/audio/NullAudioOutput.h"
+#include "audio/AudioFixture.h"
 #include "engine/files/UserDefault.h"
 #include "framework/GXUtils.h"
-#include "support/SoundFixtures.h"
-#include "support/TestApp.h"
 
 namespace gxsoundtest {
 
-/// A stepped director, a fresh null output at a global factor of 1, and tone files in the app's assets.
-class GXSoundFixture : public ::testing::Test {
+/// The audio tests' fixture with the framework's view of it: tones long enough to outlast a fade, what a
+/// sound is heard at, and a fresh launch with chosen mute switches.
+class GXSoundFixture : public audiotest::AudioFixture {
 protected:
-    void SetUp() override {
-        output = engine::AudioEngine::useNullOutput();
-        engine::AudioEngine::setAllVolume(1.0f);
-    }
-    void TearDown() override { engine::AudioEngine::uncacheAll(); }
-
-    /// Writes a WAV tone of the given length as an asset; returns the name to register or play it by.
-    std::string sound(const std::string& name, double seconds = 3.0) const {
-        app.writeAsset(name, testsupport::wavBytes(seconds));
-        return name;
-    }
+    /// Writes a three-second tone as an asset; returns the name to register or play it by.
+    std::string sound(const std::string& name) const { return wav(name, 3.0); }
     /// What the output hears of the sound; -1 once the engine no longer holds it.
     float heard(int audioId) const {
         const engine::NullAudioOutput::Sound* held = output->findSound(audioId);
@@ -41,9 +28,6 @@ protected:
         store->setIntegerForKey("isEffectMute", effectMute ? 1 : 0);
         GXUtils::resetSoundAndTimerStateForTesting();
     }
-
-    testsupport::TestApp app;
-    engine::NullAudioOutput* output = nullptr;
 };
 
 }  // namespace gxsoundtest
