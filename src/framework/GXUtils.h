@@ -264,7 +264,9 @@ public:
     static void setBackgroundMusicVolume(float volume);
     /// The music volume last set or reached by a fade.
     static float getBackgroundMusicVolume();
+    /// Pauses the music; nothing without one.
     static void pauseBackgroundMusic();
+    /// Resumes a paused music; nothing without one.
     static void resumeBackgroundMusic();
     /// The music's audio id; -1 when there is none.
     static int getBackgroundMusicId();
@@ -332,8 +334,11 @@ public:
     static int playEffect(const std::string& key, bool loop, float volume);
     /// `playEffectForceByIndex` of the key's first registration; -1 for an unknown key.
     static int playEffectForce(const std::string& key, bool loop, float volume);
+    /// Stops the sound; unknown ids do nothing, as for pause and resume.
     static void stopEffect(int audioId);
+    /// Pauses a starting or playing sound.
     static void pauseEffect(int audioId);
+    /// Resumes a paused sound.
     static void resumeEffect(int audioId);
     /// Stops every sound but the music.
     static void stopAllEffect();
