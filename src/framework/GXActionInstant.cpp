@@ -2,7 +2,7 @@
 
 #include "base/Ref.h"
 #include "engine/Node.h"
-#include "engine/audio/AudioEngine.h"
+#include "framework/GXUtils.h"
 #include "framework/GXBase.h"
 
 namespace {
@@ -53,4 +53,4 @@ GXActionStopEffect* GXActionStopEffect::create(unsigned int audioId) {
     return engine::autoreleaseIfInitialised(new GXActionStopEffect(audioId), true);
 }
 
-void GXActionStopEffect::update(float) { engine::AudioEngine::stop(static_cast<int>(audioId_)); }
+void GXActionStopEffect::update(float) { GXUtils::stopEffect(static_cast<int>(audioId_)); }

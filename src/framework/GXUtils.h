@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 namespace engine {
 class Node;
 }  // namespace engine
+class GXUtilsTimer;
 
 /// Alignment of the design-to-device conversions: 1 and 2 shift by the viewport offset, any other value
 /// converts plainly.
@@ -242,6 +244,161 @@ public:
     static void getPointVector(std::vector<engine::Vec2>& points, const engine::Vec2& p0, const engine::Vec2& p1,
                                const engine::Vec2& p2, const engine::Vec2& p3, int spacing, int samples);
 
+    // ---- utility timer and delayed calls (engine thread) ----
+
+    /// The one scheduling object of the framework, made at first need and never destroyed; delayed calls
+    /// and sound fades are scheduled with it as target.
+    static GXUtilsTimer* utilsTimer();
+    /// Runs the function once, `seconds` later, with that tick's elapsed time; the same as
+    /// `GXUtilsTimer::delayExecute`.
+    static void delayExecute(float seconds, const std::function<void(float)>& function);
+
+    // ---- background music (engine thread; the music always ignores the global volume factor) ----
+
+    /// Plays the file looping (silent while music is muted) and returns its audio id; the same file while
+    /// its sound is still held keeps that id, volume and state. Another file stops the previous music.
+    static int playBackgroundMusic(const std::string& file, float volume);
+    /// Stops the music and forgets its id and file.
+    static void stopBackgroundMusic();
+    /// Keeps the music volume and, unless music is muted, applies it to the music.
+    static void setBackgroundMusicVolume(float volume);
+    /// The music volume last set or reached by a fade.
+    static float getBackgroundMusicVolume();
+    /// Pauses the music; nothing without one.
+    static void pauseBackgroundMusic();
+    /// Resumes a paused music; nothing without one.
+    static void resumeBackgroundMusic();
+    /// The music's audio id; -1 when there is none.
+    static int getBackgroundMusicId();
+    /// The music mute switch, read from "isBGMusicMute" at the first query.
+    static bool getIsBGMusicMute();
+    /// Stores and flushes a changed switch and silences or restores a playing music.
+    static void setIsBGMusicMute(bool mute);
+
+    // ---- effect mute and game sound ----
+
+    /// The effect mute switch, read from "isEffectMute" at the first query.
+    static bool getIsEffectMute();
+    /// Stores and flushes a changed switch and sets the global factor to 0 or 1 for every sound but the
+    /// music.
+    static void setIsEffectMute(bool mute);
+    /// Silences every sound, the music included, through the global factor.
+    static void pauseGameSound();
+    /// Gives the music its volume back unless it is muted, then the effects unless they are muted.
+    static void resumeGameSound();
+    /// Pauses every playing sound (the application going to the background).
+    static void pauseSound3x();
+    /// Resumes every paused sound.
+    static void resumeSound();
+
+    // ---- effect registry: files under short keys, in registration order ----
+
+    /// The file name after its last "/" and before its last ".": "sound/camera.mp3" gives "camera".
+    static std::string getEffectKeyByFileName(const std::string& file);
+    /// Registers and preloads an existing file under the key (a key may repeat); a missing file is
+    /// logged and not registered.
+    static void addEffect(const std::string& key, const std::string& file);
+    /// Registers the file under its own key.
+    static void addEffect(const std::string& file);
+    /// Registers the file under its own key unless that key is registered already.
+    static void addEffectOnce(const std::string& file);
+    /// The position of the first registration under the key; -1 when none.
+    static int getEffectIndexByKey(const std::string& key);
+    /// The file of the first registration under the key; "" when none.
+    static std::string getEffectFileNameByKey(const std::string& key);
+    /// Frees the file's decoded sound (its playing sounds stop); registrations stay.
+    static void releaseEffect(const std::string& file);
+    /// `releaseEffect` of the key's file when the key is registered.
+    static void releaseEffectByKey(const std::string& key);
+    /// Frees and unregisters every registered file not in the list (whole-text comparison); what stays
+    /// keeps its order and keys.
+    static void clearAllEffectExcept(const std::vector<std::string>& files);
+    /// The same with the texts up to the first null; a null first text keeps nothing.
+    template <typename... Files>
+    static void clearAllEffectExcept(const char* first, Files... rest) {
+        const char* const files[] = {first, rest..., nullptr};
+        clearAllEffectExceptOf(files);
+    }
+    /// Frees and unregisters every registered effect.
+    static void clearEffect();
+    /// The same as `clearEffect`.
+    static void clearAllEffect();
+
+    // ---- playing and controlling effects ----
+
+    /// Plays the registered file at the index (times the global factor); -1 for an index out of range.
+    static int playEffectForceByIndex(int index, bool loop, float volume);
+    /// `playEffectForceByIndex`, silent while effects are muted.
+    static int playEffectByIndex(int index, bool loop, float volume);
+    /// `playEffectByIndex` of the key's first registration; -1 for an unknown key.
+    static int playEffect(const std::string& key, bool loop, float volume);
+    /// `playEffectForceByIndex` of the key's first registration; -1 for an unknown key.
+    static int playEffectForce(const std::string& key, bool loop, float volume);
+    /// Stops the sound; unknown ids do nothing, as for pause and resume.
+    static void stopEffect(int audioId);
+    /// Pauses a starting or playing sound.
+    static void pauseEffect(int audioId);
+    /// Resumes a paused sound.
+    static void resumeEffect(int audioId);
+    /// Stops every sound but the music.
+    static void stopAllEffect();
+    /// Pauses every playing sound but the music.
+    static void pauseAllEffect();
+    /// Resumes every paused sound but the music.
+    static void resumeAllEffect();
+    /// Stops every sound that is neither listed nor the music.
+    static void stopAllEffectExcept(const std::vector<int>& audioIds);
+    /// The same with the first id (always taken, even 0) and the following ones up to the first 0.
+    template <typename... Ids>
+    static void stopAllEffectExcept(int first, Ids... rest) {
+        const int audioIds[] = {first, rest..., 0};
+        stopAllEffectExceptOf(audioIds);
+    }
+    /// Whether the sound is starting or playing.
+    static bool isEffectPlaying(int audioId);
+    /// Whether the sound is paused.
+    static bool isEffectPaused(int audioId);
+    /// Whether the audio engine still holds the sound.
+    static bool isEffectPlayingOrPaused(int audioId);
+
+    // ---- volume fades on the utility timer ----
+
+    /// Ramps the sound's volume (times the global factor) from what it has at the first run, `delay`
+    /// seconds from now, to the target over `duration` seconds; at the end sets the target (for the music
+    /// also the music volume), stops the sound when `stop` is set and calls the callback. Returns the
+    /// fade's key.
+    static std::string setEffectVolumeFadeTo(int audioId, float duration, float targetVolume, float delay, bool stop,
+                                             const std::function<void()>& callback);
+    /// A fade to 0 that stops the sound.
+    static std::string stopEffectFadeOut(int audioId, float duration, float delay, const std::function<void()>& callback);
+    /// Ends the fade where it is: the volume stays, no stop, no callback.
+    static void breakEffectVolumeFade(const std::string& key);
+
+    /// Puts the music, mute, registry, fade and delayed-call state back as a fresh process has it. Tests.
+    static void resetSoundAndTimerStateForTesting();
+
 private:
     static engine::Rect combineAABBInWorldOf(const engine::Node* const* nodes);
+    static void clearAllEffectExceptOf(const char* const* files);
+    static void stopAllEffectExceptOf(const int* audioIds);
+    static void finishFade(int audioId, float targetVolume, bool stop, const std::function<void()>& callback);
+
+    friend class GXUtilsTimer;
+    static GXUtilsTimer* s_utilsTimer;
+    /// Numbers the "_utilsTimer" keys of delayed calls.
+    static int s_delayedCallCount;
+    /// Numbers the "_effectTimer" keys of fades.
+    static int s_fadeCount;
+
+    static std::string s_currentBGMusic;
+    static int s_bgMusicEffectId;
+    /// A music was started and not stopped.
+    static bool s_bgMusicIsPlaying;
+    static float s_bgMusicVolume;
+    /// Cached mute switches: -1 not read yet, else 0 or 1.
+    static int s_bgMusicMute;
+    static int s_effectMute;
+    /// Effect keys and files, position for position.
+    static std::vector<std::string> s_effectKeyVector;
+    static std::vector<std::string> s_effectVector;
 };

@@ -15,6 +15,7 @@
 #include "engine/files/FileUtils.h"
 #include "engine/files/UserDefault.h"
 #include "framework/GXCanvas.h"
+#include "framework/GXUtils.h"
 #include "support/GameStateReset.h"
 
 namespace testsupport {
@@ -37,6 +38,7 @@ TestApp::TestApp(const Options& options) {
     files->purgeCachedEntries();
     engine::UserDefault::destroyInstance();
     resetGameState();
+    GXUtils::resetSoundAndTimerStateForTesting();
     GXCanvas::setUseRenderQueueMode(true);
     Director* director = Director::getInstance();
     director->reset();
