@@ -191,6 +191,11 @@ void Director::addCachePurger(std::function<void()> purger) { cachePurgers_.push
 
 void Director::addFrameStartHook(std::function<void()> hook) { frameStartHooks_.push_back(std::move(hook)); }
 
+void Director::removeHooks() {
+    cachePurgers_.clear();
+    frameStartHooks_.clear();
+}
+
 void Director::reset() {
     if (runningScene_) {
         runningScene_->onExitTransitionDidStart();
@@ -207,6 +212,7 @@ void Director::reset() {
     actionManager_->removeAllActions();
     eventDispatcher_->removeAllEventListeners();
     eventDispatcher_->setEnabled(true);
+    renderer_->discardQueuedCommands();
     AutoreleasePool::getInstance()->clear();
     for (auto& stack : stacks_) stack.assign(1, Mat4::IDENTITY);
     invalid_ = paused_ = ended_ = false;

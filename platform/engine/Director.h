@@ -107,8 +107,12 @@ public:
     /// Registers work run at the start of every frame, right after the functions queued from other threads
     /// (platform bridges deliver their answers there).
     void addFrameStartHook(std::function<void()> hook);
+    /// Forgets every cache purger and frame-start hook (the engine shutdown; the start-up adds them).
+    void removeHooks();
 
-    /// Ends the running scenes and forgets all timers, actions, listeners and scenes (a fresh start).
+    /// Ends the running scenes, runs the functions queued from other threads, and forgets all timers, actions,
+    /// listeners, scenes and the renderer's queued commands (a fresh start). The engine's own systems and the
+    /// hooks stay.
     void reset();
 
 private:

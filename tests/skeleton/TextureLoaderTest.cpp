@@ -22,13 +22,8 @@ namespace {
 class TextureLoaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        TextureCache::getInstance()->removeAllTextures();
         app.writeAsset("pages/page.png", testsupport::encodePng(testsupport::Pixels::filled(32, 16, 255, 0, 0, 255)));
         app.writeAsset("pages/other.png", testsupport::encodePng(testsupport::Pixels::filled(8, 8, 0, 255, 0, 255)));
-    }
-    void TearDown() override {
-        TextureRegistry::getInstance()->clear();
-        TextureCache::getInstance()->removeAllTextures();
     }
 
     static std::unique_ptr<Atlas> atlasOf(const std::string& pageLine) {

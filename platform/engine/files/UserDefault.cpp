@@ -9,7 +9,6 @@
 #include <ctime>
 
 #include "base/Log.h"
-#include "engine/Application.h"
 #include "engine/files/AtomicFile.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/PropertyList.h"
@@ -27,11 +26,6 @@ std::mutex& instanceMutex() {
 UserDefault*& instanceSlot() {
     static UserDefault* instance = nullptr;
     return instance;
-}
-
-void flushLoadedStore() {
-    std::lock_guard<std::mutex> lock(instanceMutex());
-    if (instanceSlot()) instanceSlot()->flush();
 }
 
 bool exists(const std::string& path) {
@@ -58,20 +52,13 @@ std::string asideName(const std::string& path) {
 UserDefault* UserDefault::getInstance() {
     std::lock_guard<std::mutex> lock(instanceMutex());
     UserDefault*& instance = instanceSlot();
-    if (!instance) {
-        static const bool registered = [] {
-            // Statics are destroyed in the reverse order of their making, interleaved with at-exit
-            // handlers: make everything the exit-time flush uses before registering it.
-            (void)capturedLogContains(std::string());
-            (void)FileUtils::getInstance();
-            // Values set without a flush are written on every trip to the background too.
-            Application::addBackgroundHandler(flushLoadedStore);
-            return std::atexit(flushLoadedStore) == 0;
-        }();
-        (void)registered;
-        instance = new UserDefault(FileUtils::getInstance()->getWritablePath() + kFileName);
-    }
+    if (!instance) instance = new UserDefault(FileUtils::getInstance()->getWritablePath() + kFileName);
     return instance;
+}
+
+void UserDefault::flushIfLoaded() {
+    std::lock_guard<std::mutex> lock(instanceMutex());
+    if (instanceSlot()) instanceSlot()->flush();
 }
 
 void UserDefault::destroyInstance() {

@@ -11,8 +11,8 @@ namespace engine {
 ///
 /// Durability: a set is readable at once and held in memory; `flush` writes the whole store to a temporary
 /// file, fsyncs it and renames it over the store file, so a crash or power loss at any point leaves either
-/// the previous or the new values whole. The application calls `flush` on entering the background; values
-/// still unflushed are also written at normal process exit (an `atexit` handler) and by `destroyInstance`.
+/// the previous or the new values whole. The engine start-up makes `flushIfLoaded` run on every trip to the
+/// background and at normal process exit (an `atexit` handler); `destroyInstance` writes pending values too.
 ///
 /// Loading: a missing file gives an empty store. A file that cannot be read or parsed is renamed aside
 /// ("UserDefault.xml.unreadable-<date>-<time>[-n]"), a log line says so, and the store starts empty;
@@ -29,6 +29,8 @@ public:
     static UserDefault* getInstance();
     /// Flushes pending values, then drops the store; the next `getInstance` loads it again from disk.
     static void destroyInstance();
+    /// Flushes the store when it is loaded; nothing otherwise (background and exit handlers).
+    static void flushIfLoaded();
     /// Drops the store without flushing (as a crash would) and loads it again from the file in the current
     /// writable folder; returns the new store. For tests.
     static UserDefault* reloadForTesting();
