@@ -28,6 +28,8 @@ void ThreadExecutor::shutdown() {
         dropped.swap(queue_);
         workers.swap(workers_);
     }
+    // What the dropped work holds goes before the wait: running work may be waiting for it.
+    dropped.clear();
     ready_.notify_all();
     for (std::thread& worker : workers) worker.join();
 }

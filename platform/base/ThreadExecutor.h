@@ -9,8 +9,8 @@
 
 namespace engine {
 
-/// An executor on worker threads of its own, started at the first post. Work runs in posting order on
-/// one worker; with several workers, pieces posted one after another may run at once.
+/// An executor on worker threads of its own, started at the first post. Work starts in posting order; with
+/// one worker it also ends in that order, with several, pieces posted one after another may run at once.
 class ThreadExecutor : public Executor {
 public:
     /// An executor with the given number of workers (at least one).

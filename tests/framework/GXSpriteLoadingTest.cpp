@@ -76,7 +76,7 @@ TEST_F(GXSpriteTest, TwoAsynchronousLoadsInARowMakeOneRequest) {
     EXPECT_EQ(sprite->getReferenceCount(), 2u);
     sprite->loadSpriteTexture(true);
     EXPECT_EQ(sprite->getReferenceCount(), 2u) << "the second call returns at once";
-    EXPECT_EQ(app.backgroundWorkQueued(), 1u) << "one decode";
+    EXPECT_EQ(app.backgroundExecutor().queuedCount(), 1u) << "one decode";
 
     ASSERT_TRUE(arrived(sprite, 1));
     EXPECT_EQ(sprite->getTexture(), cached(file));

@@ -62,8 +62,8 @@ public:
     /// queues) on a worker thread and waits for it; its results reach the main thread at the start of the
     /// next frame. Returns the number of pieces run.
     size_t runBackgroundWork();
-    /// The number of pieces of background work waiting.
-    size_t backgroundWorkQueued() const { return executor_->queuedCount(); }
+    /// The executor of the app's background work (the engine's loader, and work a test posts itself).
+    SteppedExecutor& backgroundExecutor() const { return *executor_; }
 
     /// Touches at world points (y up); `finger` is the system's finger id.
     void touchBegan(int finger, const engine::Vec2& world);
