@@ -1,6 +1,7 @@
 #include "startup/EngineStartup.h"
 
 #include <cstdlib>
+#include <vector>
 
 #include "base/Log.h"
 #include "base/MainThread.h"
@@ -21,6 +22,17 @@ namespace {
 
 /// The texture loader decodes on one worker, which keeps requests in order.
 constexpr int kTextureLoaderWorkers = 1;
+
+/// How background executors are made while the engine runs, and those made so far (for the shutdown).
+struct BackgroundWork {
+    std::function<std::shared_ptr<Executor>(int workers)> factory;
+    std::vector<std::weak_ptr<Executor>> madeSoFar;
+};
+
+BackgroundWork& backgroundWork() {
+    static BackgroundWork work;
+    return work;
+}
 
 void configureFiles(const EngineDefinition& definition) {
     FileUtils* files = FileUtils::getInstance();
@@ -78,9 +90,8 @@ bool startEngine(const EngineDefinition& definition) {
     director->addCachePurger(Label::purgeUnusedFonts);
     director->addFrameStartHook(runJavaFrame);
 
-    const auto& makeExecutor = definition.executorFactory;
-    TextureCache::getInstance()->setLoader(makeExecutor ? makeExecutor(kTextureLoaderWorkers)
-                                                        : std::make_shared<ThreadExecutor>(kTextureLoaderWorkers));
+    backgroundWork().factory = definition.executorFactory;
+    TextureCache::getInstance()->setLoader(makeBackgroundExecutor(kTextureLoaderWorkers));
 
     // Values set without a flush are written on every trip to the background, and at exit.
     Application::addBackgroundHandler(UserDefault::flushIfLoaded);
@@ -95,6 +106,11 @@ bool startEngine(const EngineDefinition& definition) {
 
 void shutdownEngine() {
     TextureCache::getInstance()->setLoader(nullptr);
+    BackgroundWork& work = backgroundWork();
+    for (const std::weak_ptr<Executor>& made : work.madeSoFar)
+        if (const std::shared_ptr<Executor> executor = made.lock()) executor->shutdown();
+    work.madeSoFar.clear();
+    work.factory = nullptr;
     Application::runBackgroundHandlers();
     Application::removeBackgroundHandlers();
     UserDefault::destroyInstance();
@@ -103,6 +119,15 @@ void shutdownEngine() {
     director->removeHooks();
     AudioEngine::unscheduleSystemUpdate(director->getScheduler());
     AudioEngine::useNullOutput();
+}
+
+std::shared_ptr<Executor> makeBackgroundExecutor(int workers) {
+    assertMainThread("makeBackgroundExecutor");
+    BackgroundWork& work = backgroundWork();
+    std::shared_ptr<Executor> executor =
+        work.factory ? work.factory(workers) : std::make_shared<ThreadExecutor>(workers);
+    work.madeSoFar.push_back(executor);
+    return executor;
 }
 
 }  // namespace engine

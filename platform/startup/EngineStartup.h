@@ -54,9 +54,15 @@ struct EngineDefinition {
 bool startEngine(const EngineDefinition& definition);
 
 /// Stops what `startEngine` started, in an order that leaves nothing running before statics are destroyed:
-/// the background work (running work finished, threads joined, pending texture requests dropped without
-/// callbacks), the background handlers (the store flushes), the store itself, the scenes and the view, the
-/// hooks, the audio update and the sound device. Main thread; safe to call when nothing was started.
+/// the background work (every executor made by `makeBackgroundExecutor` shut down: running work finished,
+/// threads joined; pending texture requests dropped without callbacks), the background handlers (the store
+/// flushes), the store itself, the scenes and the view, the hooks, the audio update and the sound device.
+/// Main thread; safe to call when nothing was started. Starting again needs a shutdown first.
 void shutdownEngine();
+
+/// An executor of background work with the given number of workers, made as the running engine's definition
+/// says (real threads unless it gave a factory); the texture loader's, and the layout preloader's. The
+/// engine shutdown shuts it down; get a new one after the next start-up. Main thread.
+std::shared_ptr<Executor> makeBackgroundExecutor(int workers);
 
 }  // namespace engine
