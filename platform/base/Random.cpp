@@ -3,7 +3,7 @@
 namespace engine {
 
 std::mt19937& RandomHelper::engine() {
-    static std::mt19937 generator(5489u);
+    static std::mt19937 generator(kDefaultSeed);
     return generator;
 }
 

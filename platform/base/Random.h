@@ -7,6 +7,9 @@ namespace engine {
 /// The engine's shared, seedable random generator.
 class RandomHelper {
 public:
+    /// The seed the generator starts a process with.
+    static constexpr uint32_t kDefaultSeed = 5489u;
+
     /// Uniform real in [min, max).
     static float random_real(float min, float max);
     /// Uniform integer in [min, max], both included.

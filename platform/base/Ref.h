@@ -4,7 +4,7 @@
 namespace engine {
 
 /// Intrusive reference count. A new object has a count of 1; `release` deletes it at 0.
-/// Counts change only on the main thread.
+/// Counts change only on the main thread (Debug builds abort otherwise).
 class Ref {
 public:
     virtual ~Ref();

@@ -7,12 +7,10 @@
 #include <cmath>
 #include <thread>
 
-#include "base/AutoreleasePool.h"
 #include "base/Log.h"
 #include "desktop/GLViewDesktop.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
-#include "engine/audio/AudioEngine.h"
 
 namespace engine {
 
@@ -22,11 +20,10 @@ int framesForElapsed(double elapsedSeconds, double frameInterval) {
     return static_cast<int>(std::clamp(frames, 1L, 4L));
 }
 
-int runDesktopLoop(Application& application, const DesktopLoopDef& def) {
-    GLView::setViewFactory([def](const std::string& title) -> GLView* {
-        return GLViewDesktop::create(title, def.width, def.height);
-    });
-    AudioEngine::useDesktopOutput();
+namespace {
+
+/// Launches the application and runs its frames; the exit code.
+int launchAndRun(Application& application, const DesktopLoopDef& def) {
     application.initGLContextAttrs();
     Director* director = Director::getInstance();
     if (!application.applicationDidFinishLaunching()) {
@@ -52,12 +49,22 @@ int runDesktopLoop(Application& application, const DesktopLoopDef& def) {
         const auto next = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(interval));
         std::this_thread::sleep_until(next);
     }
-    Application::runBackgroundHandlers();
-    AudioEngine::useNullOutput();
-    director->reset();
-    AutoreleasePool::getInstance()->clear();
-    SDL_Quit();
     return 0;
+}
+
+}  // namespace
+
+int runDesktopLoop(Application& application, const DesktopLoopDef& def) {
+    EngineDefinition engineDef = def.engine;
+    engineDef.viewFactory = [width = def.width, height = def.height](const std::string& title) -> GLView* {
+        return GLViewDesktop::create(title, width, height);
+    };
+    engineDef.audioOutput = AudioOutputKind::DESKTOP;
+    if (!startEngine(engineDef)) return 1;
+    const int exitCode = launchAndRun(application, def);
+    shutdownEngine();
+    SDL_Quit();
+    return exitCode;
 }
 
 }  // namespace engine

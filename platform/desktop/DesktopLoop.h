@@ -1,5 +1,7 @@
 #pragma once
 
+#include "startup/EngineStartup.h"
+
 namespace engine {
 
 class Application;
@@ -11,16 +13,18 @@ struct DesktopLoopDef {
     int height = 768;
     /// Stops after this many frames (0: until the window closes or the director ends); tests use it.
     unsigned int maxFrames = 0;
+    /// How the engine starts (files, frame interval, executor); the loop puts in its window factory and the
+    /// desktop's sound device.
+    EngineDefinition engine;
 };
 
 /// Whole frames a measured time stands for: at least one, at most four (a stall does not fast-forward
 /// the game).
 int framesForElapsed(double elapsedSeconds, double frameInterval);
 
-/// Runs the application in a desktop window: opens the sound device (silent when there is none), installs
-/// the window factory, launches the application and
-/// runs frames of measured time until the window closes or the director ends; flushes the stores at exit.
-/// Returns the process exit code.
+/// Runs the application in a desktop window: starts the engine with the window factory and the sound device
+/// (silent when there is none), launches the application, runs frames of measured time until the window
+/// closes or the director ends, and shuts the engine down (the stores flush). Returns the process exit code.
 int runDesktopLoop(Application& application, const DesktopLoopDef& def = DesktopLoopDef());
 
 }  // namespace engine

@@ -14,7 +14,8 @@ std::vector<std::function<void()>>& backgroundHandlers() {
     static std::vector<std::function<void()>> handlers;
     return handlers;
 }
-std::atomic<int> systemLanguage{static_cast<int>(LanguageType::CHINESE)};
+constexpr LanguageType kDefaultSystemLanguage = LanguageType::CHINESE;
+std::atomic<int> systemLanguage{static_cast<int>(kDefaultSystemLanguage)};
 
 const char* const kLanguageCodes[] = {"en", "zh", "fr", "it", "de", "es", "nl", "ru",
                                       "ko", "ja", "hu", "pt", "ar", "nb", "pl"};
@@ -65,6 +66,14 @@ void Application::addBackgroundHandler(std::function<void()> handler) {
 
 void Application::runBackgroundHandlers() {
     for (const auto& handler : backgroundHandlers()) handler();
+}
+
+void Application::removeBackgroundHandlers() { backgroundHandlers().clear(); }
+
+void Application::resetForTesting() {
+    currentApplication = nullptr;
+    removeBackgroundHandlers();
+    setSystemLanguage(kDefaultSystemLanguage);
 }
 
 void Application::enterForeground() {

@@ -56,8 +56,13 @@ public:
     void enterForeground();
     /// Registers a function run on every trip to the background and at exit, after the hook.
     static void addBackgroundHandler(std::function<void()> handler);
-    /// Runs the background handlers (the desktop loop calls it at exit).
+    /// Runs the background handlers (the engine shutdown calls it).
     static void runBackgroundHandlers();
+    /// Forgets every background handler (the engine shutdown; the start-up adds them).
+    static void removeBackgroundHandlers();
+    /// Back to a fresh process: no current application, no background handlers, the system language Chinese.
+    /// The engine's reset for tests calls it.
+    static void resetForTesting();
 
 private:
     struct Unregistered {};

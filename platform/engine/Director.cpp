@@ -194,6 +194,12 @@ void Director::addFrameStartHook(std::function<void()> hook) { frameStartHooks_.
 
 void Director::addFrameEndHook(std::function<void()> hook) { frameEndHooks_.push_back(std::move(hook)); }
 
+void Director::removeHooks() {
+    cachePurgers_.clear();
+    frameStartHooks_.clear();
+    frameEndHooks_.clear();
+}
+
 void Director::reset() {
     if (runningScene_) {
         runningScene_->onExitTransitionDidStart();
@@ -210,6 +216,7 @@ void Director::reset() {
     actionManager_->removeAllActions();
     eventDispatcher_->removeAllEventListeners();
     eventDispatcher_->setEnabled(true);
+    renderer_->discardQueuedCommands();
     AutoreleasePool::getInstance()->clear();
     for (auto& stack : stacks_) stack.assign(1, Mat4::IDENTITY);
     invalid_ = paused_ = ended_ = false;

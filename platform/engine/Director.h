@@ -111,8 +111,12 @@ public:
     /// Registers work run at the end of every frame, after the autorelease pool drains, also while the
     /// animation is stopped (the key-value store writes its changes there).
     void addFrameEndHook(std::function<void()> hook);
+    /// Forgets every cache purger and frame-start and frame-end hook (the engine shutdown; the start-up adds them).
+    void removeHooks();
 
-    /// Ends the running scenes and forgets all timers, actions, listeners and scenes (a fresh start).
+    /// Ends the running scenes, runs the functions queued from other threads, and forgets all timers, actions,
+    /// listeners, scenes and the renderer's queued commands (a fresh start). The engine's own systems and the
+    /// hooks stay.
     void reset();
 
 private:

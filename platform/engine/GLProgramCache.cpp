@@ -1,5 +1,6 @@
 #include "engine/GLProgramCache.h"
 
+#include "base/MainThread.h"
 #include "engine/GLProgram.h"
 #include "engine/textures/BuiltinShaders.h"
 
@@ -20,15 +21,28 @@ GLProgram* GLProgramCache::buildBuiltin(const std::string& name) {
 }
 
 GLProgram* GLProgramCache::getGLProgram(const std::string& name) {
+    assertMainThread("GLProgramCache::getGLProgram");
     auto it = programs_.find(name);
     if (it != programs_.end()) return it->second;
     return buildBuiltin(name);
 }
 
 void GLProgramCache::addGLProgram(GLProgram* program, const std::string& name) {
+    assertMainThread("GLProgramCache::addGLProgram");
     if (!program || programs_.count(name)) return;
     program->retain();
     programs_.emplace(name, program);
+}
+
+void GLProgramCache::resetForTesting() {
+    for (auto it = programs_.begin(); it != programs_.end();) {
+        if (shader::findBuiltinProgram(it->first)) {
+            ++it;
+            continue;
+        }
+        it->second->release();
+        it = programs_.erase(it);
+    }
 }
 
 void GLProgramCache::purge() {

@@ -35,6 +35,9 @@ public:
     void addGLProgram(GLProgram* program, const std::string& name);
     /// Drops every program (the GL context is going away).
     void purge();
+    /// Drops the programs registered under names that are not built in; built-in programs stay compiled.
+    /// The tests' reset calls it.
+    void resetForTesting();
 
 private:
     GLProgram* buildBuiltin(const std::string& name);

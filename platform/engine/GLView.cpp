@@ -16,15 +16,15 @@ namespace {
 GLContextAttrs contextAttrs;
 
 std::function<GLView*(const std::string&)>& viewFactory() {
-    // Without a window system the view is off-screen at the game's design size.
-    static std::function<GLView*(const std::string&)> factory = [](const std::string& title) -> GLView* {
-        return GLViewHeadless::create(title, 1363, 768);
-    };
+    static std::function<GLView*(const std::string&)> factory;
     return factory;
 }
 }  // namespace
 
-GLView* GLView::create(const std::string& title) { return viewFactory()(title); }
+GLView* GLView::create(const std::string& title) {
+    // Without a window system the view is off-screen at the game's design size.
+    return viewFactory() ? viewFactory()(title) : GLViewHeadless::create(title, 1363, 768);
+}
 
 void GLView::recordContextLimits() {
     GLint maxTextureSide = 0;

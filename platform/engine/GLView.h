@@ -29,7 +29,8 @@ public:
     /// Makes the platform's view with the title (an SDL window on the desktop, an off-screen view
     /// elsewhere); autoreleased, or null when no GL context can be had.
     static GLView* create(const std::string& title);
-    /// Sets what `create` makes (the desktop start-up installs its window factory).
+    /// Sets what `create` makes (the engine start-up installs the one it is given); an empty factory restores
+    /// the default, an off-screen view at 1363 x 768.
     static void setViewFactory(std::function<GLView*(const std::string& title)> factory);
 
     virtual bool isOpenGLReady() const = 0;

@@ -67,6 +67,11 @@ void Renderer::executeQueue(int queueId) {
     flushBatch();
 }
 
+void Renderer::discardQueuedCommands() {
+    queues_.assign(1, {});
+    groupStack_.assign(1, 0);
+}
+
 void Renderer::render() {
     ++rendering_;
     executeQueue(0);

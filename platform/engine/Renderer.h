@@ -24,6 +24,8 @@ public:
 
     /// Executes everything queued so far, then empties the queues; synchronous.
     void render();
+    /// Drops every queued command unexecuted and leaves every group (a director reset).
+    void discardQueuedCommands();
     /// Executes one group's queue at once, leaving every other queue as it is (render textures in immediate
     /// mode). The group command itself must not be queued as well.
     void renderGroup(int renderQueueId);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/MainThread.h"
+
 namespace engine {
 
 struct Scheduler::Timer {
@@ -42,6 +44,7 @@ Scheduler::Timer* Scheduler::findTimer(const std::string& key, const void* targe
 
 void Scheduler::schedule(const std::function<void(float)>& callback, void* target, float interval,
                          unsigned int repeat, float delay, bool paused, const std::string& key) {
+    assertMainThread("Scheduler::schedule");
     if (!callback || !target) return;
     if (paused) pausedTargets_.insert(target);
     Timer* timer = findTimer(key, target);
@@ -81,6 +84,7 @@ void Scheduler::removeTimer(Timer* timer) {
 }
 
 void Scheduler::unschedule(const std::string& key, void* target) {
+    assertMainThread("Scheduler::unschedule");
     if (Timer* timer = findTimer(key, target)) removeTimer(timer);
     if (!updating_) compact();
 }
@@ -90,6 +94,7 @@ bool Scheduler::isScheduled(const std::string& key, const void* target) const {
 }
 
 void Scheduler::unscheduleAllTimersForTarget(void* target) {
+    assertMainThread("Scheduler::unscheduleAllTimersForTarget");
     auto it = timersByTarget_.find(target);
     if (it == timersByTarget_.end()) return;
     const std::vector<Timer*> list = it->second;
@@ -98,12 +103,14 @@ void Scheduler::unscheduleAllTimersForTarget(void* target) {
 }
 
 void Scheduler::unscheduleAllForTarget(void* target) {
+    assertMainThread("Scheduler::unscheduleAllForTarget");
     unscheduleAllTimersForTarget(target);
     unscheduleUpdate(target);
     pausedTargets_.erase(target);
 }
 
 void Scheduler::unscheduleAll() {
+    assertMainThread("Scheduler::unscheduleAll");
     for (auto& timer : timers_) removeTimer(timer.get());
     std::vector<void*> gameTargets;
     for (const auto* list : {&updates_, &pendingUpdates_})
@@ -114,6 +121,7 @@ void Scheduler::unscheduleAll() {
 }
 
 void Scheduler::scheduleUpdate(void* target, int priority, bool paused, const std::function<void(float)>& update) {
+    assertMainThread("Scheduler::scheduleUpdate");
     if (!target || !update) return;
     if (paused) pausedTargets_.insert(target);
     auto existing = updateByTarget_.find(target);
@@ -143,6 +151,7 @@ void Scheduler::insertUpdate(std::unique_ptr<UpdateEntry> entry) {
 }
 
 void Scheduler::unscheduleUpdate(void* target) {
+    assertMainThread("Scheduler::unscheduleUpdate");
     auto it = updateByTarget_.find(target);
     if (it == updateByTarget_.end()) return;
     it->second->removed = true;
@@ -162,6 +171,7 @@ void Scheduler::runOnMainThread(std::function<void()> fn) {
 }
 
 void Scheduler::runQueuedFunctions() {
+    assertMainThread("Scheduler::runQueuedFunctions");
     std::vector<std::function<void()>> ready;
     {
         std::lock_guard<std::mutex> lock(queueMutex_);
@@ -183,6 +193,7 @@ void Scheduler::compact() {
 }
 
 void Scheduler::update(float dt) {
+    assertMainThread("Scheduler::update");
     if (dt <= 0.0f) return;
     updating_ = true;
     const unsigned long long pass = currentPass_;

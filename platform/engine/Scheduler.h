@@ -21,7 +21,8 @@ constexpr unsigned int kRepeatForever = 0xFFFFFFFEu;
 /// scheduling order; the engine's own systems use negative priorities and so run first), then keyed timers in
 /// scheduling order. A timer gets the time accumulated since its last run (or since it was scheduled), at
 /// least its interval, and runs at most once a frame. Timers and updates added during a pass start in the
-/// next pass. Paused targets gain no time. Everything here is main-thread only, except `runOnMainThread`.
+/// next pass. Paused targets gain no time. Everything here is main-thread only (Debug builds abort otherwise),
+/// except `runOnMainThread`.
 class Scheduler : public Ref {
 public:
     /// Priority of the engine's own per-frame systems (action manager first; the audio engine and the

@@ -3,11 +3,10 @@
 #include <atomic>
 #include <map>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 #include "base/Log.h"
-#include "engine/Director.h"
+#include "base/MainThread.h"
 
 namespace engine {
 namespace {
@@ -15,7 +14,6 @@ namespace {
 struct BridgeState {
     JavaHost* host = nullptr;
     JavaNativeCallback native = nullptr;
-    std::thread::id mainThread;
     std::atomic<int64_t> frame{0};
     std::mutex pendingMutex;
     // Keyed by due frame; a multimap keeps answers of one frame in the order they were posted.
@@ -28,6 +26,7 @@ BridgeState& state() {
 }
 
 JavaHost* hostWith(JavaMethod method) {
+    assertMainThread("the Java bridge");
     JavaHost* host = state().host;
     return host && host->hasMethod(method) ? host : nullptr;
 }
@@ -58,15 +57,9 @@ std::string cpp_action_retstring(int action, const char* payload) {
 }
 
 void setJavaHost(JavaHost* host) {
-    // Answers are delivered at the start of every frame of the engine's loop.
-    static const bool hooked = [] {
-        Director::getInstance()->addFrameStartHook(runJavaFrame);
-        return true;
-    }();
-    (void)hooked;
+    assertMainThread("setJavaHost");
     BridgeState& s = state();
     s.host = host;
-    s.mainThread = std::this_thread::get_id();
     std::lock_guard<std::mutex> lock(s.pendingMutex);
     s.pending.clear();
     s.frame = 0;
@@ -78,7 +71,7 @@ void bindJavaNativeCallback(JavaNativeCallback callback) { state().native = call
 
 void answerJava(const JavaAnswer& answer) {
     // The native side is not thread-safe: an answer from elsewhere waits for the main thread's next frame.
-    if (std::this_thread::get_id() == state().mainThread)
+    if (isMainThread())
         deliver(answer);
     else
         postJavaAnswer(javaFrameNumber() + 1, answer);
@@ -91,6 +84,7 @@ void postJavaAnswer(int64_t frame, JavaAnswer answer) {
 }
 
 void runJavaFrame() {
+    assertMainThread("runJavaFrame");
     BridgeState& s = state();
     std::vector<JavaAnswer> due;
     {

@@ -21,8 +21,8 @@ void cpp_actionvoid_callback(int action, int argument, const char* payload);
 std::string cpp_action_retstring(int action, const char* payload);
 
 /// Installs the host the three calls reach (not owned; null uninstalls, and every method is then not
-/// found). The calling thread becomes the main thread; the frame count restarts at 0 and answers
-/// still pending for the previous host are dropped.
+/// found). The frame count restarts at 0 and answers still pending for the previous host are dropped.
+/// Main thread.
 void setJavaHost(JavaHost* host);
 /// The installed host, or null.
 JavaHost* javaHost();
@@ -46,7 +46,7 @@ void answerJava(const JavaAnswer& answer);
 void postJavaAnswer(int64_t frame, JavaAnswer answer);
 
 /// Begins the next frame on the main thread: advances the frame number and delivers the answers due.
-/// Installing a host hooks it into the start of every director frame, before the scheduler runs.
+/// The engine start-up hooks it into the start of every director frame, before the scheduler runs.
 void runJavaFrame();
 /// The number of the frame begun last (0 before the first `runJavaFrame`). Any thread.
 int64_t javaFrameNumber();

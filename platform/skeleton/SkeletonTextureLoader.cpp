@@ -1,20 +1,12 @@
 #include "skeleton/SkeletonTextureLoader.h"
 
-#include "engine/Director.h"
-#include "engine/Scheduler.h"
+#include "base/MainThread.h"
+#include "engine/ReleaseOnMainThread.h"
 #include "engine/textures/Texture2D.h"
 #include "engine/textures/TextureCache.h"
 #include "skeleton/TextureRegistry.h"
 
-#include <thread>
-
 namespace engine {
-namespace {
-
-// Static initialisation runs on the thread that starts the process.
-const std::thread::id kMainThread = std::this_thread::get_id();
-
-}  // namespace
 
 SkeletonTextureLoader* SkeletonTextureLoader::getInstance() {
     static SkeletonTextureLoader loader;
@@ -22,32 +14,36 @@ SkeletonTextureLoader* SkeletonTextureLoader::getInstance() {
 }
 
 void SkeletonTextureLoader::loadPage(AtlasPage& page, const std::string& path) {
-    const bool mainThread = std::this_thread::get_id() == kMainThread;
+    const bool sizeKnown = page.width != 0 || page.height != 0;
+    if (!isMainThread()) {
+        // A worker may not change reference counts, and the main thread may drop a texture from the cache at
+        // any time: only the size is read, under the owner's lock, and the page looks the texture up again on
+        // the main thread before its first use.
+        int wide = 0, high = 0;
+        if (!sizeKnown && (TextureRegistry::getInstance()->findSize(path, wide, high) ||
+                           TextureCache::getInstance()->getTextureSizeForKey(path, wide, high))) {
+            page.width = wide;
+            page.height = high;
+        }
+        page.texturePending = page.width > 0 && page.height > 0;
+        return;
+    }
     Texture2D* texture = TextureRegistry::getInstance()->find(path);
-    TextureCache* cache = TextureCache::getInstance();
-    if (!texture) texture = mainThread ? cache->addImage(path) : cache->getTextureForKey(path);
-    if (texture && page.width == 0 && page.height == 0) {
+    if (!texture) texture = TextureCache::getInstance()->addImage(path);
+    if (texture && !sizeKnown) {
         page.width = texture->getPixelsWide();
         page.height = texture->getPixelsHigh();
     }
-    if (mainThread) {
-        if (texture) texture->retain();
-        page.texture = texture;
-        page.texturePending = false;
-        return;
-    }
-    // A worker may not change reference counts, and the main thread may drop a texture from the cache
-    // at any time: the page looks it up again on the main thread before its first use.
-    page.texturePending = page.width > 0 && page.height > 0;
+    if (texture) texture->retain();
+    page.texture = texture;
+    page.texturePending = false;
 }
 
 void SkeletonTextureLoader::unloadPage(AtlasPage& page) {
     page.texturePending = false;
     Texture2D* texture = page.texture;
-    if (!texture) return;
     page.texture = nullptr;
-    if (std::this_thread::get_id() == kMainThread) texture->release();
-    else Director::getInstance()->getScheduler()->runOnMainThread([texture] { texture->release(); });
+    releaseOnMainThread(texture);
 }
 
 }  // namespace engine

@@ -22,6 +22,9 @@ public:
     bool add(const std::string& name, Texture2D* texture);
     /// The texture registered under the name, or null.
     Texture2D* find(const std::string& name) const;
+    /// The pixel size of the texture registered under the name, read under the registry's lock; false (sizes
+    /// untouched) when the name is not registered. Any thread.
+    bool findSize(const std::string& name, int& pixelsWide, int& pixelsHigh) const;
     /// Forgets the name; nothing when it is not registered.
     void remove(const std::string& name);
     /// Forgets every name.

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "base/MainThread.h"
 #include "config/ConfigLanguageSetting.h"
+#include "config/ConfigTables.h"
 
 /// A table of rows of type T (compiled in, or read from a file), kept in static members and built
 /// once per language name.
@@ -28,12 +30,14 @@ public:
     /// Build-rule check for `T::InitData`: true when the rows must be built now, in which case
     /// the old rows are already freed and the table is marked built for the current language name.
     static bool needsBuild() {
+        engine::assertMainThread("ConfigDataTemplate::needsBuild");
         if (ConfigLanguageSetting::instance()->getCurLanguageName() != lastLoadLanguage)
             isInstance = false;
         if (isInstance) return false;
         Release();
         lastLoadLanguage = ConfigLanguageSetting::instance()->getCurLanguageName();
         isInstance = true;
+        ConfigTables::noteBuilt(&ConfigDataTemplate::resetForTesting);
         return true;
     }
 
@@ -53,6 +57,12 @@ public:
         arr.clear();
         mapdata.clear();
         isInstance = false;
+    }
+
+    /// As `Release`, and forgets the language the rows were built for (a fresh process). `ConfigTables` calls it.
+    static void resetForTesting() {
+        Release();
+        lastLoadLanguage.clear();
     }
 
     /// The row of `key` after building the table, or null when the key has no row. Never adds an

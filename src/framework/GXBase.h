@@ -43,6 +43,8 @@ public:
     static constexpr float kClickMoveLimit = 15.0f;
     /// Id of the touch some framework node is tracking, -1 when none (one node per finger).
     static int globalMovingTouchId;
+    /// Back to no tracked touch and no end-touch calls so far. The framework's reset for tests calls it.
+    static void resetTouchStateForTesting();
 
     /// The engine node this base belongs to (null only during construction and destruction).
     engine::Node* nodeInstance() const;

@@ -13,6 +13,11 @@
 
 int GXBase::s_endTouchCount = 0;
 
+void GXBase::resetTouchStateForTesting() {
+    globalMovingTouchId = -1;
+    s_endTouchCount = 0;
+}
+
 namespace {
 
 /// Keeps the node alive while one of its handlers runs: a callback may remove the node from its parent.

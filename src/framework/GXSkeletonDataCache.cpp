@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "android/log.h"
+#include "base/MainThread.h"
 #include "engine/Director.h"
+#include "engine/ReleaseOnMainThread.h"
 #include "engine/Scheduler.h"
 #include "framework/GXSkeletonData.h"
 #include "skeleton/Atlas.h"
@@ -19,10 +21,10 @@ constexpr const char* kLogTag = "GXUtils";
 
 }  // namespace
 
-GXSkeletonDataCache::GXSkeletonDataCache() : mainThread_(std::this_thread::get_id()) {}
-
 GXSkeletonDataCache* GXSkeletonDataCache::getInstance() {
-    static GXSkeletonDataCache* cache = new GXSkeletonDataCache();
+    // Made without a lock: the first call must come before any worker uses the cache.
+    static GXSkeletonDataCache* cache =
+        (engine::assertMainThread("GXSkeletonDataCache::getInstance"), new GXSkeletonDataCache());
     return cache;
 }
 
@@ -72,16 +74,12 @@ GXSkeletonData* GXSkeletonDataCache::addSkeletonData(const std::string& skeleton
         overwritten = entry;
         entry = data;
     }
-    if (overwritten) releaseOnMainThread(overwritten);
+    engine::releaseOnMainThread(overwritten);
     return data;
 }
 
-void GXSkeletonDataCache::releaseOnMainThread(GXSkeletonData* data) const {
-    if (std::this_thread::get_id() == mainThread_) data->release();
-    else engine::Director::getInstance()->getScheduler()->runOnMainThread([data] { data->release(); });
-}
-
 void GXSkeletonDataCache::removeSkeletonData(const std::string& skeletonFile) {
+    engine::assertMainThread("GXSkeletonDataCache::removeSkeletonData");
     std::lock_guard<std::mutex> lock(mutex_);
     const auto found = entries_.find(skeletonFile);
     if (found == entries_.end()) return;
@@ -90,6 +88,7 @@ void GXSkeletonDataCache::removeSkeletonData(const std::string& skeletonFile) {
 }
 
 void GXSkeletonDataCache::removeUnusedSkeletonData() {
+    engine::assertMainThread("GXSkeletonDataCache::removeUnusedSkeletonData");
     std::lock_guard<std::mutex> lock(mutex_);
     std::vector<std::string> unused;
     for (const auto& entry : entries_) {
@@ -101,6 +100,7 @@ void GXSkeletonDataCache::removeUnusedSkeletonData() {
 }
 
 void GXSkeletonDataCache::removeAllSkeletonData() {
+    engine::assertMainThread("GXSkeletonDataCache::removeAllSkeletonData");
     std::lock_guard<std::mutex> lock(mutex_);
     for (const auto& entry : entries_) entry.second->release();
     entries_.clear();
@@ -108,6 +108,7 @@ void GXSkeletonDataCache::removeAllSkeletonData() {
 
 void GXSkeletonDataCache::addSkeletonDataAsync(const std::string& skeletonFile, const std::string& atlasFile,
                                                void* userData, const GXSkeletonDataAsyncCallback& callback) {
+    engine::assertMainThread("GXSkeletonDataCache::addSkeletonDataAsync");
     if (spinePreloader_) {
         spinePreloader_(skeletonFile, atlasFile, userData,
                         [atlasFile, callback](const std::string& file, void* user) {
@@ -118,5 +119,18 @@ void GXSkeletonDataCache::addSkeletonDataAsync(const std::string& skeletonFile, 
     addSkeletonData(skeletonFile, atlasFile);
     if (!callback) return;
     engine::Director::getInstance()->getScheduler()->runOnMainThread(
-        [skeletonFile, atlasFile, userData, callback] { callback(skeletonFile, atlasFile, userData); });
+        [this, generation = generation_, skeletonFile, atlasFile, userData, callback] {
+            if (generation == generation_) callback(skeletonFile, atlasFile, userData);
+        });
+}
+
+void GXSkeletonDataCache::setSpinePreloader(const GXSpinePreloader& preloader) {
+    engine::assertMainThread("GXSkeletonDataCache::setSpinePreloader");
+    spinePreloader_ = preloader;
+}
+
+void GXSkeletonDataCache::reset() {
+    removeAllSkeletonData();
+    spinePreloader_ = nullptr;
+    ++generation_;
 }

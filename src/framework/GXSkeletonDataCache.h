@@ -3,7 +3,6 @@
 #include <map>
 #include <mutex>
 #include <string>
-#include <thread>
 
 class GXSkeletonData;
 
@@ -41,15 +40,17 @@ public:
     void addSkeletonDataAsync(const std::string& skeletonFile, const std::string& atlasFile, void* userData,
                               const GXSkeletonDataAsyncCallback& callback);
     /// The preloader that asynchronous adds go through (an empty one: none). Main thread.
-    void setSpinePreloader(const GXSpinePreloader& preloader) { spinePreloader_ = preloader; }
+    void setSpinePreloader(const GXSpinePreloader& preloader);
+    /// Back to the state of a fresh process: no entries, no preloader, and callbacks of asynchronous adds not
+    /// delivered yet never run. Main thread; the tests' reset calls it.
+    void reset();
 
 private:
-    GXSkeletonDataCache();
-    /// Drops a reference on the main thread: at once there, otherwise at the start of the next frame.
-    void releaseOnMainThread(GXSkeletonData* data) const;
+    GXSkeletonDataCache() = default;
 
     std::mutex mutex_;
     std::map<std::string, GXSkeletonData*> entries_;
-    const std::thread::id mainThread_;
     GXSpinePreloader spinePreloader_;
+    // Asynchronous adds queued before the last reset find a newer generation and stay silent.
+    unsigned int generation_ = 0;
 };

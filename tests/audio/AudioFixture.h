@@ -10,15 +10,10 @@
 
 namespace audiotest {
 
-/// A stepped director, a fresh null output at a global factor of 1, and sound files in the app's assets.
+/// A stepped director, the app's fresh null output at a global factor of 1, and sound files in the app's
+/// assets.
 class AudioFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
-        output = engine::AudioEngine::useNullOutput();
-        engine::AudioEngine::setAllVolume(1.0f);
-        output->clearEvents();
-    }
-    void TearDown() override { engine::AudioEngine::uncacheAll(); }
 
     /// Writes a WAV tone of the given length as an asset; returns the name to play it by.
     std::string wav(const std::string& name, double seconds, int sampleRate = 44100, int channels = 1) const {
@@ -27,7 +22,7 @@ protected:
     }
 
     testsupport::TestApp app;
-    engine::NullAudioOutput* output = nullptr;
+    engine::NullAudioOutput* output = engine::AudioEngine::getNullOutput();
 };
 
 }  // namespace audiotest

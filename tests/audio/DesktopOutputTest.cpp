@@ -11,11 +11,7 @@ namespace {
 
 class DesktopOutputTest : public audiotest::AudioFixture {
 protected:
-    void TearDown() override {
-        AudioFixture::TearDown();
-        AudioEngine::useNullOutput();  // closes the device
-        unsetenv("SDL_AUDIODRIVER");
-    }
+    void TearDown() override { unsetenv("SDL_AUDIODRIVER"); }
 };
 
 // SDL's dummy driver stands in for a sound card: a device thread that consumes the mix.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <thread>
+
 #include "base/AutoreleasePool.h"
 #include "base/Ref.h"
 
@@ -34,4 +37,26 @@ TEST(Ref, AutoreleasedObjectsDieWhenThePoolDrainsUnlessRetained) {
 TEST(Ref, CreateReturnsNullAndFreesWhenInitFails) {
     EXPECT_EQ(engine::createAutoreleased<Probe>(false), nullptr);
     EXPECT_EQ(Probe::alive, 0);
+}
+
+// Only the main thread may change reference counts; Debug builds catch a worker that does.
+TEST(RefDeathTest, ACountChangedOffTheMainThreadAborts) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "the thread rule is asserted in Debug builds";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const struct {
+        const char* call;
+        void (*change)(Probe*);
+    } cases[] = {
+        {"Ref::retain", [](Probe* probe) { probe->retain(); }},
+        {"Ref::release", [](Probe* probe) { probe->release(); }},
+        {"Ref::autorelease", [](Probe* probe) { probe->autorelease(); }},
+    };
+    auto* probe = new Probe();
+    for (const auto& c : cases) {
+        EXPECT_DEATH(std::thread(c.change, probe).join(), std::string(c.call) + " called off the main thread")
+            << c.call;
+    }
+    probe->release();
 }

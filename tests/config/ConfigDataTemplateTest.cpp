@@ -50,7 +50,6 @@ protected:
     void SetUp() override {
         LanguageFixture::SetUp();
         useLanguage(0);
-        Table::Release();
         TestRow::builds = 0;
         TestRow::rows.clear();
     }

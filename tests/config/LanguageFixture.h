@@ -5,35 +5,21 @@
 
 #include "config/ConfigDataTemplate.h"
 #include "config/ConfigLanguageSetting.h"
-#include "config/MessageTemplate.h"
 #include "engine/Application.h"
-#include "engine/files/FileUtils.h"
 #include "engine/files/UserDefault.h"
-#include "support/TempDir.h"
+#include "support/TestApp.h"
 
 namespace configtest {
 
-/// Gives each test a fresh language setting over an empty key-value store in a fresh writable
-/// folder, with the system language English, and a message table not yet read (the one table whose
-/// rows come from files that tests write).
+/// Gives each test a fresh language setting and fresh tables over an empty key-value store in a fresh
+/// writable folder (the app's), with the system language English.
 class LanguageFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::FileUtils::getInstance()->setWritablePath(writable.path());
-        engine::UserDefault::destroyInstance();
-        engine::Application::setSystemLanguage(engine::LanguageType::ENGLISH);
-        ConfigLanguageSetting::release();
-        ConfigDataTemplateXml<MessageTemplate>::Release();
-    }
-    void TearDown() override {
-        ConfigLanguageSetting::release();
-        engine::UserDefault::destroyInstance();
-        engine::Application::setSystemLanguage(engine::LanguageType::CHINESE);
-    }
+    void SetUp() override { engine::Application::setSystemLanguage(engine::LanguageType::ENGLISH); }
     /// Switches the running language, as the start-up does.
     static void useLanguage(int code) { ConfigLanguageSetting::instance()->setCurLanguage(code); }
 
-    testsupport::TempDir writable;
+    testsupport::TestApp app;
 };
 
 /// Runs each test with the tables in the language every launch sets.

@@ -5,6 +5,7 @@
 #include "LanguageFixture.h"
 #include "config/ConfigText.h"
 #include "config/MessageTemplate.h"
+#include "engine/files/FileUtils.h"
 #include "support/TestApp.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "base/Clock.h"
+#include "app/GameReset.h"
 #include "desktop/DesktopLoop.h"
 #include "desktop/GLViewDesktop.h"
 #include "engine/Application.h"
@@ -60,9 +60,9 @@ protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        Clock::useSystemClock();
-        Director::getInstance()->reset();
+        resetGameForTesting();
     }
+    void TearDown() override { resetGameForTesting(); }
 };
 
 SDL_Event mouse(Uint32 type, int x, int y) {
@@ -128,5 +128,4 @@ TEST_F(Desktop, WindowDrawsAndTurnsMouseKeysAndWindowEventsIntoEngineInput) {
     view->handleEvent(quit);
     EXPECT_TRUE(Director::getInstance()->isEnded());
     EXPECT_FALSE(view->pollEvents());
-    Director::getInstance()->reset();
 }

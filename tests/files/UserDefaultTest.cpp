@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "FilesFixture.h"
+#include "engine/files/AtomicFile.h"
+#include "engine/files/UserDefault.h"
 #include "engine/Application.h"
 
 using engine::UserDefault;

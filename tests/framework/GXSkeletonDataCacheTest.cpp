@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "base/Log.h"
+#include "engine/Director.h"
+#include "engine/Scheduler.h"
+#include "engine/textures/TextureCache.h"
 #include "framework/GXSkeletonData.h"
 #include "framework/GXSkeletonScene.h"
 
@@ -149,6 +152,49 @@ TEST_F(GXSkeletonDataCacheTest, SeveralThreadsAddingAtOnceEachGetData) {
         EXPECT_TRUE(bodyShows());
         node->removeFromParent();
     }
+}
+
+// The layout preloader's order: the atlas page loads asynchronously, then a worker parses the skeleton and
+// hands its completion to the main thread. Each step lands on the frame after the test runs the work.
+TEST_F(GXSkeletonDataCacheTest, APreloadOnTheBackgroundExecutorLandsOnTheFrameTheTestChooses) {
+    GXSkeletonDataCache* cache = GXSkeletonDataCache::getInstance();
+    Director* director = Director::getInstance();
+    unsigned int pageFrame = 0, parsedFrame = 0;
+    GXSkeletonData* parsed = nullptr;
+    const auto parseOnWorker = [&] {
+        GXSkeletonData* data = cache->addSkeletonData(kFixtureSkeletonFile, kFixtureAtlasFile);
+        director->getScheduler()->runOnMainThread([&, data] {
+            parsed = data;
+            parsedFrame = director->getTotalFrames();
+        });
+    };
+    TextureCache::getInstance()->addImageAsync(
+        "skeleton/fixture.png",
+        [&](Texture2D*) {
+            pageFrame = director->getTotalFrames();
+            app.backgroundExecutor().post(parseOnWorker);
+        },
+        [] { ADD_FAILURE(); });
+
+    app.stepFrames(2);
+    const unsigned int decodeRun = director->getTotalFrames();
+    EXPECT_EQ(app.runBackgroundWork(), 1u);
+    app.stepFrames(1);
+    EXPECT_EQ(pageFrame, decodeRun);
+    app.stepFrames(2);
+    EXPECT_EQ(cache->getSkeletonData(kFixtureSkeletonFile), nullptr) << "the parse waits for the test";
+    const unsigned int parseRun = director->getTotalFrames();
+    EXPECT_EQ(app.runBackgroundWork(), 1u);
+    EXPECT_NE(cache->getSkeletonData(kFixtureSkeletonFile), nullptr);
+    EXPECT_EQ(parsed, nullptr) << "reported on the main thread";
+    app.stepFrames(1);
+    EXPECT_EQ(parsedFrame, parseRun);
+    ASSERT_EQ(parsed, cache->getSkeletonData(kFixtureSkeletonFile));
+
+    // The worker only read the page's size; a node takes the texture on the main thread and draws.
+    ASSERT_NE(addNode(), nullptr);
+    app.stepFrames(1);
+    EXPECT_TRUE(bodyShows());
 }
 
 TEST_F(GXSkeletonDataCacheTest, AsynchronousAddsCallBackOnTheMainThreadWithBothFiles) {

@@ -11,16 +11,6 @@ namespace gxtest {
 /// the bone "arm", 20 to the right) is red at half alpha.
 class GXSkeletonScene : public skeletontest::SkeletonScene {
 protected:
-    void SetUp() override {
-        skeletontest::SkeletonScene::SetUp();
-        GXSkeletonDataCache::getInstance()->removeAllSkeletonData();
-    }
-    void TearDown() override {
-        // Cached atlases hold textures of this test's GL context.
-        GXSkeletonDataCache::getInstance()->removeAllSkeletonData();
-        skeletontest::SkeletonScene::TearDown();
-    }
-
     /// A framework node on the cached fixture data, added to the parent (the scene by default).
     GXSkeletonAnimation* addNode(const engine::Vec2& position = engine::Vec2(400, 300), engine::Node* parent = nullptr) {
         GXSkeletonAnimation* node = GXSkeletonAnimation::createWithFile("skeleton/fixture");

@@ -45,15 +45,9 @@ protected:
     static constexpr float kPlaceholderSide = 8.0f;
 
     void SetUp() override {
-        engine::TextureCache::getInstance()->removeAllTextures();
-        engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
         writePicture(GXSprite::kPlaceholderFile, 8, 8, 128, 128, 128, 255);
         scene = engine::Scene::create();
         app.runScene(scene);
-    }
-    void TearDown() override {
-        engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
-        engine::TextureCache::getInstance()->removeAllTextures();
     }
 
     /// Writes a picture of one colour among the assets; returns the name it is found by.
@@ -68,9 +62,12 @@ protected:
         return engine::TextureCache::getInstance()->getTextureForKey(name);
     }
 
-    /// Steps frames until the sprite no longer holds the extra reference of a request.
-    bool waitForArrival(const GXSprite* sprite, unsigned int references) {
-        return app.stepUntil([&] { return sprite->getReferenceCount() == references; }, 300);
+    /// Runs the queued decodes and the frame that delivers them; whether the sprite then no longer holds the
+    /// extra reference of a request.
+    bool arrived(const GXSprite* sprite, unsigned int references) {
+        app.runBackgroundWork();
+        app.stepFrames(1);
+        return sprite->getReferenceCount() == references;
     }
 
     testsupport::TestApp app;

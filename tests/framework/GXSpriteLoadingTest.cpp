@@ -76,8 +76,9 @@ TEST_F(GXSpriteTest, TwoAsynchronousLoadsInARowMakeOneRequest) {
     EXPECT_EQ(sprite->getReferenceCount(), 2u);
     sprite->loadSpriteTexture(true);
     EXPECT_EQ(sprite->getReferenceCount(), 2u) << "the second call returns at once";
+    EXPECT_EQ(app.backgroundExecutor().queuedCount(), 1u) << "one decode";
 
-    ASSERT_TRUE(waitForArrival(sprite, 1));
+    ASSERT_TRUE(arrived(sprite, 1));
     EXPECT_EQ(sprite->getTexture(), cached(file));
     EXPECT_EQ(sprite->getContentSize(), Size(30, 20));
 }
@@ -97,7 +98,7 @@ TEST_F(GXSpriteTest, AFailedLoadKeepsThePlaceholderCountsAsLoadedAndOnlyAFileRel
         GXSprite* sprite = placeholderInScene(app, scene, c.name);
 
         sprite->loadSpriteTexture(true);
-        ASSERT_TRUE(waitForArrival(sprite, 1));
+        ASSERT_TRUE(arrived(sprite, 1));
         EXPECT_EQ(sprite->getTexture(), cached(GXSprite::kPlaceholderFile));
         EXPECT_TRUE(sprite->isSpriteLoaded());
         sprite->loadSpriteTexture(true);
@@ -105,7 +106,7 @@ TEST_F(GXSpriteTest, AFailedLoadKeepsThePlaceholderCountsAsLoadedAndOnlyAFileRel
 
         writePicture(c.name, 12, 6, 0, 255, 0);
         sprite->loadSpriteTexture(c.name, true, true);
-        ASSERT_TRUE(waitForArrival(sprite, 1));
+        ASSERT_TRUE(arrived(sprite, 1));
         EXPECT_EQ(sprite->getContentSize(), Size(12, 6)) << "requested again";
         sprite->removeFromParent();
     }
@@ -122,7 +123,10 @@ TEST_F(GXSpriteTest, ASpriteRemovedDuringARequestLivesUntilItsOneCallback) {
     sprite->loadSpriteTexture(true);
     sprite->removeFromParent();
     EXPECT_FALSE(destroyed);
-    EXPECT_TRUE(app.stepUntil([&] { return destroyed; }, 300)) << "released by the callback";
+    app.runBackgroundWork();
+    EXPECT_FALSE(destroyed);
+    app.stepFrames(1);
+    EXPECT_TRUE(destroyed) << "released by the callback";
 }
 
 TEST_F(GXSpriteTest, TheLookSetOnThePlaceholderSurvivesThePicturesArrival) {
@@ -161,7 +165,7 @@ TEST_F(GXSpriteTest, TheLookSetOnThePlaceholderSurvivesThePicturesArrival) {
         sprite->setRotation(30);
 
         sprite->loadSpriteTexture(c.async);
-        ASSERT_TRUE(waitForArrival(sprite, 1));
+        ASSERT_TRUE(arrived(sprite, 1));
         EXPECT_TRUE(sprite->isSpriteLoaded());
         EXPECT_EQ(sprite->getTexture(), cached(file));
         EXPECT_EQ(sprite->getContentSize(), Size(30, 20)) << "the picture's size";
@@ -196,7 +200,7 @@ TEST_F(GXSpriteTest, APictureSetAfterARequestWinsOverTheRequestsLateArrival) {
         GXSprite* sprite = placeholderInScene(app, scene, slow);
         sprite->loadSpriteTexture(true);
         c.change(sprite);
-        ASSERT_TRUE(waitForArrival(sprite, 1));
+        ASSERT_TRUE(arrived(sprite, 1));
         EXPECT_EQ(sprite->getTexture(), cached(c.shown));
         EXPECT_EQ(sprite->isSpriteLoaded(), c.loaded);
         sprite->removeFromParent();

@@ -56,7 +56,9 @@ TEST_F(GXSpriteTest, KeepingStoredColoursHoldsForTheSwitchingThreadsFirstDecodeO
         sprite->setPosition(x, 100);
         scene->addChild(sprite);
         // A request's callback runs in the frame its picture enters the cache.
-        EXPECT_TRUE(app.stepUntil([&] { return cached(file) != nullptr; }, 300));
+        app.runBackgroundWork();
+        app.stepFrames(1);
+        EXPECT_NE(cached(file), nullptr);
         if (c.holdSwitchOff) engine::Image::setPremultipliedAlphaEnabled(true);
         app.stepFrames(1);
         EXPECT_TRUE(near(app.pixelAt(Vec2(x, 100)), c.expected));

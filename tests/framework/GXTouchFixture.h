@@ -18,9 +18,8 @@ protected:
     }
 
     void TearDown() override {
-        app_.reset();
         EXPECT_EQ(GXBase::globalMovingTouchId, -1);
-        GXBase::globalMovingTouchId = -1;
+        app_.reset();
     }
 
     /// A recording node of 100 x 100 points at `origin` in the scene, with press looks logged.

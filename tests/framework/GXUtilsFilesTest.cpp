@@ -12,6 +12,7 @@
 #include "java/JavaBridge.h"
 #include "java/TestJavaHost.h"
 #include "support/TempDir.h"
+#include "support/TestApp.h"
 
 namespace {
 
@@ -37,19 +38,15 @@ protected:
         files->setAssetsRoot(assets.path());
         files->setSearchPaths({});
         files->setWritablePath(writable.path());
-        files->purgeCachedEntries();
         engine::setJavaHost(&host);
-    }
-    void TearDown() override {
-        engine::setJavaHost(nullptr);
-        files->purgeCachedEntries();
-        engine::setLogToStderr(true);
     }
 
     engine::FileUtils* files = engine::FileUtils::getInstance();
     testsupport::TempDir assets;
     testsupport::TempDir writable;
     engine::TestJavaHost host;
+    // Last, so its reset runs first: the host and the folders outlive it.
+    testsupport::TestApp app;
 };
 
 TEST_F(GXUtilsFilesTest, WritableFolderPathCreatesEveryMissingLevel) {

@@ -7,9 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "base/Clock.h"
-#include "base/Log.h"
 #include "java/JavaBridge.h"
+#include "support/TestApp.h"
 
 namespace javatest {
 
@@ -22,24 +21,17 @@ struct Delivered {
     std::thread::id thread;
 };
 
-/// Installs a host and a native callback that records every answer, on a virtual clock; undone on
-/// destruction so each test starts from frame 0 with nothing pending.
+/// A test app with the host installed and a native callback that records every answer, on a virtual clock;
+/// the app's reset undoes it, so each test starts from frame 0 with nothing pending.
 class RecordingNative {
 public:
-    explicit RecordingNative(engine::JavaHost* host) {
-        engine::Clock::useVirtualClock(1700000000000);
-        engine::clearCapturedLog();
+    explicit RecordingNative(engine::JavaHost* host) : app_(appOptions()) {
         answers().clear();
         onAnswer() = nullptr;
         engine::setJavaHost(host);
         engine::bindJavaNativeCallback(&record);
     }
-    ~RecordingNative() {
-        engine::bindJavaNativeCallback(nullptr);
-        engine::setJavaHost(nullptr);
-        onAnswer() = nullptr;
-        engine::Clock::useSystemClock();
-    }
+    ~RecordingNative() { onAnswer() = nullptr; }
     RecordingNative(const RecordingNative&) = delete;
     RecordingNative& operator=(const RecordingNative&) = delete;
 
@@ -59,12 +51,19 @@ public:
     }
 
 private:
+    static testsupport::TestApp::Options appOptions() {
+        testsupport::TestApp::Options options;
+        options.startWallMilliseconds = 1700000000000;
+        return options;
+    }
     static void record(JNIEnv* env, jclass cls, jint result, jstring data, jint type) {
         EXPECT_EQ(env, nullptr);
         EXPECT_EQ(cls, nullptr);
         answers().push_back(Delivered{result, data, type, engine::javaFrameNumber(), std::this_thread::get_id()});
         if (onAnswer()) onAnswer()(answers().back());
     }
+
+    testsupport::TestApp app_;
 };
 
 }  // namespace javatest

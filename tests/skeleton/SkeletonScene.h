@@ -19,12 +19,10 @@ using texturetest::Rgba;
 class SkeletonScene : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::TextureCache::getInstance()->removeAllTextures();
         scene = engine::Scene::create();
         app.runScene(scene);
         writeFixtureFiles(app);
     }
-    void TearDown() override { engine::TextureCache::getInstance()->removeAllTextures(); }
 
     /// The fixture skeleton read from its files, added to the scene at the position.
     engine::SkeletonAnimation* addFixtureNode(const engine::Vec2& position = engine::Vec2(400, 300)) {

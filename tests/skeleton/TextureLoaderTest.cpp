@@ -11,6 +11,7 @@
 #include "skeleton/TextureRegistry.h"
 #include "support/TestApp.h"
 
+#include <atomic>
 #include <functional>
 #include <thread>
 
@@ -22,13 +23,8 @@ namespace {
 class TextureLoaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        TextureCache::getInstance()->removeAllTextures();
         app.writeAsset("pages/page.png", testsupport::encodePng(testsupport::Pixels::filled(32, 16, 255, 0, 0, 255)));
         app.writeAsset("pages/other.png", testsupport::encodePng(testsupport::Pixels::filled(8, 8, 0, 255, 0, 255)));
-    }
-    void TearDown() override {
-        TextureRegistry::getInstance()->clear();
-        TextureCache::getInstance()->removeAllTextures();
     }
 
     static std::unique_ptr<Atlas> atlasOf(const std::string& pageLine) {
@@ -139,4 +135,25 @@ TEST_F(TextureLoaderTest, OnAWorkerAPageOnlyFindsItsSizeAndTakesTheTextureAtItsF
     EXPECT_EQ(texture->getReferenceCount(), 2u);
     app.stepFrames(1);
     EXPECT_EQ(texture->getReferenceCount(), 1u);
+}
+
+// The main thread may purge the texture cache while a worker reads an atlas: the worker reads a page's size
+// under the cache's lock, never through a texture pointer the purge can free meanwhile (the sanitizer builds
+// catch a read of freed or unordered memory).
+TEST_F(TextureLoaderTest, AWorkerReadsPageSizesWhileTheMainThreadPurges) {
+    std::atomic<bool> stop{false};
+    std::atomic<int> sized{0};
+    std::thread worker([&] {
+        while (!stop) {
+            std::unique_ptr<Atlas> atlas = atlasOf("page.png");
+            if (atlas && atlas->getPages()[0]->width == 32) ++sized;
+        }
+    });
+    for (int round = 0; round < 2000 && (round < 200 || sized == 0); ++round) {
+        EXPECT_NE(cached("pages/page.png"), nullptr);
+        TextureCache::getInstance()->removeAllTextures();
+    }
+    stop = true;
+    worker.join();
+    EXPECT_GT(sized, 0) << "the worker found the page while it was cached";
 }

@@ -67,5 +67,4 @@ TEST(WorkerParse, TwoThreadsParseWithTheEnginesLoaderOnceThePagesAreCached) {
         EXPECT_TRUE(page.texturePending);
         EXPECT_EQ(page.getTexture(), TextureCache::getInstance()->getTextureForKey(std::string(folders[i]) + "fixture.png"));
     }
-    TextureCache::getInstance()->removeAllTextures();
 }

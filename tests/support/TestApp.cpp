@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "base/AutoreleasePool.h"
+#include "app/GameReset.h"
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "engine/Application.h"
@@ -12,11 +12,7 @@
 #include "engine/GLViewHeadless.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
-#include "engine/files/FileUtils.h"
-#include "engine/files/UserDefault.h"
-#include "framework/GXCanvas.h"
-#include "framework/GXUtils.h"
-#include "support/GameStateReset.h"
+#include "startup/EngineStartup.h"
 
 namespace testsupport {
 
@@ -29,37 +25,28 @@ TestApp::TestApp(const Options& options) {
     // Tests compile their few shaders afresh rather than through Mesa's on-disk cache, whose writer thread
     // races the leak checker at exit.
     setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
+    resetGameForTesting();
     engine::Clock::useVirtualClock(options.startWallMilliseconds);
-    engine::clearCapturedLog();
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    files->setAssetsRoot(assets_.path());
-    files->setSearchPaths({assets_.path(), VELLAMOOR_ASSETS_DIR});
-    files->setWritablePath(writable_.path());
-    files->purgeCachedEntries();
-    engine::UserDefault::destroyInstance();
-    resetGameState();
-    GXUtils::resetSoundAndTimerStateForTesting();
-    GXCanvas::setUseRenderQueueMode(true);
-    Director* director = Director::getInstance();
-    director->reset();
-    view_ = engine::GLViewHeadless::create("Tavro Game", options.frameWidth, options.frameHeight);
-    if (!view_) throw std::runtime_error("no headless GL view (EGL surfaceless)");
+    engine::EngineDefinition definition;
+    definition.assetsRoot = assets_.path();
+    definition.searchPaths = {assets_.path(), VELLAMOOR_ASSETS_DIR};
+    definition.writablePath = writable_.path();
+    definition.viewFactory = [options](const std::string& title) -> engine::GLView* {
+        return engine::GLViewHeadless::create(title, options.frameWidth, options.frameHeight);
+    };
+    definition.openView = true;
+    definition.designResolution = engine::Size(kDesignWidth, kDesignHeight);
+    definition.resolutionPolicy = options.policy;
+    definition.frameInterval = kFrameTime;
+    definition.executorFactory = [this](int) -> std::shared_ptr<engine::Executor> { return executor_; };
+    if (!engine::startEngine(definition)) throw std::runtime_error("no headless GL view (EGL surfaceless)");
+    view_ = Director::getInstance()->getOpenGLView();
     view_->retain();
-    if (options.policy != engine::ResolutionPolicy::UNKNOWN)
-        view_->setDesignResolutionSize(kDesignWidth, kDesignHeight, options.policy);
-    director->setOpenGLView(view_);
-    director->setAnimationInterval(kFrameTime);
 }
 
 TestApp::~TestApp() {
-    // Game state first: a layer it still holds goes while the engine and its GL context are up.
-    resetGameState();
-    Director::getInstance()->reset();
+    resetGameForTesting();
     view_->release();
-    engine::AutoreleasePool::getInstance()->clear();
-    engine::UserDefault::destroyInstance();
-    engine::FileUtils::getInstance()->setSearchPaths({});
-    engine::FileUtils::getInstance()->purgeCachedEntries();
 }
 
 std::string TestApp::writeAsset(const std::string& relativePath, const std::string& content) const {
@@ -80,13 +67,7 @@ void TestApp::stepFrames(int frames) {
     }
 }
 
-bool TestApp::stepUntil(const std::function<bool()>& condition, int maxFrames) {
-    for (int i = 0; i < maxFrames; ++i) {
-        if (condition()) return true;
-        stepFrames(1);
-    }
-    return condition();
-}
+size_t TestApp::runBackgroundWork() { return executor_->runQueued(); }
 
 Vec2 TestApp::worldToFrame(const Vec2& world) const {
     const Vec2 ui = Director::getInstance()->convertToUI(world);
@@ -157,3 +138,9 @@ std::vector<std::string> TestApp::logLines() const { return engine::capturedLog(
 bool TestApp::logContains(const std::string& text) const { return engine::capturedLogContains(text); }
 
 }  // namespace testsupport
+
+#if defined(__SANITIZE_ADDRESS__)
+// The GL driver, loaded at run time, holds dynamic TLS whose bookkeeping the leak checker can misread at exit
+// (its tracer then crashes); leaks are still checked, only that TLS is not scanned.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+#endif

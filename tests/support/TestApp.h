@@ -1,12 +1,14 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "base/Geometry.h"
 #include "engine/GLView.h"
+#include "support/SteppedExecutor.h"
 #include "support/TempDir.h"
 
 namespace engine {
@@ -16,10 +18,12 @@ class Scene;
 
 namespace testsupport {
 
-/// A headless game for one test: a virtual clock, an off-screen GL view at a chosen frame size and policy,
-/// whole 1/60 s frames, injected touches and keys, and pixels read back. Assets are looked up in a fresh
-/// fixture folder first, then in the repository's `assets/`; the writable folder (and with it the key-value
-/// store) is fresh too. The director is reset when the app goes away, so every test starts from nothing.
+/// A headless game for one test, started through the engine start-up: a virtual clock, an off-screen GL view
+/// at a chosen frame size and policy, whole 1/60 s frames, injected touches and keys, background work run
+/// when the test says so, and pixels read back. Assets are looked up in a fresh fixture folder first, then in
+/// the repository's `assets/`; the writable folder (and with it the key-value store) is fresh too. Every
+/// process-wide state is reset (`resetGameForTesting`) when the app starts and when it goes away, so every
+/// test starts from nothing and leaves nothing behind.
 class TestApp {
 public:
     static constexpr float kFrameTime = 1.0f / 60.0f;
@@ -54,8 +58,12 @@ public:
     /// Runs as many whole frames as fit in the seconds (rounded to the nearest frame).
     void step(double seconds);
     void stepFrames(int frames);
-    /// Steps frames until the condition holds; false when it did not within maxFrames.
-    bool stepUntil(const std::function<bool()>& condition, int maxFrames);
+    /// Runs the background work queued so far (image decodes of asynchronous texture loads, and what it
+    /// queues) on a worker thread and waits for it; its results reach the main thread at the start of the
+    /// next frame. Returns the number of pieces run.
+    size_t runBackgroundWork();
+    /// The executor of the app's background work (the engine's loader, and work a test posts itself).
+    SteppedExecutor& backgroundExecutor() const { return *executor_; }
 
     /// Touches at world points (y up); `finger` is the system's finger id.
     void touchBegan(int finger, const engine::Vec2& world);
@@ -88,6 +96,7 @@ private:
 
     TempDir assets_;
     TempDir writable_;
+    std::shared_ptr<SteppedExecutor> executor_ = std::make_shared<SteppedExecutor>();
     engine::GLView* view_ = nullptr;
 };
 

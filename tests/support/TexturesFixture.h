@@ -23,14 +23,8 @@ using Rgba = std::array<uint8_t, 4>;
 class SceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::TextureCache::getInstance()->removeAllTextures();
-        engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
         scene = engine::Scene::create();
         app.runScene(scene);
-    }
-    void TearDown() override {
-        engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
-        engine::TextureCache::getInstance()->removeAllTextures();
     }
 
     /// Writes the pixels as a PNG fixture; returns its path.

@@ -152,10 +152,14 @@ TEST_F(TextureCacheTest, AsynchronousRequestsAnswerExactlyOnce) {
             EXPECT_EQ(outcome->loaded + outcome->failed, 1) << cases[i].name << " answers inside the call";
         }
     }
-    const unsigned int requestFrame = Director::getInstance()->getTotalFrames();
-    EXPECT_EQ(outcomes[2].loaded + outcomes[2].failed, 0) << "a decode never answers inside the call";
-    ASSERT_TRUE(app.stepUntil([&] { return outcomes[2].loaded + outcomes[3].failed == 2; }, 100000));
+    const auto decodesAnswered = [&] { return outcomes[2].loaded + outcomes[3].failed; };
+    EXPECT_EQ(decodesAnswered(), 0) << "a decode never answers inside the call";
     app.stepFrames(3);
+    EXPECT_EQ(decodesAnswered(), 0) << "nothing is decoded until the loader runs";
+    EXPECT_EQ(app.runBackgroundWork(), 2u);
+    EXPECT_EQ(decodesAnswered(), 0) << "answered on the main thread, not on the loader";
+    const unsigned int answerFrame = Director::getInstance()->getTotalFrames();
+    app.stepFrames(4);
     setLogToStderr(true);
 
     for (size_t i = 0; i < std::size(cases); ++i) {
@@ -163,14 +167,13 @@ TEST_F(TextureCacheTest, AsynchronousRequestsAnswerExactlyOnce) {
         EXPECT_EQ(outcomes[i].loaded, cases[i].loads ? 1 : 0);
         EXPECT_EQ(outcomes[i].failed, cases[i].loads ? 0 : 1);
         if (!cases[i].answersInsideTheCall) {
-            EXPECT_GT(outcomes[i].frame, requestFrame) << "on a later frame";
+            EXPECT_EQ(outcomes[i].frame, answerFrame) << "at the start of the frame after the decode";
         }
     }
     EXPECT_EQ(outcomes[1].texture, cachedTexture);
     ASSERT_NE(outcomes[2].texture, nullptr);
     EXPECT_EQ(outcomes[2].texture, cache()->getTextureForKey(good)) << "uploaded into the cache";
     EXPECT_EQ(outcomes[2].texture->getPixelsWide(), 40);
-    EXPECT_LE(outcomes[2].frame, outcomes[3].frame) << "request order";
 }
 
 TEST_F(TextureCacheTest, SeveralRequestsForOnePathGetACallbackEachInRequestOrder) {
@@ -178,7 +181,8 @@ TEST_F(TextureCacheTest, SeveralRequestsForOnePathGetACallbackEachInRequestOrder
     std::vector<int> answered;
     for (int i = 0; i < 3; ++i)
         cache()->addImageAsync(path, [&answered, i](Texture2D*) { answered.push_back(i); }, [] { ADD_FAILURE(); });
-    ASSERT_TRUE(app.stepUntil([&] { return answered.size() == 3; }, 100000));
+    app.runBackgroundWork();
+    app.stepFrames(1);
     EXPECT_EQ(answered, (std::vector<int>{0, 1, 2}));
     cache()->addImageAsync(path, [&answered](Texture2D*) { answered.push_back(3); }, [] { ADD_FAILURE(); });
     EXPECT_EQ(answered.size(), 4u) << "now cached: answered inside the call";

@@ -20,17 +20,6 @@ namespace {
 
 class TextureFrames : public timelinetest::TimelineFixture {
 protected:
-    void SetUp() override {
-        TimelineFixture::SetUp();
-        TextureCache::getInstance()->removeAllTextures();
-        SpriteFrameCache::getInstance()->removeSpriteFrames();
-    }
-    void TearDown() override {
-        SpriteFrameCache::getInstance()->removeSpriteFrames();
-        TextureCache::getInstance()->removeAllTextures();
-        TimelineFixture::TearDown();
-    }
-
     /// Writes an opaque picture fixture; returns its file name.
     std::string picture(const std::string& name, int width, int height) {
         app.writeAsset(name, testsupport::encodePng(testsupport::Pixels::filled(width, height, 9, 9, 9, 255)));

@@ -6,7 +6,7 @@
 #include <unordered_map>
 
 #include "base/Log.h"
-#include "engine/Director.h"
+#include "base/MainThread.h"
 #include "engine/Scheduler.h"
 #include "engine/audio/AudioDecoder.h"
 #include "engine/audio/NullAudioOutput.h"
@@ -52,8 +52,10 @@ struct EngineState {
     double clock = 0.0;
 };
 
-// Never destroyed: sounds may still be touched by statics destroyed at exit.
+// Never destroyed: sounds may still be touched by statics destroyed at exit. Every call of the engine goes
+// through here, so this is where the main-thread rule is checked.
 EngineState& engineState() {
+    assertMainThread("AudioEngine");
     static EngineState* state = new EngineState();
     return *state;
 }
@@ -84,18 +86,6 @@ AudioEvent eventOf(AudioEvent::Type type, int audioId, const Sound& sound) {
     event.outputVolume = sound.outputVolume;
     event.globalVolume = s.globalVolume;
     return event;
-}
-
-void update(float dt);
-
-// Registered once, on first use: the engine's system updates survive director resets.
-void keepUpdateScheduled() {
-    static const bool scheduled = [] {
-        Director::getInstance()->getScheduler()->scheduleUpdate(&engineState(), Scheduler::PRIORITY_SYSTEM + 1,
-                                                                false, update);
-        return true;
-    }();
-    (void)scheduled;
 }
 
 std::shared_ptr<const AudioClip> loadClip(const std::string& file, const std::string& found) {
@@ -207,7 +197,6 @@ int AudioEngine::play(const std::string& file, bool loop, float volume, bool ign
     sound.volume = clampVolume(volume);
     sound.outputVolume = ignoreGlobal ? sound.volume : sound.volume * s.globalVolume;
     s.output->started(eventOf(AudioEvent::Type::PLAY, id, sound), sound.clip);
-    keepUpdateScheduled();
     return id;
 }
 
@@ -286,7 +275,6 @@ void AudioEngine::preload(const std::string& file, PreloadCallback callback) {
     const bool success = loadClip(file, findFile(file)) != nullptr;
     if (!callback) return;
     engineState().preloads.push_back({std::move(callback), success});
-    keepUpdateScheduled();
 }
 
 void AudioEngine::uncache(const std::string& file) {
@@ -309,6 +297,23 @@ NullAudioOutput* AudioEngine::useNullOutput() {
     installOutput(std::move(output));
     return result;
 }
+
+void AudioEngine::scheduleSystemUpdate(Scheduler* scheduler) {
+    scheduler->scheduleUpdate(&engineState(), Scheduler::PRIORITY_SYSTEM + 1, false, update);
+}
+
+void AudioEngine::unscheduleSystemUpdate(Scheduler* scheduler) { scheduler->unscheduleUpdate(&engineState()); }
+
+void AudioEngine::resetForTesting() {
+    uncacheAll();
+    useNullOutput();
+    EngineState& s = engineState();
+    s.preloads.clear();
+    s.globalVolume = 1.0f;
+    s.nextId = 1;
+}
+
+NullAudioOutput* AudioEngine::getNullOutput() { return dynamic_cast<NullAudioOutput*>(engineState().output.get()); }
 
 bool AudioEngine::useDesktopOutput() {
     std::unique_ptr<AudioOutput> output = SdlAudioOutput::open();

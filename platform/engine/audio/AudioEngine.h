@@ -7,6 +7,7 @@
 namespace engine {
 
 class NullAudioOutput;
+class Scheduler;
 
 /// What the engine knows of a sound id.
 enum class AudioState : int {
@@ -24,7 +25,8 @@ enum class AudioState : int {
 /// sound ends in the first update in which its position reaches its length; its finish callback then runs once,
 /// on the main thread, and its id becomes unknown. Ids increase and are never reused. Stopping or uncaching
 /// drops a pending finish callback; no callback ever runs inside a call of this class.
-/// Output goes to a null device until `useDesktopOutput` is called. Main thread only.
+/// Output goes to a null device until `useDesktopOutput` is called. Main thread only (Debug builds abort
+/// otherwise).
 class AudioEngine {
 public:
     /// The id of no sound.
@@ -89,9 +91,19 @@ public:
 
     /// Installs a fresh null output (every sound held is stopped first) and returns it; the engine owns it.
     static NullAudioOutput* useNullOutput();
+    /// The installed null output, or null while the output is a sound device.
+    static NullAudioOutput* getNullOutput();
     /// Opens the desktop's sound device (every sound held is stopped first); true when one opened, else a
     /// null output is installed with a log line.
     static bool useDesktopOutput();
+
+    /// Advances playback in a system update of the scheduler (after the action manager, before physics); the
+    /// engine start-up schedules it, its shutdown unschedules it.
+    static void scheduleSystemUpdate(Scheduler* scheduler);
+    static void unscheduleSystemUpdate(Scheduler* scheduler);
+    /// Back to a fresh process: no sounds, no cached clips or pending preloads, a fresh null output, a
+    /// global factor of 1, ids from 1 again. The tests' reset calls it.
+    static void resetForTesting();
 };
 
 }  // namespace engine

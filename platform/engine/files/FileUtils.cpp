@@ -179,6 +179,20 @@ void FileUtils::purgeCachedEntries() {
     loggedMissing_.clear();
 }
 
+void FileUtils::resetForTesting() {
+    {
+        std::unique_lock<std::shared_mutex> lock(configMutex_);
+        root_ = workingFolder();
+        searchEntries_ = {""};
+        rebuildSearchPaths();
+    }
+    {
+        std::lock_guard<std::mutex> lock(writableMutex_);
+        writablePath_.clear();
+    }
+    purgeCachedEntries();
+}
+
 void FileUtils::logMissingOnce(const std::string& name) const {
     {
         std::lock_guard<std::mutex> cacheLock(cacheMutex_);

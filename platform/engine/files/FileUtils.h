@@ -62,6 +62,9 @@ public:
     long getFileSize(const std::string& filename) const;
     /// Forgets cached look-ups and the names already logged as missing.
     void purgeCachedEntries();
+    /// Back to the state of first use: the working folder as root and only search path, the default writable
+    /// folder (not created until asked for), no cached look-ups. The tests' reset calls it.
+    void resetForTesting();
 
     // ---- whole-file reads ----
 

@@ -9,8 +9,6 @@
 
 #include "base/Clock.h"
 #include "base/Log.h"
-#include "engine/Application.h"
-#include "engine/Director.h"
 #include "engine/files/AtomicFile.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/PropertyList.h"
@@ -28,16 +26,6 @@ std::mutex& instanceMutex() {
 UserDefault*& instanceSlot() {
     static UserDefault* instance = nullptr;
     return instance;
-}
-
-void flushLoadedStore() {
-    std::lock_guard<std::mutex> lock(instanceMutex());
-    if (instanceSlot()) instanceSlot()->flush();
-}
-
-void flushLoadedStoreIfDue() {
-    std::lock_guard<std::mutex> lock(instanceMutex());
-    if (instanceSlot()) instanceSlot()->flushIfDue();
 }
 
 bool exists(const std::string& path) {
@@ -59,21 +47,18 @@ std::string asideName(const std::string& path) {
 UserDefault* UserDefault::getInstance() {
     std::lock_guard<std::mutex> lock(instanceMutex());
     UserDefault*& instance = instanceSlot();
-    if (!instance) {
-        static const bool registered = [] {
-            // Statics are destroyed in the reverse order of their making, interleaved with at-exit
-            // handlers: make everything the exit-time flush uses before registering it.
-            (void)capturedLogContains(std::string());
-            (void)FileUtils::getInstance();
-            // Values set without a flush are written at frame ends and on every trip to the background.
-            Director::getInstance()->addFrameEndHook(flushLoadedStoreIfDue);
-            Application::addBackgroundHandler(flushLoadedStore);
-            return std::atexit(flushLoadedStore) == 0;
-        }();
-        (void)registered;
-        instance = new UserDefault(FileUtils::getInstance()->getWritablePath() + kFileName);
-    }
+    if (!instance) instance = new UserDefault(FileUtils::getInstance()->getWritablePath() + kFileName);
     return instance;
+}
+
+void UserDefault::flushIfLoaded() {
+    std::lock_guard<std::mutex> lock(instanceMutex());
+    if (instanceSlot()) instanceSlot()->flush();
+}
+
+void UserDefault::flushIfLoadedAndDue() {
+    std::lock_guard<std::mutex> lock(instanceMutex());
+    if (instanceSlot()) instanceSlot()->flushIfDue();
 }
 
 void UserDefault::destroyInstance() {

@@ -17,7 +17,8 @@ namespace engine {
 /// needed). They are also written on entering the background, at normal process exit (an `atexit` handler),
 /// by `destroyInstance` and by an explicit `flush`. A write replaces the file atomically (temporary file,
 /// fsync, rename), so a kill at any moment loses at most the changes of the last interval and leaves either
-/// the previous or the new values whole.
+/// the previous or the new values whole. The engine start-up installs these writes (`flushIfLoadedAndDue` at
+/// frame ends, `flushIfLoaded` on background and at exit).
 ///
 /// Loading: a missing file gives an empty store. A file that cannot be read or parsed is renamed aside
 /// ("UserDefault.xml.unreadable-<date>-<time>[-n]", the clock seam's local time), a log line says so, and
@@ -37,6 +38,10 @@ public:
     static UserDefault* getInstance();
     /// Flushes pending values, then drops the store; the next `getInstance` loads it again from disk.
     static void destroyInstance();
+    /// Flushes the store when it is loaded; nothing otherwise (background and exit handlers).
+    static void flushIfLoaded();
+    /// `flushIfDue` on the store if it is loaded (the engine's frame-end write).
+    static void flushIfLoadedAndDue();
     /// Drops the store without flushing (as a crash would) and loads it again from the file in the current
     /// writable folder; returns the new store. For tests.
     static UserDefault* reloadForTesting();

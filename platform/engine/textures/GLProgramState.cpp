@@ -11,15 +11,34 @@
 
 namespace engine {
 
+namespace {
+
+// Never destroyed, like the programs: states outlive every node that uses them.
+std::unordered_map<GLProgram*, GLProgramState*>& states() {
+    static auto* table = new std::unordered_map<GLProgram*, GLProgramState*>();
+    return *table;
+}
+
+}  // namespace
+
 GLProgramState* GLProgramState::getOrCreateWithGLProgram(GLProgram* program) {
     if (!program) return nullptr;
-    // Never destroyed, like the programs: states outlive every node that uses them.
-    static auto* states = new std::unordered_map<GLProgram*, GLProgramState*>();
-    auto it = states->find(program);
-    if (it != states->end()) return it->second;
+    auto it = states().find(program);
+    if (it != states().end()) return it->second;
     auto* state = new GLProgramState(program);
-    states->emplace(program, state);
+    states().emplace(program, state);
     return state;
+}
+
+void GLProgramState::resetAllForTesting() {
+    for (auto& entry : states()) entry.second->clearUniforms();
+}
+
+void GLProgramState::clearUniforms() {
+    for (Uniform& uniform : uniforms_)
+        if (uniform.texture) uniform.texture->release();
+    uniforms_.clear();
+    nextTextureUnit_ = 1;
 }
 
 GLProgramState* GLProgramState::getOrCreateWithGLProgramName(const std::string& name) {
@@ -29,8 +48,7 @@ GLProgramState* GLProgramState::getOrCreateWithGLProgramName(const std::string& 
 GLProgramState::GLProgramState(GLProgram* program) : program_(program) { program_->retain(); }
 
 GLProgramState::~GLProgramState() {
-    for (Uniform& uniform : uniforms_)
-        if (uniform.texture) uniform.texture->release();
+    clearUniforms();
     program_->release();
 }
 

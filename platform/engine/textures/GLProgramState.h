@@ -21,6 +21,8 @@ public:
     static GLProgramState* getOrCreateWithGLProgram(GLProgram* program);
     /// The state of the program cache's program of that name; null when the cache has none.
     static GLProgramState* getOrCreateWithGLProgramName(const std::string& name);
+    /// Forgets every uniform value set on every state (releasing sampled textures). The tests' reset calls it.
+    static void resetAllForTesting();
     ~GLProgramState() override;
 
     /// The program (held by the state).
@@ -58,6 +60,7 @@ private:
     };
 
     explicit GLProgramState(GLProgram* program);
+    void clearUniforms();
     Uniform* slot(int location, Kind kind);
     void setFloats(int location, Kind kind, float a, float b, float c, float d);
     int locationOf(const std::string& name) const;

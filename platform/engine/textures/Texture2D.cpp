@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Log.h"
+#include "base/MainThread.h"
 #include "engine/GLStateCache.h"
 #include "engine/textures/Image.h"
 
@@ -69,6 +70,7 @@ Texture2D::~Texture2D() {
 bool Texture2D::initWithImage(Image* image) { return initWithImage(image, PixelFormat::AUTO); }
 
 bool Texture2D::initWithImage(Image* image, PixelFormat format) {
+    assertMainThread("Texture2D::initWithImage");
     if (!image || !image->getData()) {
         log("texture: no image data");
         return false;

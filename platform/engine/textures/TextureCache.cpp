@@ -2,23 +2,16 @@
 
 #include <vector>
 
+#include "base/Executor.h"
 #include "base/Log.h"
+#include "base/MainThread.h"
 #include "engine/Director.h"
 #include "engine/Scheduler.h"
 #include "engine/files/FileUtils.h"
 #include "engine/textures/Image.h"
-#include "engine/textures/SpriteFrameCache.h"
 #include "engine/textures/Texture2D.h"
 
 namespace engine {
-namespace {
-
-// Static initialisation runs on the thread that starts the process.
-const std::thread::id kMainThread = std::this_thread::get_id();
-
-bool onMainThread() { return std::this_thread::get_id() == kMainThread; }
-
-}  // namespace
 
 TextureCache* Director::getTextureCache() const { return TextureCache::getInstance(); }
 
@@ -26,16 +19,6 @@ TextureCache* TextureCache::getInstance() {
     // Never destroyed: textures must not be deleted after the GL context is gone at exit.
     static TextureCache* cache = new TextureCache();
     return cache;
-}
-
-void TextureCache::setUpOnMainThread() {
-    if (purgerRegistered_) return;
-    purgerRegistered_ = true;
-    // Frames hold their textures, so they go first.
-    Director::getInstance()->addCachePurger([this] {
-        SpriteFrameCache::getInstance()->removeUnusedSpriteFrames();
-        removeUnusedTextures();
-    });
 }
 
 std::string TextureCache::fullPathForFile(const std::string& path) const {
@@ -59,8 +42,7 @@ Texture2D* TextureCache::insert(const std::string& key, Image* image) {
 Texture2D* TextureCache::addImage(const std::string& path) {
     const std::string fullPath = fullPathForFile(path);
     if (Texture2D* cached = getTextureForKey(fullPath.empty() ? path : fullPath)) return cached;
-    if (!onMainThread()) return nullptr;
-    setUpOnMainThread();
+    if (!isMainThread()) return nullptr;
     if (fullPath.empty()) {
         if (!path.empty()) log("texture cache: cannot find %s", path.c_str());
         return nullptr;
@@ -73,28 +55,48 @@ Texture2D* TextureCache::addImage(const std::string& path) {
 }
 
 Texture2D* TextureCache::addImage(Image* image, const std::string& key) {
+    assertMainThread("TextureCache::addImage");
     if (!image || key.empty()) return nullptr;
-    setUpOnMainThread();
     if (Texture2D* cached = getTextureForKey(key)) return cached;
     return insert(key, image);
 }
 
-Texture2D* TextureCache::getTextureForKey(const std::string& key) const {
-    if (key.empty()) return nullptr;
-    {
+bool TextureCache::withCachedTexture(const std::string& key, const std::function<void(Texture2D*)>& use) const {
+    if (key.empty()) return false;
+    const auto useEntry = [&](const std::string& name) {
         std::lock_guard<std::mutex> lock(texturesMutex_);
-        auto it = textures_.find(key);
-        if (it != textures_.end()) return it->second;
-    }
+        const auto it = textures_.find(name);
+        if (it == textures_.end()) return false;
+        use(it->second);
+        return true;
+    };
+    if (useEntry(key)) return true;
     const std::string fullPath = fullPathForFile(key);
-    if (fullPath.empty() || fullPath == key) return nullptr;
-    std::lock_guard<std::mutex> lock(texturesMutex_);
-    auto it = textures_.find(fullPath);
-    return it == textures_.end() ? nullptr : it->second;
+    return !fullPath.empty() && fullPath != key && useEntry(fullPath);
+}
+
+Texture2D* TextureCache::getTextureForKey(const std::string& key) const {
+    Texture2D* found = nullptr;
+    withCachedTexture(key, [&found](Texture2D* texture) { found = texture; });
+    return found;
+}
+
+bool TextureCache::getTextureSizeForKey(const std::string& key, int& pixelsWide, int& pixelsHigh) const {
+    return withCachedTexture(key, [&](Texture2D* texture) {
+        pixelsWide = texture->getPixelsWide();
+        pixelsHigh = texture->getPixelsHigh();
+    });
+}
+
+void TextureCache::setLoader(std::shared_ptr<Executor> loader) {
+    assertMainThread("TextureCache::setLoader");
+    if (loader_) loader_->shutdown();
+    loader_ = std::move(loader);
+    pending_.clear();
 }
 
 void TextureCache::addImageAsync(const std::string& path, LoadedCallback onLoaded, FailedCallback onFailed) {
-    setUpOnMainThread();
+    assertMainThread("TextureCache::addImageAsync");
     const std::string fullPath = fullPathForFile(path);
     if (fullPath.empty()) {
         if (onFailed) onFailed();
@@ -104,34 +106,24 @@ void TextureCache::addImageAsync(const std::string& path, LoadedCallback onLoade
         if (onLoaded) onLoaded(cached);
         return;
     }
+    if (!loader_) {
+        log("texture cache: no loader running, cannot load %s", fullPath.c_str());
+        if (onFailed) onFailed();
+        return;
+    }
     const uint64_t id = nextRequestId_++;
     pending_.emplace(id, Callbacks{fullPath, std::move(onLoaded), std::move(onFailed)});
-    {
-        std::lock_guard<std::mutex> lock(queueMutex_);
-        queue_.push_back(Request{id, fullPath});
-        if (!loader_.joinable()) loader_ = std::thread([this] { loaderLoop(); });
-    }
-    queueReady_.notify_one();
+    loader_->post([this, id, fullPath] { decode(id, fullPath); });
 }
 
-void TextureCache::loaderLoop() {
-    for (;;) {
-        Request request;
-        {
-            std::unique_lock<std::mutex> lock(queueMutex_);
-            queueReady_.wait(lock, [this] { return !queue_.empty(); });
-            request = std::move(queue_.front());
-            queue_.pop_front();
-        }
-        // The image belongs to this thread until the main thread takes it over.
-        auto* image = new Image();
-        if (!image->initWithImageFile(request.fullPath)) {
-            delete image;
-            image = nullptr;
-        }
-        const uint64_t id = request.id;
-        Director::getInstance()->getScheduler()->runOnMainThread([this, id, image] { finishAsync(id, image); });
+void TextureCache::decode(uint64_t id, const std::string& fullPath) {
+    // The image belongs to this thread until the main thread takes it over.
+    auto* image = new Image();
+    if (!image->initWithImageFile(fullPath)) {
+        delete image;
+        image = nullptr;
     }
+    Director::getInstance()->getScheduler()->runOnMainThread([this, id, image] { finishAsync(id, image); });
 }
 
 void TextureCache::finishAsync(uint64_t id, Image* image) {
@@ -153,6 +145,7 @@ void TextureCache::finishAsync(uint64_t id, Image* image) {
 }
 
 void TextureCache::removeTextureForKey(const std::string& key) {
+    assertMainThread("TextureCache::removeTextureForKey");
     Texture2D* removed = nullptr;
     {
         std::lock_guard<std::mutex> lock(texturesMutex_);
@@ -181,6 +174,7 @@ void TextureCache::removeAllTextures() {
 }
 
 void TextureCache::removeWhere(const std::function<bool(const Texture2D*)>& matches) {
+    assertMainThread("TextureCache::removeTexture");
     std::vector<Texture2D*> removed;
     {
         std::lock_guard<std::mutex> lock(texturesMutex_);

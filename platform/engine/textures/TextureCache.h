@@ -1,16 +1,15 @@
 #pragma once
-#include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <unordered_map>
 
 namespace engine {
 
+class Executor;
 class Image;
 class Texture2D;
 
@@ -20,7 +19,8 @@ class Texture2D;
 ///
 /// Threads: GL objects are made and deleted on the main thread only. Look-ups (`getTextureForKey`, and
 /// `addImage` by path off the main thread) are safe from any thread and only find textures; they never load.
-/// A pointer found off the main thread stays valid only while the main thread keeps the texture cached.
+/// A pointer found off the main thread stays valid only while the main thread keeps the texture cached, so a
+/// worker asks for what it needs under the cache's lock instead (`getTextureSizeForKey`).
 class TextureCache {
 public:
     using LoadedCallback = std::function<void(Texture2D*)>;
@@ -38,14 +38,23 @@ public:
     /// Loads the path without blocking; exactly one of the callbacks runs per request, on the main thread:
     ///  - a path that cannot be resolved: `onFailed` at once, inside this call;
     ///  - a texture already cached: `onLoaded` at once, inside this call;
-    ///  - otherwise the loader thread decodes, and at the start of a later frame the picture is uploaded and
-    ///    `onLoaded` runs, or `onFailed` when it could not be decoded and no texture of the path is cached by then.
+    ///  - otherwise the loader decodes, and at the start of a later frame the picture is uploaded and
+    ///    `onLoaded` runs, or `onFailed` when it could not be decoded and no texture of the path is cached by then;
+    ///  - without a loader (before the engine start-up, after its shutdown): `onFailed` at once, logged.
     /// Later callbacks of different requests run in request order. Always premultiplies (the decode switch of
-    /// the calling thread does not reach the loader thread). Main thread.
+    /// the calling thread does not reach the loader). Main thread.
     void addImageAsync(const std::string& path, LoadedCallback onLoaded, FailedCallback onFailed);
+    /// Decodes asynchronous requests through the executor (one worker keeps their order); null stops loading:
+    /// the executor is shut down (its running decode finished) and every pending request is dropped without
+    /// a callback. Main thread.
+    void setLoader(std::shared_ptr<Executor> loader);
 
     /// The texture under the key, or under the key's full path; null when neither is cached. Any thread.
     Texture2D* getTextureForKey(const std::string& key) const;
+    /// The pixel size of the texture found as by `getTextureForKey`, read under the cache's lock so that a
+    /// purge on the main thread cannot free it meanwhile; false (sizes untouched) when none is cached.
+    /// Any thread.
+    bool getTextureSizeForKey(const std::string& key, int& pixelsWide, int& pixelsHigh) const;
     /// Drops the cache's reference on the texture of the key (or of its full path). Main thread.
     void removeTextureForKey(const std::string& key);
     /// Drops the cache's reference on the texture under whatever key it is cached. Main thread.
@@ -60,10 +69,6 @@ public:
     std::string fullPathForFile(const std::string& path) const;
 
 private:
-    struct Request {
-        uint64_t id;
-        std::string fullPath;
-    };
     struct Callbacks {
         std::string fullPath;
         LoadedCallback onLoaded;
@@ -71,21 +76,19 @@ private:
     };
 
     TextureCache() = default;
-    void setUpOnMainThread();
     Texture2D* insert(const std::string& key, Image* image);
+    /// Calls `use` with the texture of the key (or its full path) while holding the lock; false when none.
+    bool withCachedTexture(const std::string& key, const std::function<void(Texture2D*)>& use) const;
     void removeWhere(const std::function<bool(const Texture2D*)>& matches);
-    void loaderLoop();
+    void decode(uint64_t id, const std::string& fullPath);
     void finishAsync(uint64_t id, Image* image);
 
     mutable std::mutex texturesMutex_;
     std::unordered_map<std::string, Texture2D*> textures_;
-    bool purgerRegistered_ = false;
 
-    // Loader thread and its queue; the callbacks stay on the main thread.
-    std::thread loader_;
-    std::mutex queueMutex_;
-    std::condition_variable queueReady_;
-    std::deque<Request> queue_;
+    // The loader decodes; requests and their callbacks stay on the main thread. Ids are never reused, so a
+    // decode of a dropped request that still arrives finds nothing to answer.
+    std::shared_ptr<Executor> loader_;
     std::map<uint64_t, Callbacks> pending_;
     uint64_t nextRequestId_ = 1;
 };

@@ -34,6 +34,12 @@ std::unordered_map<std::string, FontFace*>& faces() {
     return *table;
 }
 
+// Files that are not fonts, tried once; labels ask again whenever their font changes.
+std::unordered_set<std::string>& failedFiles() {
+    static std::unordered_set<std::string> failed;
+    return failed;
+}
+
 float pixels(FT_Pos value26d6) { return static_cast<float>(value26d6) / 64.0f; }
 
 void copyBitmap(const FT_Bitmap& bitmap, FontFace::Bitmap* out) {
@@ -57,14 +63,12 @@ void copyBitmap(const FT_Bitmap& bitmap, FontFace::Bitmap* out) {
 FontFace* FontFace::open(const std::string& fullPath) {
     auto found = faces().find(fullPath);
     if (found != faces().end()) return found->second;
-    // A file that is not a font is tried once; labels ask again whenever their font changes.
-    static std::unordered_set<std::string> failed;
-    if (failed.count(fullPath)) return nullptr;
+    if (failedFiles().count(fullPath)) return nullptr;
     FT_Library lib = library();
     FT_Face face = nullptr;
     if (!lib || fullPath.empty() || FT_New_Face(lib, fullPath.c_str(), 0, &face) != 0) {
         log("font: cannot open %s", fullPath.c_str());
-        failed.insert(fullPath);
+        failedFiles().insert(fullPath);
         return nullptr;
     }
     FT_Select_Charmap(face, FT_ENCODING_UNICODE);
@@ -76,6 +80,8 @@ FontFace* FontFace::open(const std::string& fullPath) {
 void FontFace::closeUnused() {
     releaseUnreferenced(faces());
 }
+
+void FontFace::forgetFailures() { failedFiles().clear(); }
 
 FontFace::FontFace(const std::string& path, void* face) : path_(path), face_(face) {}
 

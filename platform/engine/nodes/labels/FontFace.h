@@ -33,6 +33,8 @@ public:
     static FontFace* open(const std::string& fullPath);
     /// Closes the faces that nothing but the face table holds.
     static void closeUnused();
+    /// Forgets the files that could not be opened, so the next `open` tries them again.
+    static void forgetFailures();
     ~FontFace() override;
 
     const std::string& getPath() const { return path_; }

@@ -5,12 +5,12 @@
 #include <unordered_set>
 
 #include "base/Log.h"
-#include "engine/Director.h"
 #include "engine/GLProgramCache.h"
 #include "engine/Renderer.h"
 #include "engine/files/FileUtils.h"
 #include "engine/nodes/labels/BMFont.h"
 #include "engine/nodes/labels/FontAtlas.h"
+#include "engine/nodes/labels/FontFace.h"
 #include "engine/nodes/VertexHelpers.h"
 #include "engine/textures/GLProgramState.h"
 #include "engine/textures/Texture2D.h"
@@ -24,16 +24,6 @@ constexpr const char* kBundledSystemFont = "/usr/share/fonts/truetype/wqy/wqy-mi
 /// One command draws at most this many vertices (16-bit indices).
 constexpr size_t kMaxPassVertices = 65536;
 
-void registerFontPurgerOnce() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
-    Director::getInstance()->addCachePurger([] {
-        FontAtlas::purgeUnused();
-        BMFont::purgeUnused();
-    });
-}
-
 /// The full path of an existing file of the name, or "".
 std::string existingFile(const std::string& name) {
     if (name.empty()) return "";
@@ -42,9 +32,13 @@ std::string existingFile(const std::string& name) {
     return !fullPath.empty() && files->isFileExist(fullPath) ? fullPath : "";
 }
 
-void logMissingFontOnce(const std::string& name) {
+std::unordered_set<std::string>& loggedMissingFonts() {
     static std::unordered_set<std::string> logged;
-    if (logged.insert(name).second) log("label: font file %s not found", name.c_str());
+    return logged;
+}
+
+void logMissingFontOnce(const std::string& name) {
+    if (loggedMissingFonts().insert(name).second) log("label: font file %s not found", name.c_str());
 }
 
 int pixelSizeOf(float points) { return std::max(1, static_cast<int>(std::lround(points))); }
@@ -87,6 +81,17 @@ Label* Label::createWithBMFont(const std::string& fntFile, const std::string& te
                   [&](Label* label) { label->setBMFontFilePath(fntFile, imageOffset); });
 }
 
+void Label::purgeUnusedFonts() {
+    FontAtlas::purgeUnused();
+    BMFont::purgeUnused();
+}
+
+void Label::resetFontsForTesting() {
+    purgeUnusedFonts();
+    FontFace::forgetFailures();
+    loggedMissingFonts().clear();
+}
+
 Label::Label() = default;
 
 Label::~Label() {
@@ -97,7 +102,6 @@ Label::~Label() {
 
 bool Label::init() {
     if (!Node::init()) return false;
-    registerFontPurgerOnce();
     setAnchorPoint(Vec2(0.5f, 0.5f));
     updateFont();
     return true;

@@ -65,6 +65,12 @@ public:
                                    TextHAlignment hAlignment = TextHAlignment::LEFT, int maxLineWidth = 0,
                                    const Vec2& imageOffset = Vec2::ZERO);
 
+    /// Drops the fonts and glyph atlases no label holds (a director cache purge runs it).
+    static void purgeUnusedFonts();
+    /// As `purgeUnusedFonts`, and forgets the font files found missing or unreadable, so they are tried and
+    /// logged again. The tests' reset calls it.
+    static void resetFontsForTesting();
+
     Label();
     ~Label() override;
     bool init() override;

@@ -5,12 +5,15 @@
 namespace engine {
 namespace {
 
+constexpr const char* kDefaultFontName = "Arial";
+constexpr int kDefaultFontSize = 32;
+
 std::string& fontName() {
-    static std::string name = "Arial";
+    static std::string name = kDefaultFontName;
     return name;
 }
 
-int fontSize = 32;
+int fontSize = kDefaultFontSize;
 
 }  // namespace
 
@@ -89,5 +92,10 @@ const std::string& MenuItemFont::getFontName() { return fontName(); }
 void MenuItemFont::setFontSize(int size) { fontSize = size; }
 
 int MenuItemFont::getFontSize() { return fontSize; }
+
+void MenuItemFont::resetFontForTesting() {
+    fontName() = kDefaultFontName;
+    fontSize = kDefaultFontSize;
+}
 
 }  // namespace engine

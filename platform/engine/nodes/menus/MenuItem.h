@@ -66,6 +66,8 @@ public:
     static const std::string& getFontName();
     static void setFontSize(int size);
     static int getFontSize();
+    /// Back to "Arial" at 32 points. The tests' reset calls it.
+    static void resetFontForTesting();
 };
 
 }  // namespace engine

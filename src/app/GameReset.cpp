@@ -1,0 +1,12 @@
+#include "app/GameReset.h"
+
+#include "config/ConfigTables.h"
+#include "framework/GXFrameworkReset.h"
+#include "state/GameSaveData.h"
+
+void resetGameForTesting() {
+    // The game state goes first: a layer it still holds is freed while the engine is whole.
+    GameSaveData::destroy();
+    resetFrameworkForTesting();
+    ConfigTables::resetForTesting();
+}

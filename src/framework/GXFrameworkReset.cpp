@@ -1,0 +1,30 @@
+#include "framework/GXFrameworkReset.h"
+
+#include <cstdlib>
+
+#include "framework/GXBase.h"
+#include "framework/GXCanvas.h"
+#include "framework/GXSkeletonDataCache.h"
+#include "framework/GXUtils.h"
+#include "startup/EngineReset.h"
+
+namespace {
+
+/// The seed `std::rand` starts a process with.
+constexpr unsigned int kDefaultStandardSeed = 1;
+
+}  // namespace
+
+void resetFrameworkForTesting() {
+    // The engine goes first: its shutdown stops the workers that fill the skeleton-data cache and ends the
+    // scenes whose nodes hold skeleton data.
+    engine::resetEngineForTesting();
+    GXSkeletonDataCache::getInstance()->reset();
+    GXBase::resetTouchStateForTesting();
+    GXUtils::s_isCaptureScreen = false;
+    GXUtils::s_isCaptureScreenFrameSize = false;
+    GXUtils::s_isCaptureScreenOffset = engine::Vec2::ZERO;
+    GXUtils::resetSoundAndTimerStateForTesting();
+    GXCanvas::setUseRenderQueueMode(true);
+    std::srand(kDefaultStandardSeed);
+}
