@@ -143,17 +143,20 @@ TEST_F(TextureLoaderTest, OnAWorkerAPageOnlyFindsItsSizeAndTakesTheTextureAtItsF
 TEST_F(TextureLoaderTest, AWorkerReadsPageSizesWhileTheMainThreadPurges) {
     std::atomic<bool> stop{false};
     std::atomic<int> sized{0};
+    ASSERT_NE(cached("pages/page.png"), nullptr);
     std::thread worker([&] {
         while (!stop) {
             std::unique_ptr<Atlas> atlas = atlasOf("page.png");
             if (atlas && atlas->getPages()[0]->width == 32) ++sized;
         }
     });
-    for (int round = 0; round < 2000 && (round < 200 || sized == 0); ++round) {
-        EXPECT_NE(cached("pages/page.png"), nullptr);
+    // The worker's first read finds the page cached; the purges below then race its later reads.
+    for (long spins = 0; sized == 0 && spins < 100000000L; ++spins) std::this_thread::yield();
+    EXPECT_GT(sized, 0) << "the worker found the page while it was cached";
+    for (int round = 0; round < 200; ++round) {
         TextureCache::getInstance()->removeAllTextures();
+        EXPECT_NE(cached("pages/page.png"), nullptr);
     }
     stop = true;
     worker.join();
-    EXPECT_GT(sized, 0) << "the worker found the page while it was cached";
 }
