@@ -46,6 +46,11 @@ void GXButton::addTitleLabel(engine::Label* label) {
     getProtectedNode()->addChild(label, kTitleZOrder);
 }
 
+void GXButton::addTitleLabel(engine::Label* label, const engine::Color3B& textColor) {
+    label->setTextColor(engine::Color4B(textColor, 255));
+    addTitleLabel(label);
+}
+
 engine::Label* GXButton::ensureTitleLabel() {
     if (titleLabel_) return titleLabel_;
     engine::Label* label = engine::Label::create();
@@ -62,18 +67,12 @@ void GXButton::setTitle(const std::string& text) {
 
 void GXButton::setTitle(const std::string& text, const std::string& fontFile, float fontSize,
                         const engine::Color3B& color) {
-    if (titleLabel_) return;
-    engine::Label* label = engine::Label::createWithTTF(text, fontFile, fontSize);
-    label->setTextColor(engine::Color4B(color, 255));
-    addTitleLabel(label);
+    if (!titleLabel_) addTitleLabel(engine::Label::createWithTTF(text, fontFile, fontSize), color);
 }
 
 void GXButton::setTitleSystemFont(const std::string& text, const std::string& fontName, float fontSize,
                                   const engine::Color3B& color) {
-    if (titleLabel_) return;
-    engine::Label* label = engine::Label::createWithSystemFont(text, fontName, fontSize);
-    label->setTextColor(engine::Color4B(color, 255));
-    addTitleLabel(label);
+    if (!titleLabel_) addTitleLabel(engine::Label::createWithSystemFont(text, fontName, fontSize), color);
 }
 
 void GXButton::setTitleFont(const std::string& fontFile) {

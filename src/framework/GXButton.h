@@ -120,6 +120,8 @@ private:
     engine::Label* ensureTitleLabel();
     /// Centres the label on the button and puts it above the picture in the protected node.
     void addTitleLabel(engine::Label* label);
+    /// The same with the text colour, opaque.
+    void addTitleLabel(engine::Label* label, const engine::Color3B& textColor);
     /// Starts the action under the tag.
     void runTagged(engine::Action* action, int tag);
     /// The squash of a press, replacing a running bounce.

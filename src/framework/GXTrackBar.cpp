@@ -45,7 +45,9 @@ void GXTrackBar::setCount(int count) {
 }
 
 engine::Vec2 GXTrackBar::dotPosition(int index) const {
-    return engine::Vec2(static_cast<float>(index) * (markWidth_ + dotSpacing_), 0.0f);
+    // The step is the mark's width, whatever the dots' own width.
+    const float markWidth = markSprite_->getBoundingBox().size.width;
+    return engine::Vec2(static_cast<float>(index) * (markWidth + dotSpacing_), 0.0f);
 }
 
 void GXTrackBar::recreateSprites() {
@@ -59,8 +61,7 @@ void GXTrackBar::recreateSprites() {
     mark->setVisible(false);
     addChild(mark, kMarkZOrder, kMarkTag);
     const engine::Size markSize = mark->getBoundingBox().size;
-    markWidth_ = markSize.width;
-    setContentSize(engine::Size(static_cast<float>(count_) * markWidth_ +
+    setContentSize(engine::Size(static_cast<float>(count_) * markSize.width +
                                     static_cast<float>(count_ - 1) * dotSpacing_,
                                 markSize.height));
     for (int i = 0; i < count_; ++i) {

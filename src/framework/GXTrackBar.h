@@ -36,7 +36,7 @@ public:
     GXBase* clone(bool copyAll, bool cloneOthers) override;
 
 private:
-    /// Where dot `index` stands.
+    /// Where dot `index` stands; needs the mark.
     engine::Vec2 dotPosition(int index) const;
 
     int selectedIndex_ = -1;
@@ -46,6 +46,4 @@ private:
     float dotScale_ = 1.0f;
     float dotSpacing_ = 0.0f;
     GXSprite* markSprite_ = nullptr;
-    /// The mark's width as laid out, the step between dots less the spacing.
-    float markWidth_ = 0.0f;
 };
