@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "framework/GXBase.h"
+#include "framework/GXButton.h"
 #include "framework/GXCanvas.h"
 #include "framework/GXSkeletonDataCache.h"
 #include "framework/GXUtils.h"
@@ -21,6 +22,7 @@ void resetFrameworkForTesting() {
     engine::resetEngineForTesting();
     GXSkeletonDataCache::getInstance()->reset();
     GXBase::resetTouchStateForTesting();
+    GXButton::resetDefaultsForTesting();
     GXUtils::s_isCaptureScreen = false;
     GXUtils::s_isCaptureScreenFrameSize = false;
     GXUtils::s_isCaptureScreenOffset = engine::Vec2::ZERO;

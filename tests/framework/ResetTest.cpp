@@ -19,6 +19,7 @@
 #include "engine/files/UserDefault.h"
 #include "engine/textures/TextureCache.h"
 #include "framework/GXBase.h"
+#include "framework/GXButton.h"
 #include "framework/GXSkeletonDataCache.h"
 #include "java/JavaBridge.h"
 #include "java/TestJavaHost.h"
@@ -73,6 +74,9 @@ TEST(OneReset, ASecondAppSeesNothingOfTheFirst) {
         ConfigLanguageSetting::instance()->setCurLanguage(2);
         setJavaHost(&host);
         GXBase::globalMovingTouchId = 3;
+        GXButton::setDefaultClickAniType(GXButton::kClickAniSquash);
+        GXButton::setDefaultNormalAniType(GXButton::kNormalAniWobble);
+        GXButton::setDefaultClickSoundName("click");
         firstDraws = threeDraws();
         log("left behind by the first app");
         app.stepFrames(1);
@@ -106,6 +110,10 @@ TEST(OneReset, ASecondAppSeesNothingOfTheFirst) {
     EXPECT_EQ(ConfigLanguageSetting::instance()->getCurLanguage(), 1) << "nothing stored: the system's Chinese";
     EXPECT_EQ(javaHost(), nullptr);
     EXPECT_EQ(GXBase::globalMovingTouchId, -1);
+    GXButton* button = GXButton::create();
+    EXPECT_EQ(button->getClickAniType(), GXButton::kClickAniNone);
+    EXPECT_EQ(button->getNormalAniType(), GXButton::kNormalAniNone);
+    EXPECT_EQ(button->getClickSoundName(), "");
     EXPECT_EQ(threeDraws(), firstDraws) << "the same seed for every test";
     EXPECT_FALSE(app.logContains("left behind"));
     const std::vector<std::string> paths = FileUtils::getInstance()->getSearchPaths();
