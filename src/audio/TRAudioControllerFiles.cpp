@@ -98,12 +98,12 @@ void TRAudioControllerT<Row>::playBackgroundMusic(const std::string& key, float 
 
 template <typename Row>
 void TRAudioControllerT<Row>::setVolumeFadeTo(const std::string& key, float duration, float targetVolume, float delay,
-                                              bool stop, const std::function<void()>& callback) {
+                                              bool stopAtEnd, const std::function<void()>& callback) {
     const auto it = conParams.find(key);
     const int audioId = it == conParams.end() ? -1 : it->second.effectId;
-    GXUtils::setEffectVolumeFadeTo(audioId, duration, targetVolume, delay, stop, [this, stop, key, callback] {
+    GXUtils::setEffectVolumeFadeTo(audioId, duration, targetVolume, delay, stopAtEnd, [this, stopAtEnd, key, callback] {
         // The key may have been stopped, replayed or dropped meanwhile: its state at the end counts.
-        if (stop) this->stop(key);
+        if (stopAtEnd) stop(key);
         if (callback) callback();
     });
 }

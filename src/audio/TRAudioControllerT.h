@@ -50,6 +50,7 @@ bool isSoundKeyKnown(const std::string& key);
 template <typename Row>
 class TRAudioControllerT : public engine::Ref {
 public:
+    /// No play state, file count or pick position; the tick waits for the first `play`.
     TRAudioControllerT() = default;
     /// Unschedules the tick when it was scheduled.
     ~TRAudioControllerT() override;
@@ -99,8 +100,8 @@ public:
     /// music already playing that file goes on. A key without row changes nothing.
     void playBackgroundMusic(const std::string& key, float volume);
     /// Fades the key's latest sound from its current volume to the target after the delay; at the end,
-    /// with `stop`, the key is finished and its sound stopped, then the callback (may be empty) runs.
-    void setVolumeFadeTo(const std::string& key, float duration, float targetVolume, float delay, bool stop,
+    /// with `stopAtEnd`, the key is finished and its sound stopped, then the callback (may be empty) runs.
+    void setVolumeFadeTo(const std::string& key, float duration, float targetVolume, float delay, bool stopAtEnd,
                          const std::function<void()>& callback);
 
     /// Forgets every play state, file count and pick position and the tick, as at process start. Tests.
