@@ -1,5 +1,6 @@
 #include "app/GameReset.h"
 
+#include "app/Common.h"
 #include "config/ConfigTables.h"
 #include "framework/GXFrameworkReset.h"
 #include "state/GameSaveData.h"
@@ -7,6 +8,8 @@
 void resetGameForTesting() {
     // The game state goes first: a layer it still holds is freed while the engine is whole.
     GameSaveData::destroy();
+    // The controller's tick is unscheduled while the director still holds it.
+    Common::sound.resetForTesting();
     resetFrameworkForTesting();
     ConfigTables::resetForTesting();
 }

@@ -29,4 +29,11 @@ std::string padded(int64_t number, int digits) {
     return text;
 }
 
+void splitAt(const std::string& text, char separator, std::vector<std::string>& pieces) {
+    size_t from = 0;
+    for (size_t match; (match = text.find(separator, from)) != std::string::npos; from = match + 1)
+        pieces.push_back(text.substr(from, match - from));
+    pieces.push_back(text.substr(from));
+}
+
 }  // namespace gxtext

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Number reading shared by the GXUtils parsers: C-library style (leading blanks, sign, the longest
 // valid prefix, 0 when there is none), never reading past the given text.
@@ -15,5 +16,11 @@ float readFloat(const std::string& text);
 std::string slice(const std::string& text, size_t from, size_t to);
 /// The number in decimal, zero-padded to at least `digits` characters (a minus sign is one of them).
 std::string padded(int64_t number, int digits);
+
+// ---- one-character cuts of joined lists ----
+
+/// Appends the pieces between the separators (the list is not cleared), empty pieces included: "" gives
+/// one empty piece, "a:" gives "a" and "".
+void splitAt(const std::string& text, char separator, std::vector<std::string>& pieces);
 
 }  // namespace gxtext

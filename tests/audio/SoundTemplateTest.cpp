@@ -7,6 +7,7 @@
 
 #include "audio/SoundTemplate.h"
 #include "config/LanguageFixture.h"
+#include "framework/GXUtilsNumberText.h"
 
 namespace {
 
@@ -14,10 +15,7 @@ using Table = ConfigDataTemplate<SoundTemplate>;
 
 std::vector<std::string> split(const std::string& text, char separator) {
     std::vector<std::string> parts;
-    size_t start = 0;
-    for (size_t end; (end = text.find(separator, start)) != std::string::npos; start = end + 1)
-        parts.push_back(text.substr(start, end - start));
-    parts.push_back(text.substr(start));
+    gxtext::splitAt(text, separator, parts);
     return parts;
 }
 

@@ -1,0 +1,3 @@
+#include "app/Common.h"
+
+TRAudioControllerT<SoundTemplate> Common::sound;
