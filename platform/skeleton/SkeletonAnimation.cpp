@@ -68,7 +68,8 @@ bool SkeletonAnimation::initWithData(const SkeletonData* data) {
     stateData_ = std::make_unique<AnimationStateData>(*data);
     skeleton_ = std::make_unique<Skeleton>(*data);
     state_ = std::make_unique<AnimationState>(*stateData_);
-    state_->setListener([this](TrackEntry& entry, AnimationEventType type, const SkeletonEvent* event, int loopCount) {
+    state_->setListener([this](TrackEntry& entry, AnimationEventType type, const SkeletonEvent* event,
+                               int loopCount) {
         onAnimationStateEvent(entry.getTrackIndex(), type, event, loopCount);
     });
     skeleton_->updateWorldTransform();
@@ -138,7 +139,8 @@ SkeletonAnimation::Listeners* SkeletonAnimation::listenersFor(TrackEntry* entry)
     if (!entry) return nullptr;
     const auto found = entryListeners_.find(entry);
     if (found != entryListeners_.end()) return &found->second;
-    entry->setListener([this](TrackEntry& delivered, AnimationEventType type, const SkeletonEvent* event, int loopCount) {
+    entry->setListener([this](TrackEntry& delivered, AnimationEventType type, const SkeletonEvent* event,
+                              int loopCount) {
         onTrackEntryEvent(delivered, type, event, loopCount);
         // The entry is freed once this event has been delivered.
         if (type == AnimationEventType::Dispose) entryListeners_.erase(&delivered);

@@ -108,9 +108,11 @@ public:
     void setTrackEventListener(TrackEntry* entry, EventListener listener);
 
     /// Every state event: calls the node's listener for start, end, complete and event.
-    virtual void onAnimationStateEvent(int trackIndex, AnimationEventType type, const SkeletonEvent* event, int loopCount);
+    virtual void onAnimationStateEvent(int trackIndex, AnimationEventType type, const SkeletonEvent* event,
+                                       int loopCount);
     /// Every event of an entry with listeners set through the node: calls that entry's listener.
-    virtual void onTrackEntryEvent(TrackEntry& entry, AnimationEventType type, const SkeletonEvent* event, int loopCount);
+    virtual void onTrackEntryEvent(TrackEntry& entry, AnimationEventType type, const SkeletonEvent* event,
+                                   int loopCount);
 
     /// Source and destination factors; premultiplied alpha by default, and vertex colours are then
     /// premultiplied too (any blend with source factor ONE).
@@ -144,8 +146,8 @@ private:
 
     bool initWithOwnedData(std::unique_ptr<SkeletonData> data, const std::string& skeletonFile);
     Listeners* listenersFor(TrackEntry* entry);
-    static void dispatch(const Listeners& listeners, int trackIndex, AnimationEventType type, const SkeletonEvent* event,
-                         int loopCount);
+    static void dispatch(const Listeners& listeners, int trackIndex, AnimationEventType type,
+                         const SkeletonEvent* event, int loopCount);
     Drawing& nextDrawing();
 
     // Declared so that what depends on the data goes first.

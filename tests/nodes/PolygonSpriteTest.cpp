@@ -2,8 +2,8 @@
 
 #include "base/Log.h"
 #include "engine/nodes/PolygonSprite.h"
-#include "engine/textures/Texture2D.h"
 #include "engine/nodes/Triangulation.h"
+#include "engine/textures/Texture2D.h"
 #include "support/TexturesFixture.h"
 
 using namespace engine;

@@ -3,11 +3,11 @@
 #include <functional>
 
 #include "base/Log.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/render/BuiltinShaders.h"
 #include "engine/render/GLProgram.h"
 #include "engine/render/GLProgramCache.h"
-#include "engine/render/BuiltinShaders.h"
 #include "engine/render/GLProgramState.h"
-#include "engine/nodes/Sprite.h"
 #include "engine/textures/Texture2D.h"
 #include "support/TexturesFixture.h"
 

@@ -30,7 +30,8 @@ class AnimationStateTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(fixture.data);
-        state.setListener([this](TrackEntry& entry, AnimationEventType type, const SkeletonEvent* event, int loopCount) {
+        state.setListener([this](TrackEntry& entry, AnimationEventType type, const SkeletonEvent* event,
+                                 int loopCount) {
             std::string line = std::string(typeName(type)) + " " + entry.getAnimation().getName();
             if (event) line += " " + event->data->name + ":" + event->stringValue;
             if (type == AnimationEventType::Complete) line += " " + std::to_string(loopCount);

@@ -26,7 +26,8 @@ public:
     }
     ~RecordingNode() override { lines_->push_back("destroyed"); }
 
-    void onAnimationStateEvent(int trackIndex, AnimationEventType type, const SkeletonEvent* event, int loopCount) override {
+    void onAnimationStateEvent(int trackIndex, AnimationEventType type, const SkeletonEvent* event,
+                               int loopCount) override {
         SkeletonAnimation::onAnimationStateEvent(trackIndex, type, event, loopCount);
         lines_->push_back("hook " + std::to_string(trackIndex) + " type " + std::to_string(static_cast<int>(type)));
     }

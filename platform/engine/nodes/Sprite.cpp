@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "engine/render/GLProgramCache.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/GLProgramState.h"
+#include "engine/render/Renderer.h"
 #include "engine/textures/SpriteFrame.h"
 #include "engine/textures/SpriteFrameCache.h"
 #include "engine/textures/Texture2D.h"
