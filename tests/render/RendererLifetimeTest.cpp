@@ -1,33 +1,15 @@
-#include <functional>
 #include <string>
 
 #include "engine/nodes/Sprite.h"
 #include "engine/render/Renderer.h"
+#include "render/CommandNode.h"
 #include "support/TexturesFixture.h"
 
 using namespace engine;
 using namespace texturetest;
+using rendertest::CommandNode;
 
 namespace {
-
-/// Runs a function as a custom command where it is visited.
-class CommandNode : public Node {
-public:
-    static CommandNode* create(std::function<void()> fn) {
-        auto* node = createAutoreleased<CommandNode>();
-        node->fn_ = std::move(fn);
-        return node;
-    }
-    void draw(Renderer* renderer, const Mat4& transform, uint32_t flags) override {
-        command_.init(globalZOrder_, transform, flags);
-        command_.func = fn_;
-        renderer->addCommand(&command_);
-    }
-
-private:
-    std::function<void()> fn_;
-    CustomCommand command_;
-};
 
 // Inside the red top-left quadrant of a 40 x 20 quadrants picture centred at (100, 100).
 const Vec2 kRedPoint(90, 105);
