@@ -2,7 +2,7 @@
 
 #include "engine/Director.h"
 #include "engine/Node.h"
-#include "engine/Renderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "support/TestApp.h"

@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/Director.h"
-#include "engine/GLProgram.h"
-#include "engine/Renderer.h"
+#include "engine/render/GLProgram.h"
+#include "engine/render/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/textures/TextureCache.h"
 #include "skeleton/AnimationState.h"

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "engine/Director.h"
-#include "engine/GLProgram.h"
-#include "engine/Renderer.h"
+#include "engine/render/GLProgram.h"
+#include "engine/render/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/textures/Image.h"
-#include "engine/textures/Sprite.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/textures/TextureCache.h"
 #include "support/ImageFixtures.h"
 #include "support/TempDir.h"

@@ -9,6 +9,7 @@
 
 #include "base/Log.h"
 #include "desktop/GLViewDesktop.h"
+#include "desktop/SdlAudioOutput.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
 
@@ -59,7 +60,7 @@ int runDesktopLoop(Application& application, const DesktopLoopDef& def) {
     engineDef.viewFactory = [width = def.width, height = def.height](const std::string& title) -> GLView* {
         return GLViewDesktop::create(title, width, height);
     };
-    engineDef.audioOutput = AudioOutputKind::DESKTOP;
+    engineDef.audioOutputFactory = []() -> std::unique_ptr<AudioOutput> { return SdlAudioOutput::open(); };
     if (!startEngine(engineDef)) return 1;
     const int exitCode = launchAndRun(application, def);
     shutdownEngine();

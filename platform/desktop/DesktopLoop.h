@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/GLView.h"
 #include "startup/EngineStartup.h"
 
 namespace engine {
@@ -9,8 +10,8 @@ class Application;
 /// Settings of the desktop main loop.
 struct DesktopLoopDef {
     /// Size of the window in pixels.
-    int width = 1363;
-    int height = 768;
+    int width = kDefaultViewWidth;
+    int height = kDefaultViewHeight;
     /// Stops after this many frames (0: until the window closes or the director ends); tests use it.
     unsigned int maxFrames = 0;
     /// How the engine starts (files, frame interval, executor); the loop puts in its window factory and the

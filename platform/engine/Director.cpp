@@ -6,7 +6,7 @@
 #include "engine/ActionManager.h"
 #include "engine/EventDispatcher.h"
 #include "engine/GLView.h"
-#include "engine/Renderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 
@@ -216,12 +216,19 @@ void Director::reset() {
     actionManager_->removeAllActions();
     eventDispatcher_->removeAllEventListeners();
     eventDispatcher_->setEnabled(true);
-    renderer_->discardQueuedCommands();
     AutoreleasePool::getInstance()->clear();
     for (auto& stack : stacks_) stack.assign(1, Mat4::IDENTITY);
     invalid_ = paused_ = ended_ = false;
     totalFrames_ = 0;
+    replaceRenderer();
     setOpenGLView(nullptr);
+}
+
+void Director::replaceRenderer() {
+    // The renderer's GL buffers belong to the view's context: deleted while it is current.
+    if (glView_ && glView_->isOpenGLReady()) glView_->makeCurrent();
+    delete renderer_;
+    renderer_ = new Renderer();
 }
 
 }  // namespace engine

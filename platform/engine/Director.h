@@ -115,13 +115,15 @@ public:
     void removeHooks();
 
     /// Ends the running scenes, runs the functions queued from other threads, and forgets all timers, actions,
-    /// listeners, scenes and the renderer's queued commands (a fresh start). The engine's own systems and the
-    /// hooks stay.
+    /// listeners, scenes and the renderer (queued commands and GL buffers; a fresh one replaces it) for a fresh
+    /// start. The engine's other systems and the hooks stay.
     void reset();
 
 private:
     Director();
     void setNextScene();
+    /// Deletes the renderer with the view's context current and makes a fresh one.
+    void replaceRenderer();
 
     Scene* runningScene_ = nullptr;
     Scene* nextScene_ = nullptr;

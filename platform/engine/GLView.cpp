@@ -22,8 +22,8 @@ std::function<GLView*(const std::string&)>& viewFactory() {
 }  // namespace
 
 GLView* GLView::create(const std::string& title) {
-    // Without a window system the view is off-screen at the game's design size.
-    return viewFactory() ? viewFactory()(title) : GLViewHeadless::create(title, 1363, 768);
+    return viewFactory() ? viewFactory()(title)
+                         : GLViewHeadless::create(title, kDefaultViewWidth, kDefaultViewHeight);
 }
 
 void GLView::recordContextLimits() {

@@ -20,6 +20,10 @@ struct GLContextAttrs {
     int redBits = 8, greenBits = 8, blueBits = 8, alphaBits = 8, depthBits = 24, stencilBits = 8;
 };
 
+/// The frame size in pixels of a view the start-up is given no size for (a game passes its own).
+inline constexpr int kDefaultViewWidth = 960;
+inline constexpr int kDefaultViewHeight = 640;
+
 /// The window the engine draws into, in frame pixels, with the design resolution mapped onto it.
 /// Frame points: x right, y down from the top-left corner, as the system reports touches.
 class GLView : public Ref {
@@ -30,7 +34,7 @@ public:
     /// elsewhere); autoreleased, or null when no GL context can be had.
     static GLView* create(const std::string& title);
     /// Sets what `create` makes (the engine start-up installs the one it is given); an empty factory restores
-    /// the default, an off-screen view at 1363 x 768.
+    /// the default, an off-screen view of the default size.
     static void setViewFactory(std::function<GLView*(const std::string& title)> factory);
 
     virtual bool isOpenGLReady() const = 0;

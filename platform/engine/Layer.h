@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/RenderCommand.h"
+#include "engine/render/RenderCommand.h"
 #include "engine/Node.h"
 
 namespace engine {

@@ -6,12 +6,12 @@
 #include "engine/ActionManager.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
-#include "engine/Renderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "engine/Touch.h"
 #include "engine/WeakNode.h"
-#include "engine/textures/GLProgramState.h"
+#include "engine/render/GLProgramState.h"
 
 namespace engine {
 namespace {

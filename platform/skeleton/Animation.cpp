@@ -17,7 +17,7 @@ void Animation::apply(Skeleton& skeleton, float time, bool loop, float alpha) co
     for (const auto& timeline : timelines_) timeline->apply(skeleton, time, alpha);
 }
 
-void Animation::collectEvents(float fromTime, float toTime, bool loop, std::vector<const Event*>& out) const {
+void Animation::collectEvents(float fromTime, float toTime, bool loop, std::vector<const SkeletonEvent*>& out) const {
     auto collectAll = [&](float from, float to) {
         for (const auto& timeline : timelines_)
             if (timeline->getType() == TimelineType::Event)

@@ -10,7 +10,7 @@
 namespace engine {
 
 class Skeleton;
-struct Event;
+struct SkeletonEvent;
 
 class Animation {
 public:
@@ -30,7 +30,7 @@ public:
     /// Appends the events keyed in (`fromTime`, `toTime`], both in track time; a looping
     /// animation also fires the keys it passes again after wrapping. A negative `fromTime`
     /// takes in a key at 0.
-    void collectEvents(float fromTime, float toTime, bool loop, std::vector<const Event*>& out) const;
+    void collectEvents(float fromTime, float toTime, bool loop, std::vector<const SkeletonEvent*>& out) const;
 
 private:
     std::string name_;

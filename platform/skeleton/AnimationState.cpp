@@ -203,9 +203,9 @@ void AnimationState::advance(TrackEntry& entry, float delta) {
         return;
     }
     if (delta > 0) {
-        std::vector<const Event*> events;
+        std::vector<const SkeletonEvent*> events;
         entry.animation_.collectEvents(entry.eventTime_, after, entry.loop_, events);
-        for (const Event* event : events) queue(&entry, AnimationEventType::Event, event);
+        for (const SkeletonEvent* event : events) queue(&entry, AnimationEventType::Event, event);
         entry.eventTime_ = after;
     }
     const float duration = entry.animation_.getDuration();
@@ -236,7 +236,7 @@ void AnimationState::disposeQueue(TrackEntry* first) {
     }
 }
 
-void AnimationState::queue(TrackEntry* entry, AnimationEventType type, const Event* event) {
+void AnimationState::queue(TrackEntry* entry, AnimationEventType type, const SkeletonEvent* event) {
     pending_.push_back({entry, type, event, entry->loopCount_});
 }
 

@@ -64,7 +64,7 @@ private:
     struct PendingEvent {
         TrackEntry* entry;
         AnimationEventType type;
-        const Event* event;
+        const SkeletonEvent* event;
         int loopCount;
     };
 
@@ -75,7 +75,7 @@ private:
     void advance(TrackEntry& entry, float delta);
     void endEntry(TrackEntry* entry);
     void disposeQueue(TrackEntry* first);
-    void queue(TrackEntry* entry, AnimationEventType type, const Event* event = nullptr);
+    void queue(TrackEntry* entry, AnimationEventType type, const SkeletonEvent* event = nullptr);
     void deliver();
 
     const AnimationStateData& data_;

@@ -8,8 +8,8 @@
 #include "skeleton/SkeletonData.h"
 #include "skeleton/SkeletonJson.h"
 #include "skeleton/SkeletonTextureLoader.h"
-#include "engine/GLProgramCache.h"
-#include "engine/textures/GLProgramState.h"
+#include "engine/render/GLProgramCache.h"
+#include "engine/render/GLProgramState.h"
 
 namespace engine {
 
@@ -68,7 +68,8 @@ bool SkeletonAnimation::initWithData(const SkeletonData* data) {
     stateData_ = std::make_unique<AnimationStateData>(*data);
     skeleton_ = std::make_unique<Skeleton>(*data);
     state_ = std::make_unique<AnimationState>(*stateData_);
-    state_->setListener([this](TrackEntry& entry, AnimationEventType type, const Event* event, int loopCount) {
+    state_->setListener([this](TrackEntry& entry, AnimationEventType type, const SkeletonEvent* event,
+                               int loopCount) {
         onAnimationStateEvent(entry.getTrackIndex(), type, event, loopCount);
     });
     skeleton_->updateWorldTransform();
@@ -138,7 +139,8 @@ SkeletonAnimation::Listeners* SkeletonAnimation::listenersFor(TrackEntry* entry)
     if (!entry) return nullptr;
     const auto found = entryListeners_.find(entry);
     if (found != entryListeners_.end()) return &found->second;
-    entry->setListener([this](TrackEntry& delivered, AnimationEventType type, const Event* event, int loopCount) {
+    entry->setListener([this](TrackEntry& delivered, AnimationEventType type, const SkeletonEvent* event,
+                              int loopCount) {
         onTrackEntryEvent(delivered, type, event, loopCount);
         // The entry is freed once this event has been delivered.
         if (type == AnimationEventType::Dispose) entryListeners_.erase(&delivered);
@@ -163,7 +165,7 @@ void SkeletonAnimation::setTrackEventListener(TrackEntry* entry, EventListener l
 }
 
 void SkeletonAnimation::dispatch(const Listeners& listeners, int trackIndex, AnimationEventType type,
-                                 const Event* event, int loopCount) {
+                                 const SkeletonEvent* event, int loopCount) {
     // Copied first: a listener may replace itself.
     switch (type) {
         case AnimationEventType::Start:
@@ -184,12 +186,12 @@ void SkeletonAnimation::dispatch(const Listeners& listeners, int trackIndex, Ani
     }
 }
 
-void SkeletonAnimation::onAnimationStateEvent(int trackIndex, AnimationEventType type, const Event* event,
+void SkeletonAnimation::onAnimationStateEvent(int trackIndex, AnimationEventType type, const SkeletonEvent* event,
                                               int loopCount) {
     dispatch(listeners_, trackIndex, type, event, loopCount);
 }
 
-void SkeletonAnimation::onTrackEntryEvent(TrackEntry& entry, AnimationEventType type, const Event* event,
+void SkeletonAnimation::onTrackEntryEvent(TrackEntry& entry, AnimationEventType type, const SkeletonEvent* event,
                                           int loopCount) {
     const auto found = entryListeners_.find(&entry);
     if (found != entryListeners_.end()) dispatch(found->second, entry.getTrackIndex(), type, event, loopCount);

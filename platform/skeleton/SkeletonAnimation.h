@@ -3,7 +3,7 @@
 // the shown attachments as textured triangles.
 
 #include "engine/Node.h"
-#include "engine/textures/TrianglesCommand.h"
+#include "engine/render/TrianglesCommand.h"
 #include "skeleton/AnimationState.h"
 #include "skeleton/SkeletonTriangles.h"
 
@@ -38,7 +38,7 @@ public:
     /// Called with the track index and the passes completed so far.
     using CompleteListener = std::function<void(int trackIndex, int loopCount)>;
     /// Called with the track index and the event key that was passed.
-    using EventListener = std::function<void(int trackIndex, const Event& event)>;
+    using EventListener = std::function<void(int trackIndex, const SkeletonEvent& event)>;
 
     /// Reads the skeleton file at the scale with an atlas the caller keeps alive longer than the node; the
     /// node owns the data. Null (logged) when the file cannot be read.
@@ -108,9 +108,11 @@ public:
     void setTrackEventListener(TrackEntry* entry, EventListener listener);
 
     /// Every state event: calls the node's listener for start, end, complete and event.
-    virtual void onAnimationStateEvent(int trackIndex, AnimationEventType type, const Event* event, int loopCount);
+    virtual void onAnimationStateEvent(int trackIndex, AnimationEventType type, const SkeletonEvent* event,
+                                       int loopCount);
     /// Every event of an entry with listeners set through the node: calls that entry's listener.
-    virtual void onTrackEntryEvent(TrackEntry& entry, AnimationEventType type, const Event* event, int loopCount);
+    virtual void onTrackEntryEvent(TrackEntry& entry, AnimationEventType type, const SkeletonEvent* event,
+                                   int loopCount);
 
     /// Source and destination factors; premultiplied alpha by default, and vertex colours are then
     /// premultiplied too (any blend with source factor ONE).
@@ -144,8 +146,8 @@ private:
 
     bool initWithOwnedData(std::unique_ptr<SkeletonData> data, const std::string& skeletonFile);
     Listeners* listenersFor(TrackEntry* entry);
-    static void dispatch(const Listeners& listeners, int trackIndex, AnimationEventType type, const Event* event,
-                         int loopCount);
+    static void dispatch(const Listeners& listeners, int trackIndex, AnimationEventType type,
+                         const SkeletonEvent* event, int loopCount);
     Drawing& nextDrawing();
 
     // Declared so that what depends on the data goes first.

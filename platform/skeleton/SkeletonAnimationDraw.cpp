@@ -1,7 +1,7 @@
 #include "skeleton/SkeletonAnimation.h"
 
 #include "engine/Director.h"
-#include "engine/Renderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/textures/Texture2D.h"
 #include "skeleton/Skeleton.h"
 

@@ -4,7 +4,7 @@
 
 #include "skeleton/Animation.h"
 #include "skeleton/BoneData.h"
-#include "skeleton/Event.h"
+#include "skeleton/SkeletonEvent.h"
 #include "skeleton/Skin.h"
 #include "skeleton/SlotData.h"
 

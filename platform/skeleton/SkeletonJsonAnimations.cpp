@@ -177,7 +177,7 @@ bool SkeletonJson::readEventTimeline(Json* map, const SkeletonData& data, const 
         auto timeline = std::make_unique<EventTimeline>(events->size);
         int frame = 0;
         for (Json* key = events->child; key; key = key->next, ++frame) {
-            Event event;
+            SkeletonEvent event;
             event.data = data.findEvent(jsonText(key, "name"));
             if (!event.data) return fail(owner + ": event not found: " + jsonText(key, "name"));
             event.time = keyTime(key);

@@ -3,7 +3,7 @@
 // runs that each draw from one page texture.
 
 #include "base/Color.h"
-#include "engine/textures/VertexTypes.h"
+#include "engine/render/VertexTypes.h"
 
 #include <cstddef>
 #include <vector>

@@ -7,7 +7,7 @@ namespace engine {
 
 class Animation;
 class TrackEntry;
-struct Event;
+struct SkeletonEvent;
 
 /// What happened to a track entry. Start is 0; the others follow in this order.
 enum class AnimationEventType { Start = 0, Interrupt, End, Complete, Dispose, Event };
@@ -15,7 +15,7 @@ enum class AnimationEventType { Start = 0, Interrupt, End, Complete, Dispose, Ev
 /// Called for every event of an entry: `event` is set for `AnimationEventType::Event` only;
 /// `loopCount` is the number of passes the entry has completed.
 using AnimationStateListener =
-    std::function<void(TrackEntry& entry, AnimationEventType type, const Event* event, int loopCount)>;
+    std::function<void(TrackEntry& entry, AnimationEventType type, const SkeletonEvent* event, int loopCount)>;
 
 /// Entries belong to their animation state; one is freed right after its dispose event has been
 /// delivered, so a pointer to it is good until then.

@@ -42,11 +42,6 @@ void configureFiles(const EngineDefinition& definition) {
     files->purgeCachedEntries();
 }
 
-void installOutput(AudioOutputKind kind) {
-    if (kind == AudioOutputKind::DESKTOP) AudioEngine::useDesktopOutput();
-    else AudioEngine::useNullOutput();
-}
-
 // At-exit handlers belong to the process, not to one start-up: the first start-up registers the flush.
 void flushStoreAtExit() {
     static bool registered = false;
@@ -80,7 +75,7 @@ bool startEngine(const EngineDefinition& definition) {
 
     Director* director = Director::getInstance();
     director->setAnimationInterval(definition.frameInterval);
-    installOutput(definition.audioOutput);
+    AudioEngine::useOutput(definition.audioOutputFactory ? definition.audioOutputFactory() : nullptr);
     AudioEngine::scheduleSystemUpdate(director->getScheduler());
     director->addCachePurger([] {
         // Frames hold their textures, so they go first.

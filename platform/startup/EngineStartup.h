@@ -8,16 +8,11 @@
 
 #include "base/Geometry.h"
 #include "engine/GLView.h"
+#include "engine/audio/AudioOutput.h"
 
 namespace engine {
 
 class Executor;
-
-/// Where the engine's sound goes.
-enum class AudioOutputKind {
-    NONE,     ///< a null device that still advances time (tests)
-    DESKTOP,  ///< the desktop's sound device, or a null device with a log line when none opens
-};
 
 /// How the engine starts. Every field has a default that starts a headless engine without sound.
 struct EngineDefinition {
@@ -27,7 +22,7 @@ struct EngineDefinition {
     std::vector<std::string> searchPaths;
     /// The per-user writable folder (and with it the key-value store); empty: the default folder.
     std::string writablePath;
-    /// Makes the GL view for `GLView::create`; empty: an off-screen view at 1363 x 768.
+    /// Makes the GL view for `GLView::create`; empty: an off-screen view of the default size.
     std::function<GLView*(const std::string& title)> viewFactory;
     /// Whether the start-up opens the view itself (tests). Otherwise the application opens it when it
     /// launches, after asking for its GL context bits, and sets its own design resolution.
@@ -39,7 +34,9 @@ struct EngineDefinition {
     ResolutionPolicy resolutionPolicy = ResolutionPolicy::FIXED_HEIGHT;
     /// Seconds per frame.
     float frameInterval = 1.0f / 60.0f;
-    AudioOutputKind audioOutput = AudioOutputKind::NONE;
+    /// Opens where the engine's sound goes (the desktop start-up gives its sound device); empty, or a null
+    /// result (a device that did not open): a null device that still advances time.
+    std::function<std::unique_ptr<AudioOutput>()> audioOutputFactory;
     /// Makes the executor of background work with the given number of workers; empty: real worker threads.
     /// Tests give one that runs the work when the test says so.
     std::function<std::shared_ptr<Executor>(int workers)> executorFactory;

@@ -4,7 +4,7 @@
 #include "base/Color.h"
 #include "base/Geometry.h"
 #include "engine/Node.h"
-#include "engine/RenderCommand.h"
+#include "engine/render/RenderCommand.h"
 
 /// Coloured 3D line segments in the node's own space, kept until `clear`, drawn as GL lines with the depth
 /// test on and the engine's position-colour program through a GL vertex buffer (and a vertex array object

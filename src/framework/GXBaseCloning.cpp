@@ -1,7 +1,7 @@
 #include "engine/Layer.h"
 #include "engine/Node.h"
 #include "engine/nodes/Scale9Sprite.h"
-#include "engine/textures/Sprite.h"
+#include "engine/nodes/Sprite.h"
 #include "framework/GXBase.h"
 
 namespace {

@@ -1,7 +1,7 @@
-#include "engine/GLProgramCache.h"
+#include "engine/render/GLProgramCache.h"
 #include "engine/Node.h"
-#include "engine/textures/GLProgramState.h"
-#include "engine/textures/Sprite.h"
+#include "engine/render/GLProgramState.h"
+#include "engine/nodes/Sprite.h"
 #include "framework/GXSpriteShaderGray.h"
 #include "framework/GXBase.h"
 

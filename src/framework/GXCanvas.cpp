@@ -4,10 +4,10 @@
 
 #include "base/Ref.h"
 #include "engine/Director.h"
-#include "engine/Renderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/textures/Image.h"
 #include "engine/textures/RenderTexture.h"
-#include "engine/textures/Sprite.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/textures/Texture2D.h"
 #include "framework/GXPen.h"
 #include "framework/GXUtils.h"

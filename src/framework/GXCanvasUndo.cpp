@@ -1,7 +1,7 @@
 #include "android/log.h"
 #include "engine/textures/Image.h"
 #include "engine/textures/RenderTexture.h"
-#include "engine/textures/Sprite.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/textures/Texture2D.h"
 #include "framework/GXCanvas.h"
 

@@ -5,7 +5,7 @@
 #include "base/Geometry.h"
 #include "base/Mat4.h"
 #include "engine/Layer.h"
-#include "engine/RenderCommand.h"
+#include "engine/render/RenderCommand.h"
 #include "framework/GXBase.h"
 #include "framework/GXProtectedNodeHost.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/Director.h"
 #include "engine/GLView.h"
-#include "engine/Renderer.h"
+#include "engine/render/Renderer.h"
 #include "framework/GXLayer.h"
 #include "framework/GXUtils.h"
 

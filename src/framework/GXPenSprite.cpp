@@ -5,9 +5,9 @@
 #include <cstddef>
 
 #include "base/Ref.h"
-#include "engine/GLProgramCache.h"
-#include "engine/GLStateCache.h"
-#include "engine/textures/GLProgramState.h"
+#include "engine/render/GLProgramCache.h"
+#include "engine/render/GLStateCache.h"
+#include "engine/render/GLProgramState.h"
 #include "engine/textures/Texture2D.h"
 #include "framework/GXCanvas.h"
 

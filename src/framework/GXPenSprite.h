@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/textures/Sprite.h"
+#include "engine/nodes/Sprite.h"
 
 namespace engine {
 class Texture2D;

@@ -81,7 +81,7 @@ void GXSkeletonAnimation::update(float dt) {
 }
 
 void GXSkeletonAnimation::onAnimationStateEvent(int trackIndex, engine::AnimationEventType type,
-                                                const engine::Event* event, int loopCount) {
+                                                const engine::SkeletonEvent* event, int loopCount) {
     engine::SkeletonAnimation::onAnimationStateEvent(trackIndex, type, event, loopCount);
     if (type != engine::AnimationEventType::Start) return;
     if (const engine::TrackEntry* current = getCurrent(trackIndex))

@@ -227,7 +227,7 @@ public:
     // ---- engine hooks ----
 
     /// The runtime's listeners first; a start also records the track's animation name.
-    void onAnimationStateEvent(int trackIndex, engine::AnimationEventType type, const engine::Event* event,
+    void onAnimationStateEvent(int trackIndex, engine::AnimationEventType type, const engine::SkeletonEvent* event,
                                int loopCount) override;
     /// With a rotation, the node-space box through the node-to-parent transform; else the runtime's box.
     engine::Rect getBoundingBox() const override;

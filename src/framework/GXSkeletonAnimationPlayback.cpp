@@ -63,7 +63,7 @@ float GXSkeletonAnimation::getAnimationEventTime(const std::string& animationNam
     }
     for (size_t i = first; i < end; ++i) {
         if (timelines[i]->getType() != engine::TimelineType::Event) continue;
-        for (const engine::Event& key : static_cast<const engine::EventTimeline&>(*timelines[i]).getEvents()) {
+        for (const engine::SkeletonEvent& key : static_cast<const engine::EventTimeline&>(*timelines[i]).getEvents()) {
             if (!key.data || key.data->name != eventName) continue;
             if (stringValue && key.stringValue != stringValue) continue;
             return key.time;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "base/Geometry.h"
-#include "engine/textures/Sprite.h"
+#include "engine/nodes/Sprite.h"
 #include "framework/GXBase.h"
 #include "framework/GXProtectedNodeHost.h"
 

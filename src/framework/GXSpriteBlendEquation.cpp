@@ -3,7 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include "base/Ref.h"
-#include "engine/Renderer.h"
+#include "engine/render/Renderer.h"
 
 GXSpriteBlendEquation* GXSpriteBlendEquation::create(const std::string& file) {
     auto* sprite = new GXSpriteBlendEquation();

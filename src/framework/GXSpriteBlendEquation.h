@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/RenderCommand.h"
+#include "engine/render/RenderCommand.h"
 #include "framework/GXSprite.h"
 
 /// A framework sprite that draws itself and its subtree with another GL blend equation than addition:

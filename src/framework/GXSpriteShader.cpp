@@ -3,10 +3,10 @@
 #include <unordered_map>
 
 #include "base/Ref.h"
-#include "engine/GLProgram.h"
-#include "engine/Renderer.h"
-#include "engine/textures/BuiltinShaders.h"
-#include "engine/textures/GLProgramState.h"
+#include "engine/render/GLProgram.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/BuiltinShaders.h"
+#include "engine/render/GLProgramState.h"
 #include "engine/textures/Texture2D.h"
 
 namespace {

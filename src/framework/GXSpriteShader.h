@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/RenderCommand.h"
+#include "engine/render/RenderCommand.h"
 #include "framework/GXSpriteBlendEquation.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/textures/GLProgramState.h"
+#include "engine/render/GLProgramState.h"
 
 namespace {
 

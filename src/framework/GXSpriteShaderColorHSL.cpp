@@ -1,6 +1,6 @@
 #include "framework/GXSpriteShaderColorHSL.h"
 
-#include "engine/textures/GLProgramState.h"
+#include "engine/render/GLProgramState.h"
 #include "framework/GXSpriteShaderHslSource.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "framework/GXSpriteShaderGray.h"
 
-#include "engine/textures/BuiltinShaders.h"
+#include "engine/render/BuiltinShaders.h"
 #include "framework/GXSpriteShader.h"
 
 engine::GLProgram* GXSpriteShaderGray::getShader() {

@@ -1,6 +1,6 @@
 #include "framework/GXSpriteShaderMosaic.h"
 
-#include "engine/textures/GLProgramState.h"
+#include "engine/render/GLProgramState.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "engine/Layer.h"
 #include "engine/Scene.h"
 #include "engine/Touch.h"
+#include "engine/audio/AudioEngine.h"
 
 using namespace engine;
 
@@ -27,8 +28,11 @@ namespace {
 class RecordingApp : public Application {
 public:
     std::vector<std::string> journal;
+    /// Whether sound went to a device (not the null output) when the application launched.
+    bool soundDevice = false;
 
     bool applicationDidFinishLaunching() override {
+        soundDevice = AudioEngine::getNullOutput() == nullptr;
         Director* director = Director::getInstance();
         GLView* view = GLView::create("Tavro Game");
         if (!view) return false;
@@ -106,6 +110,7 @@ TEST_F(Desktop, WindowDrawsAndTurnsMouseKeysAndWindowEventsIntoEngineInput) {
     def.height = 384;
     def.maxFrames = 1;
     ASSERT_EQ(runDesktopLoop(app, def), 0) << "offscreen SDL with GL ES 2 is needed";
+    EXPECT_TRUE(app.soundDevice) << "the desktop start-up opens the sound device (SDL's dummy driver)";
     // The loop reset the director at exit; a fresh window shows the remaining input paths.
     ASSERT_TRUE(app.applicationDidFinishLaunching());
     auto* view = static_cast<GLViewDesktop*>(Director::getInstance()->getOpenGLView());

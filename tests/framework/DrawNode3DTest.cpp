@@ -2,7 +2,7 @@
 
 #include "base/Ref.h"
 #include "engine/Director.h"
-#include "engine/Renderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/Scene.h"
 #include "framework/DrawNode3D.h"
 #include "support/TestApp.h"

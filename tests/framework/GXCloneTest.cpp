@@ -6,7 +6,7 @@
 #include "engine/Layer.h"
 #include "engine/Scene.h"
 #include "engine/nodes/Scale9Sprite.h"
-#include "engine/textures/Sprite.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/textures/Texture2D.h"
 #include "framework/GXLayer.h"
 #include "framework/Vec2Near.h"

@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "base/Log.h"
-#include "engine/GLProgram.h"
-#include "engine/GLProgramCache.h"
+#include "engine/render/GLProgram.h"
+#include "engine/render/GLProgramCache.h"
 #include "engine/Scene.h"
-#include "engine/textures/BuiltinShaders.h"
-#include "engine/textures/Sprite.h"
+#include "engine/render/BuiltinShaders.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/textures/Texture2D.h"
 #include "framework/GXSpriteShader.h"
 #include "framework/GXSpriteShaderGray.h"

@@ -8,7 +8,7 @@
 
 #include "engine/Director.h"
 #include "engine/Layer.h"
-#include "engine/Renderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/textures/Image.h"
 #include "engine/textures/RenderTexture.h"

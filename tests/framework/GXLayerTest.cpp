@@ -6,7 +6,7 @@
 #include "engine/Layer.h"
 #include "engine/Scene.h"
 #include "engine/actions/Actions.h"
-#include "engine/textures/Sprite.h"
+#include "engine/nodes/Sprite.h"
 #include "framework/GXLayer.h"
 #include "framework/GXTestNode.h"
 #include "support/TestApp.h"

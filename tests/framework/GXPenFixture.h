@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/Director.h"
-#include "engine/Renderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/textures/Image.h"
 #include "engine/textures/RenderTexture.h"

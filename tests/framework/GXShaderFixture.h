@@ -7,7 +7,7 @@
 #include "base/Ref.h"
 #include "engine/Director.h"
 #include "engine/Node.h"
-#include "engine/Renderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/textures/Image.h"
 #include "engine/textures/RenderTexture.h"
 #include "engine/textures/Texture2D.h"

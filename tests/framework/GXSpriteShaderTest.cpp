@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "base/Log.h"
-#include "engine/GLProgram.h"
-#include "engine/GLProgramCache.h"
+#include "engine/render/GLProgram.h"
+#include "engine/render/GLProgramCache.h"
 #include "framework/GXShaderFixture.h"
 #include "framework/GXSpriteShader.h"
 #include "framework/GXSpriteShaderBlur.h"

@@ -7,7 +7,7 @@
 #include "engine/nodes/ClippingNode.h"
 #include "engine/textures/Image.h"
 #include "engine/textures/RenderTexture.h"
-#include "engine/textures/Sprite.h"
+#include "engine/nodes/Sprite.h"
 #include "NodesFixture.h"
 
 using namespace engine;

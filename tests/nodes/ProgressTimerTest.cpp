@@ -1,6 +1,6 @@
 #include "engine/actions/ProgressTo.h"
 #include "engine/nodes/ProgressTimer.h"
-#include "engine/textures/Sprite.h"
+#include "engine/nodes/Sprite.h"
 #include "NodesFixture.h"
 
 using namespace engine;

@@ -3,7 +3,7 @@
 #include "base/Log.h"
 
 #include "engine/nodes/Scale9Sprite.h"
-#include "engine/textures/Sprite.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/textures/Texture2D.h"
 #include "NodesFixture.h"
 

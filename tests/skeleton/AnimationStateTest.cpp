@@ -30,7 +30,8 @@ class AnimationStateTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(fixture.data);
-        state.setListener([this](TrackEntry& entry, AnimationEventType type, const Event* event, int loopCount) {
+        state.setListener([this](TrackEntry& entry, AnimationEventType type, const SkeletonEvent* event,
+                                 int loopCount) {
             std::string line = std::string(typeName(type)) + " " + entry.getAnimation().getName();
             if (event) line += " " + event->data->name + ":" + event->stringValue;
             if (type == AnimationEventType::Complete) line += " " + std::to_string(loopCount);
@@ -154,10 +155,10 @@ TEST_F(AnimationStateTest, CompletionIsReportedPerLoopOncePerOneShotAndNeverForA
 TEST_F(AnimationStateTest, EventsAndListenersArriveInOrder) {
     std::vector<std::string> order;
     TrackEntry* jump = state.setAnimation(0, "jump", false);
-    jump->setListener([&](TrackEntry&, AnimationEventType type, const Event*, int) {
+    jump->setListener([&](TrackEntry&, AnimationEventType type, const SkeletonEvent*, int) {
         order.push_back(std::string("entry ") + typeName(type));
     });
-    state.setListener([&](TrackEntry&, AnimationEventType type, const Event*, int) {
+    state.setListener([&](TrackEntry&, AnimationEventType type, const SkeletonEvent*, int) {
         order.push_back(std::string("state ") + typeName(type));
     });
     run(3, 0.25f);
@@ -251,7 +252,7 @@ TEST_F(AnimationStateTest, MixingBlendsThePreviousAnimationOut) {
 TEST_F(AnimationStateTest, ListenersMaySetAndClearAnimationsWhileEventsAreDelivered) {
     // A step chain: each completion plays the next animation on the next track.
     int chained = 0;
-    state.setListener([&](TrackEntry& entry, AnimationEventType type, const Event*, int) {
+    state.setListener([&](TrackEntry& entry, AnimationEventType type, const SkeletonEvent*, int) {
         if (type != AnimationEventType::Complete) return;
         if (entry.getTrackIndex() < 3) {
             state.setAnimation(entry.getTrackIndex() + 1, "jump", false);

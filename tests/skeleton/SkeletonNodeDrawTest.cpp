@@ -2,7 +2,7 @@
 
 #include "SkeletonScene.h"
 #include "engine/Director.h"
-#include "engine/Renderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/textures/RenderTexture.h"
 #include "skeleton/AtlasAttachmentLoader.h"
 #include "skeleton/Skeleton.h"

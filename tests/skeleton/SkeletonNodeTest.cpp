@@ -26,7 +26,8 @@ public:
     }
     ~RecordingNode() override { lines_->push_back("destroyed"); }
 
-    void onAnimationStateEvent(int trackIndex, AnimationEventType type, const Event* event, int loopCount) override {
+    void onAnimationStateEvent(int trackIndex, AnimationEventType type, const SkeletonEvent* event,
+                               int loopCount) override {
         SkeletonAnimation::onAnimationStateEvent(trackIndex, type, event, loopCount);
         lines_->push_back("hook " + std::to_string(trackIndex) + " type " + std::to_string(static_cast<int>(type)));
     }
@@ -133,7 +134,7 @@ TEST_F(RecordingNodeTest, EventsReachTheEntrysListenersThenTheNodesThenTheHook) 
         };
     };
     auto recordEvent = [this](const std::string& who) {
-        return [this, who](int track, const Event& event) {
+        return [this, who](int track, const SkeletonEvent& event) {
             lines.push_back(who + " event " + std::to_string(track) + " " + event.data->name + ":" + event.stringValue);
         };
     };

@@ -141,6 +141,7 @@ bool TestApp::logContains(const std::string& text) const { return engine::captur
 
 #if defined(__SANITIZE_ADDRESS__)
 // The GL driver, loaded at run time, holds dynamic TLS whose bookkeeping the leak checker can misread at exit
-// (its tracer then crashes); leaks are still checked, only that TLS is not scanned.
-extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+// (its tracer then crashes); leaks are still checked, only that TLS is not scanned. Weak, so that a test
+// program with options of its own (the desktop's) replaces these.
+extern "C" __attribute__((weak)) const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 #endif

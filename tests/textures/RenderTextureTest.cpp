@@ -5,12 +5,12 @@
 #include <functional>
 
 #include "base/Log.h"
-#include "engine/GLProgramCache.h"
-#include "engine/GLStateCache.h"
-#include "engine/textures/GLProgramState.h"
+#include "engine/render/GLProgramCache.h"
+#include "engine/render/GLStateCache.h"
+#include "engine/render/GLProgramState.h"
 #include "engine/textures/Image.h"
 #include "engine/textures/RenderTexture.h"
-#include "engine/textures/Sprite.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/textures/Texture2D.h"
 #include "support/TexturesFixture.h"
 

@@ -1,5 +1,5 @@
 #include "base/Log.h"
-#include "engine/textures/Sprite.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/textures/SpriteFrame.h"
 #include "engine/textures/Texture2D.h"
 #include "support/TexturesFixture.h"

@@ -10,7 +10,6 @@
 #include "engine/Scheduler.h"
 #include "engine/audio/AudioDecoder.h"
 #include "engine/audio/NullAudioOutput.h"
-#include "engine/audio/SdlAudioOutput.h"
 #include "engine/files/FileUtils.h"
 
 namespace engine {
@@ -315,11 +314,8 @@ void AudioEngine::resetForTesting() {
 
 NullAudioOutput* AudioEngine::getNullOutput() { return dynamic_cast<NullAudioOutput*>(engineState().output.get()); }
 
-bool AudioEngine::useDesktopOutput() {
-    std::unique_ptr<AudioOutput> output = SdlAudioOutput::open();
-    const bool opened = output != nullptr;
-    installOutput(opened ? std::move(output) : std::make_unique<NullAudioOutput>());
-    return opened;
+void AudioEngine::useOutput(std::unique_ptr<AudioOutput> output) {
+    installOutput(output ? std::move(output) : std::make_unique<NullAudioOutput>());
 }
 
 }  // namespace engine

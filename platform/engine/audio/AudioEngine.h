@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class AudioOutput;
 class NullAudioOutput;
 class Scheduler;
 
@@ -25,8 +26,8 @@ enum class AudioState : int {
 /// sound ends in the first update in which its position reaches its length; its finish callback then runs once,
 /// on the main thread, and its id becomes unknown. Ids increase and are never reused. Stopping or uncaching
 /// drops a pending finish callback; no callback ever runs inside a call of this class.
-/// Output goes to a null device until `useDesktopOutput` is called. Main thread only (Debug builds abort
-/// otherwise).
+/// Output goes to a null device until another is installed (`useOutput`; the desktop start-up opens its sound
+/// device). Main thread only (Debug builds abort otherwise).
 class AudioEngine {
 public:
     /// The id of no sound.
@@ -93,9 +94,9 @@ public:
     static NullAudioOutput* useNullOutput();
     /// The installed null output, or null while the output is a sound device.
     static NullAudioOutput* getNullOutput();
-    /// Opens the desktop's sound device (every sound held is stopped first); true when one opened, else a
-    /// null output is installed with a log line.
-    static bool useDesktopOutput();
+    /// Installs the output (every sound held is stopped first); the engine owns it. Null installs a fresh
+    /// null output (a sound device that did not open).
+    static void useOutput(std::unique_ptr<AudioOutput> output);
 
     /// Advances playback in a system update of the scheduler (after the action manager, before physics); the
     /// engine start-up schedules it, its shutdown unschedules it.

@@ -5,11 +5,11 @@
 #include <algorithm>
 
 #include "base/Log.h"
-#include "engine/GLProgramCache.h"
+#include "engine/render/GLProgramCache.h"
 #include "engine/GLView.h"
-#include "engine/Renderer.h"
-#include "engine/ShaderNames.h"
-#include "engine/textures/GLProgramState.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/ShaderNames.h"
+#include "engine/render/GLProgramState.h"
 
 namespace engine {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/Node.h"
-#include "engine/RenderCommand.h"
+#include "engine/render/RenderCommand.h"
 
 namespace engine {
 

@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "engine/Director.h"
-#include "engine/GLProgram.h"
-#include "engine/GLProgramCache.h"
-#include "engine/GLStateCache.h"
-#include "engine/Renderer.h"
+#include "engine/render/GLProgram.h"
+#include "engine/render/GLProgramCache.h"
+#include "engine/render/GLStateCache.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 namespace {

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/Node.h"
-#include "engine/RenderCommand.h"
+#include "engine/render/RenderCommand.h"
 
 namespace engine {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/GLProgramCache.h"
-#include "engine/Renderer.h"
+#include "engine/render/GLProgramCache.h"
+#include "engine/render/Renderer.h"
 #include "engine/nodes/VertexHelpers.h"
-#include "engine/textures/GLProgramState.h"
+#include "engine/render/GLProgramState.h"
 #include "engine/textures/Texture2D.h"
 #include "engine/textures/TextureCache.h"
 

@@ -5,11 +5,11 @@
 #include <iterator>
 #include <limits>
 
-#include "engine/GLProgramCache.h"
-#include "engine/Renderer.h"
+#include "engine/render/GLProgramCache.h"
+#include "engine/render/Renderer.h"
 #include "engine/nodes/VertexHelpers.h"
-#include "engine/textures/GLProgramState.h"
-#include "engine/textures/Sprite.h"
+#include "engine/render/GLProgramState.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/textures/Texture2D.h"
 
 namespace engine {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/GLProgramCache.h"
-#include "engine/Renderer.h"
+#include "engine/render/GLProgramCache.h"
+#include "engine/render/Renderer.h"
 #include "engine/nodes/VertexHelpers.h"
-#include "engine/textures/GLProgramState.h"
-#include "engine/textures/Sprite.h"
+#include "engine/render/GLProgramState.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/textures/SpriteFrame.h"
 #include "engine/textures/Texture2D.h"
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/nodes/VertexColorNode.h"
-#include "engine/textures/TrianglesCommand.h"
-#include "engine/textures/VertexTypes.h"
+#include "engine/render/TrianglesCommand.h"
+#include "engine/render/VertexTypes.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "base/Color.h"
-#include "engine/textures/TrianglesCommand.h"
-#include "engine/textures/VertexTypes.h"
+#include "engine/render/TrianglesCommand.h"
+#include "engine/render/VertexTypes.h"
 
 namespace engine {
 

@@ -9,10 +9,10 @@
 
 #include "base/Log.h"
 #include "engine/Director.h"
-#include "engine/Renderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/files/FileUtils.h"
 #include "engine/textures/ImageCodecs.h"
-#include "engine/textures/Sprite.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/textures/Texture2D.h"
 
 namespace engine {

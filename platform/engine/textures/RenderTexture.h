@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/Node.h"
-#include "engine/RenderCommand.h"
+#include "engine/render/RenderCommand.h"
 #include "engine/textures/Image.h"
 #include "engine/textures/PixelFormat.h"
 

@@ -8,7 +8,7 @@
 
 #include "base/Log.h"
 #include "base/MainThread.h"
-#include "engine/GLStateCache.h"
+#include "engine/render/GLStateCache.h"
 #include "engine/textures/Image.h"
 
 namespace engine {

@@ -5,14 +5,14 @@
 #include <unordered_set>
 
 #include "base/Log.h"
-#include "engine/GLProgramCache.h"
-#include "engine/Renderer.h"
+#include "engine/render/GLProgramCache.h"
+#include "engine/render/Renderer.h"
 #include "engine/files/FileUtils.h"
 #include "engine/nodes/labels/BMFont.h"
 #include "engine/nodes/labels/FontAtlas.h"
 #include "engine/nodes/labels/FontFace.h"
 #include "engine/nodes/VertexHelpers.h"
-#include "engine/textures/GLProgramState.h"
+#include "engine/render/GLProgramState.h"
 #include "engine/textures/Texture2D.h"
 
 namespace engine {

@@ -6,8 +6,8 @@
 
 #include "engine/nodes/VertexColorNode.h"
 #include "engine/nodes/labels/TextLayout.h"
-#include "engine/textures/TrianglesCommand.h"
-#include "engine/textures/VertexTypes.h"
+#include "engine/render/TrianglesCommand.h"
+#include "engine/render/VertexTypes.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/nodes/particles/ParticleSystem.h"
-#include "engine/textures/TrianglesCommand.h"
-#include "engine/textures/VertexTypes.h"
+#include "engine/render/TrianglesCommand.h"
+#include "engine/render/VertexTypes.h"
 
 namespace engine {
 

@@ -1,11 +1,15 @@
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "audio/AudioFixture.h"
 #include "base/Log.h"
+#include "desktop/SdlAudioOutput.h"
 
 using engine::AudioEngine;
 using engine::AudioState;
+using engine::SdlAudioOutput;
 
 namespace {
 
@@ -17,7 +21,9 @@ protected:
 // SDL's dummy driver stands in for a sound card: a device thread that consumes the mix.
 TEST_F(DesktopOutputTest, OpensADeviceAndKeepsTheFrameClockTiming) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    ASSERT_TRUE(AudioEngine::useDesktopOutput());
+    std::unique_ptr<SdlAudioOutput> device = SdlAudioOutput::open();
+    ASSERT_TRUE(device);
+    AudioEngine::useOutput(std::move(device));
     const int id = AudioEngine::play(wav("sound/voice.mp3", 0.5), false, 0.5f);
     const int loop = AudioEngine::play(wav("sound/loop.mp3", 0.2, 22050, 2), true);
     ASSERT_NE(id, AudioEngine::INVALID_AUDIO_ID);
@@ -35,7 +41,9 @@ TEST_F(DesktopOutputTest, OpensADeviceAndKeepsTheFrameClockTiming) {
 TEST_F(DesktopOutputTest, FallsBackToTheNullOutputWithoutADevice) {
     engine::setLogToStderr(false);
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    EXPECT_FALSE(AudioEngine::useDesktopOutput());
+    std::unique_ptr<SdlAudioOutput> device = SdlAudioOutput::open();
+    EXPECT_FALSE(device);
+    AudioEngine::useOutput(std::move(device));
     EXPECT_TRUE(app.logContains("sound is off"));
     engine::setLogToStderr(true);
     const int id = AudioEngine::play(wav("sound/voice.mp3", 0.5));

@@ -1,11 +1,12 @@
-#include "engine/Renderer.h"
+#include "engine/render/Renderer.h"
 
 #include <GLES2/gl2.h>
 
 #include <algorithm>
 
 #include "engine/Director.h"
-#include "engine/GLStateCache.h"
+#include "engine/render/GLStateCache.h"
+#include "engine/render/TrianglesBatch.h"
 
 namespace engine {
 
@@ -14,7 +15,7 @@ void GroupCommand::init(float globalZOrder) {
     queueId_ = Director::getInstance()->getRenderer()->createRenderQueue();
 }
 
-Renderer::Renderer() : queues_(1), groupStack_{0} {}
+Renderer::Renderer() : queues_(1), groupStack_{0}, trianglesBatch_(std::make_unique<TrianglesBatch>(this)) {}
 
 Renderer::~Renderer() = default;
 
@@ -35,9 +36,7 @@ int Renderer::createRenderQueue() {
     return static_cast<int>(queues_.size() - 1);
 }
 
-void Renderer::flushBatch() {
-    if (batchFlusher_) batchFlusher_();
-}
+void Renderer::flushBatch() { trianglesBatch_->flush(); }
 
 void Renderer::executeQueue(int queueId) {
     // Taken out first: commands may queue more (they go to the next render).

@@ -1,8 +1,8 @@
-#include "engine/GLProgramCache.h"
+#include "engine/render/GLProgramCache.h"
 
 #include "base/MainThread.h"
-#include "engine/GLProgram.h"
-#include "engine/textures/BuiltinShaders.h"
+#include "engine/render/BuiltinShaders.h"
+#include "engine/render/GLProgram.h"
 
 namespace engine {
 

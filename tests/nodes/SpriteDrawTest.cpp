@@ -1,9 +1,9 @@
 #include <functional>
 
 #include "base/Log.h"
-#include "engine/GLProgramCache.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/render/GLProgramCache.h"
 #include "engine/textures/Image.h"
-#include "engine/textures/Sprite.h"
 #include "engine/textures/SpriteFrame.h"
 #include "engine/textures/Texture2D.h"
 #include "support/TexturesFixture.h"

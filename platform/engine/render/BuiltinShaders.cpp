@@ -1,6 +1,6 @@
-#include "engine/textures/BuiltinShaders.h"
+#include "engine/render/BuiltinShaders.h"
 
-#include "engine/GLProgramCache.h"
+#include "engine/render/GLProgramCache.h"
 
 namespace engine {
 namespace shader {

@@ -1,9 +1,9 @@
-#include "engine/textures/PolygonSprite.h"
+#include "engine/nodes/PolygonSprite.h"
 
 #include "base/Log.h"
+#include "engine/nodes/Triangulation.h"
 #include "engine/textures/Texture2D.h"
 #include "engine/textures/TextureCache.h"
-#include "engine/textures/Triangulation.h"
 
 namespace engine {
 

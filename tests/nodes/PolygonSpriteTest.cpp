@@ -1,9 +1,9 @@
 #include <cmath>
 
 #include "base/Log.h"
-#include "engine/textures/PolygonSprite.h"
+#include "engine/nodes/PolygonSprite.h"
+#include "engine/nodes/Triangulation.h"
 #include "engine/textures/Texture2D.h"
-#include "engine/textures/Triangulation.h"
 #include "support/TexturesFixture.h"
 
 using namespace engine;

@@ -1,12 +1,12 @@
-#include "engine/textures/GLProgramState.h"
+#include "engine/render/GLProgramState.h"
 
 #include <GLES2/gl2.h>
 
 #include <unordered_map>
 
-#include "engine/GLProgram.h"
-#include "engine/GLProgramCache.h"
-#include "engine/GLStateCache.h"
+#include "engine/render/GLProgram.h"
+#include "engine/render/GLProgramCache.h"
+#include "engine/render/GLStateCache.h"
 #include "engine/textures/Texture2D.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
-#include "engine/audio/SdlAudioOutput.h"
+#include "desktop/SdlAudioOutput.h"
 
-#include <SDL.h>
+#include <SDL2/SDL.h>
 
 #include "base/Log.h"
 

@@ -3,37 +3,20 @@
 #include <functional>
 
 #include "base/Log.h"
-#include "engine/GLProgram.h"
-#include "engine/GLProgramCache.h"
-#include "engine/textures/BuiltinShaders.h"
-#include "engine/textures/GLProgramState.h"
-#include "engine/textures/Sprite.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/render/BuiltinShaders.h"
+#include "engine/render/GLProgram.h"
+#include "engine/render/GLProgramCache.h"
+#include "engine/render/GLProgramState.h"
 #include "engine/textures/Texture2D.h"
+#include "render/CommandNode.h"
 #include "support/TexturesFixture.h"
 
 using namespace engine;
 using namespace texturetest;
+using rendertest::CommandNode;
 
 namespace {
-
-/// Runs a function as a custom command where it is visited.
-class CommandNode : public Node {
-public:
-    static CommandNode* create(std::function<void()> fn) {
-        auto* node = createAutoreleased<CommandNode>();
-        node->fn_ = std::move(fn);
-        return node;
-    }
-    void draw(Renderer* renderer, const Mat4& transform, uint32_t flags) override {
-        command_.init(globalZOrder_, transform, flags);
-        command_.func = fn_;
-        renderer->addCommand(&command_);
-    }
-
-private:
-    std::function<void()> fn_;
-    CustomCommand command_;
-};
 
 /// A sprite whose tint lives in the shared program state: it binds its own value just before its quad.
 class TintedSprite : public Sprite {

@@ -1,4 +1,4 @@
-#include "engine/GLStateCache.h"
+#include "engine/render/GLStateCache.h"
 
 #include <EGL/egl.h>
 #include <GLES2/gl2.h>

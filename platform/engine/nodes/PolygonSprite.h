@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/textures/Sprite.h"
+#include "engine/nodes/Sprite.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 
 #include "base/Color.h"
 #include "base/Mat4.h"
-#include "engine/RenderCommand.h"
-#include "engine/textures/VertexTypes.h"
+#include "engine/render/RenderCommand.h"
+#include "engine/render/VertexTypes.h"
 
 namespace engine {
 

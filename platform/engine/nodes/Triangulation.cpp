@@ -1,4 +1,4 @@
-#include "engine/textures/Triangulation.h"
+#include "engine/nodes/Triangulation.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
-#include "engine/textures/Sprite.h"
+#include "engine/nodes/Sprite.h"
 
 #include <utility>
 
-#include "engine/GLProgramCache.h"
-#include "engine/Renderer.h"
-#include "engine/textures/GLProgramState.h"
+#include "engine/render/GLProgramCache.h"
+#include "engine/render/GLProgramState.h"
+#include "engine/render/Renderer.h"
 #include "engine/textures/SpriteFrame.h"
 #include "engine/textures/SpriteFrameCache.h"
 #include "engine/textures/Texture2D.h"

@@ -7,8 +7,8 @@
 
 #include "engine/Director.h"
 #include "engine/Layer.h"
-#include "engine/Renderer.h"
 #include "engine/Scene.h"
+#include "engine/render/Renderer.h"
 #include "support/TestApp.h"
 
 using namespace engine;

@@ -1,14 +1,18 @@
 #pragma once
-#include <functional>
+#include <memory>
 #include <vector>
 
-#include "engine/RenderCommand.h"
+#include "engine/render/RenderCommand.h"
 
 namespace engine {
+
+class TrianglesBatch;
 
 /// Executes queued render commands. Commands are queued during a visit (or at any other time) and run when
 /// the director renders the frame or at once through `render()`. Order: global z (negative, zero, positive),
 /// equal global z in queue order. Group commands redirect the commands queued inside them to their own queue.
+/// Owns the batch triangles commands draw through; its GL buffers go with the renderer, which must therefore
+/// be destroyed while the context that drew is current. Main thread only.
 class Renderer {
 public:
     Renderer();
@@ -41,8 +45,9 @@ public:
     size_t getDrawnVertices() const { return drawnVertices_; }
     void clearDrawStats() { drawnBatches_ = drawnVertices_ = 0; }
 
-    /// Called by batched commands to end the open batch before something else draws.
-    void setBatchFlusher(std::function<void()> flusher) { batchFlusher_ = std::move(flusher); }
+    /// The batch triangles commands add to.
+    TrianglesBatch& getTrianglesBatch() { return *trianglesBatch_; }
+    /// Draws the open batch before something else draws.
     void flushBatch();
 
 private:
@@ -53,7 +58,7 @@ private:
     size_t drawnBatches_ = 0;
     size_t drawnVertices_ = 0;
     int rendering_ = 0;
-    std::function<void()> batchFlusher_;
+    std::unique_ptr<TrianglesBatch> trianglesBatch_;
 };
 
 }  // namespace engine

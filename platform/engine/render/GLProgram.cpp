@@ -1,4 +1,4 @@
-#include "engine/GLProgram.h"
+#include "engine/render/GLProgram.h"
 
 #include <GLES2/gl2.h>
 
@@ -6,8 +6,8 @@
 
 #include "base/Log.h"
 #include "engine/Director.h"
-#include "engine/GLStateCache.h"
-#include "engine/ShaderNames.h"
+#include "engine/render/GLStateCache.h"
+#include "engine/render/ShaderNames.h"
 
 namespace engine {
 

@@ -12,7 +12,7 @@ struct EventData {
 };
 
 /// One key of an event timeline: the event, when it fires and the values it carries.
-struct Event {
+struct SkeletonEvent {
     /// Owned by the skeleton data.
     const EventData* data = nullptr;
     /// Seconds from the start of the animation.
