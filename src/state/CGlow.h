@@ -5,8 +5,8 @@
 #include "base/Color.h"
 #include "base/Geometry.h"
 #include "base/Mat4.h"
-#include "engine/RenderCommand.h"
-#include "engine/textures/VertexTypes.h"
+#include "engine/render/RenderCommand.h"
+#include "engine/render/VertexTypes.h"
 #include "framework/GXSprite.h"
 
 namespace engine {

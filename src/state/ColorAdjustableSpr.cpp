@@ -1,7 +1,7 @@
 #include "state/ColorAdjustableSpr.h"
 
 #include "base/Ref.h"
-#include "engine/textures/GLProgramState.h"
+#include "engine/render/GLProgramState.h"
 #include "state/ShaderFilePrograms.h"
 
 ColorAdjustableSpr* ColorAdjustableSpr::create(const std::string& file, bool premultiplied) {

@@ -2,7 +2,7 @@
 
 #include "base/Log.h"
 #include "engine/Director.h"
-#include "engine/Renderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/textures/RenderTexture.h"
 #include "engine/textures/Texture2D.h"
 #include "framework/GXSprite.h"

@@ -1,10 +1,10 @@
 #include "state/ShaderFilePrograms.h"
 
 #include "base/Log.h"
-#include "engine/GLProgram.h"
-#include "engine/GLProgramCache.h"
+#include "engine/render/GLProgram.h"
+#include "engine/render/GLProgramCache.h"
 #include "engine/files/FileUtils.h"
-#include "engine/textures/BuiltinShaders.h"
+#include "engine/render/BuiltinShaders.h"
 
 engine::GLProgram* programFromShaderFile(const std::string& key, const std::string& fragmentFile) {
     engine::GLProgramCache* cache = engine::GLProgramCache::getInstance();

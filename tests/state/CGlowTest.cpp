@@ -1,7 +1,7 @@
 #include <GLES2/gl2.h>
 
 #include "base/Log.h"
-#include "engine/GLProgramCache.h"
+#include "engine/render/GLProgramCache.h"
 #include "state/CGlow.h"
 #include "state/ShaderSpriteFixture.h"
 

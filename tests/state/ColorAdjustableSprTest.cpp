@@ -1,6 +1,6 @@
 #include "base/Log.h"
-#include "engine/GLProgramCache.h"
-#include "engine/textures/GLProgramState.h"
+#include "engine/render/GLProgramCache.h"
+#include "engine/render/GLProgramState.h"
 #include "state/ColorAdjustableSpr.h"
 #include "state/ShaderSpriteFixture.h"
 

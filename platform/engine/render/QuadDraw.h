@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/textures/VertexTypes.h"
+#include "engine/render/VertexTypes.h"
 
 namespace engine {
 

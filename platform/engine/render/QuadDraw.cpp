@@ -1,12 +1,12 @@
-#include "engine/textures/QuadDraw.h"
+#include "engine/render/QuadDraw.h"
 
 #include <GLES2/gl2.h>
 
 #include <cstddef>
 
 #include "engine/Director.h"
-#include "engine/GLStateCache.h"
-#include "engine/Renderer.h"
+#include "engine/render/GLStateCache.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
