@@ -25,6 +25,7 @@ void resetFrameworkForTesting() {
     GXUtils::s_isCaptureScreenFrameSize = false;
     GXUtils::s_isCaptureScreenOffset = engine::Vec2::ZERO;
     GXUtils::resetSoundAndTimerStateForTesting();
+    GXUtils::resetJavaBridgeStateForTesting();
     GXCanvas::setUseRenderQueueMode(true);
     std::srand(kDefaultStandardSeed);
 }
