@@ -25,7 +25,7 @@ void resetFrameworkForTesting() {
     GXUtils::s_isCaptureScreenFrameSize = false;
     GXUtils::s_isCaptureScreenOffset = engine::Vec2::ZERO;
     GXUtils::resetSoundAndTimerStateForTesting();
-    GXUtils::resetJavaBridgeStateForTesting();
+    GXUtils::resetBridgeAndClickStateForTesting();
     GXCanvas::setUseRenderQueueMode(true);
     std::srand(kDefaultStandardSeed);
 }

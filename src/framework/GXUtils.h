@@ -460,7 +460,7 @@ public:
     static void resetSoundAndTimerStateForTesting();
     /// Puts the bridge (stored callback, last callback action, answers, started flag, last requested
     /// permissions) and the tap-throttle times back as a fresh process has them. Tests.
-    static void resetJavaBridgeStateForTesting();
+    static void resetBridgeAndClickStateForTesting();
 
 private:
     static engine::Rect combineAABBInWorldOf(const engine::Node* const* nodes);

@@ -113,7 +113,9 @@ void GXUtils::relayActionAnswer(int type, const std::string& data) {
         if (rule.endTouchesFirst) events->dispatchCustomEvent(GXBase::_trEndTouchGXBase);
         switch (rule.data) {
             case RelayData::DATA_TEXT: dispatchValue(rule.event, engine::Value(data)); break;
-            case RelayData::PLAIN_TEXT: events->dispatchCustomEvent(rule.event, const_cast<char*>(rule.plainText)); break;
+            case RelayData::PLAIN_TEXT:
+                events->dispatchCustomEvent(rule.event, const_cast<char*>(rule.plainText));
+                break;
             case RelayData::STORED_RESULT: dispatchValue(rule.event, engine::Value(s_lastAnswer.result)); break;
             case RelayData::PERMISSION_LIST:
                 dispatchValue(rule.event, engine::Value(data == "Y" ? permission2Str(s_permissionListCache) : ""));

@@ -50,9 +50,11 @@ void GXUtils::requestAndroidPermission(const std::vector<AndroidPermission>& per
     __android_log_print(ANDROID_LOG_DEBUG, "GXUtils", "GXUtils Request Android Permission : %s.", text.c_str());
 }
 
-void GXUtils::requestAndroidPermission(AndroidPermission permission) { requestAndroidPermission(std::vector<AndroidPermission>{permission}); }
+void GXUtils::requestAndroidPermission(AndroidPermission permission) {
+    requestAndroidPermission(std::vector<AndroidPermission>{permission});
+}
 
-void GXUtils::resetJavaBridgeStateForTesting() {
+void GXUtils::resetBridgeAndClickStateForTesting() {
     s_actionCallback = nullptr;
     s_lastActionCallbackType = -1;
     s_lastAnswer = ActionAnswer();

@@ -37,8 +37,9 @@ protected:
                                       "trFeedListHideNotif", "trAndroidPermissionNotif", "trFoo", "", "nocomma"};
         for (const char* event : events) {
             const std::string name = event;
-            director->getEventDispatcher()->addCustomEventListener(
-                name, [this, name](engine::EventCustom* custom) { notes.push_back(name + ": " + describe(name, custom)); });
+            director->getEventDispatcher()->addCustomEventListener(name, [this, name](engine::EventCustom* custom) {
+                notes.push_back(name + ": " + describe(name, custom));
+            });
         }
     }
     void TearDown() override { engine::setJavaHost(nullptr); }
@@ -229,18 +230,22 @@ TEST_F(GXJavaBridge, TheStoredCallbackIsReplacedByEachRequestAndKeptAfterADelive
 TEST_F(GXJavaBridge, ACallbackMayMakeARequestThatIsAnsweredInsideIt) {
     host.scriptReply(Action::PickPhoto, 9, "photo.png", 0);
     std::vector<std::string> calls;
-    GXUtils::callaction_void_callback(Action::MessageYesNo, 0, "pick?", [&calls](int result, const char* data) {
+    // Captured by value, so the callback's own state lives on the heap and a callback destroyed while it runs
+    // would be caught reading it.
+    const std::string asked = "asked which picture goes on the wall:";
+    GXUtils::callaction_void_callback(Action::MessageYesNo, 0, "pick?", [&calls, asked](int result, const char* data) {
         GXUtils::callaction_void_callback(Action::PickPhoto, 0, "", [&calls](int picked, const char* path) {
             calls.push_back("picked " + std::to_string(picked) + " " + path);
         });
-        // Read after the new request has been answered: this call's text must still be whole.
-        calls.push_back("asked " + std::to_string(result) + " " + data);
+        // Read after the new request has replaced this callback and been answered: all must still be whole.
+        calls.push_back(asked + " " + std::to_string(result) + " " + data);
     });
     engine::answerJava(JavaAnswer{1, "yes", Action::MessageYesNo});
     app.stepFrames(1);
-    EXPECT_EQ(calls, std::vector<std::string>{"asked 1 yes"});
+    const std::string first = asked + " 1 yes";
+    EXPECT_EQ(calls, std::vector<std::string>{first});
     app.stepFrames(1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"asked 1 yes", "picked 9 photo.png"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{first, "picked 9 photo.png"}));
     EXPECT_EQ(GXUtils::getLastActionCallbackType(), Action::PickPhoto);
 }
 
@@ -262,7 +267,8 @@ TEST_F(GXJavaBridge, MissingMethodsSendNothingAndTheCallbackStaysStored) {
 TEST_F(GXJavaBridge, ANotificationWithANameBeforeItsCommaIsDispatchedAtOnce) {
     std::vector<std::string> calls;
     GXUtils::callaction_void_callback(Action::MessageYesNo, 0, "text", recorder(calls));
-    for (const char* text : {"trFoo,5", ",x", "nocomma", ""}) engine::answerJava(JavaAnswer{0, text, Type::Notification});
+    for (const char* text : {"trFoo,5", ",x", "nocomma", ""})
+        engine::answerJava(JavaAnswer{0, text, Type::Notification});
     EXPECT_EQ(notes, std::vector<std::string>{"trFoo: value 5"});
     app.stepFrames(10);
     EXPECT_EQ(notes.size(), 1u);
@@ -277,7 +283,7 @@ TEST_F(GXJavaBridge, StartMovesTheFirstRunFlagsOncePerLaunch) {
     EXPECT_TRUE(GXUtils::isFirstRunAfterInstall()) << "a second start in one launch changes nothing";
 
     // The second launch: only the started flag is a launch's own.
-    GXUtils::resetJavaBridgeStateForTesting();
+    GXUtils::resetBridgeAndClickStateForTesting();
     GXUtils::start("com.tavro.test", 1);
     EXPECT_FALSE(GXUtils::isFirstRunAfterInstall());
     engine::UserDefault::reloadForTesting();

@@ -40,7 +40,8 @@ TEST(JavaDelivery, AnswersArriveWhileTheFrameLoopIsStoppedAndNothingElseRuns) {
         if (answer.type == engine::JavaAnswerType::InterstitialClosed) director->startAnimation();
     };
     host.post(engine::javaFrameNumber() + 3, engine::JavaAnswer{0, "first", engine::JavaAction::MessageYesNo});
-    host.post(engine::javaFrameNumber() + 6, engine::JavaAnswer{0, "closed", engine::JavaAnswerType::InterstitialClosed});
+    host.post(engine::javaFrameNumber() + 6,
+              engine::JavaAnswer{0, "closed", engine::JavaAnswerType::InterstitialClosed});
     director->getScheduler()->runOnMainThread([&] { ++queuedRuns; });
 
     app.stepFrames(5);
