@@ -123,8 +123,8 @@ public:
 
 private:
     Director();
-    void setNextScene();
     void runFrameStartHooks();
+    void setNextScene();
 
     Scene* runningScene_ = nullptr;
     Scene* nextScene_ = nullptr;
