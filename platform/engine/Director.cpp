@@ -33,7 +33,10 @@ Director::Director()
 }
 
 void Director::mainLoop(float dt) {
-    if (!invalid_) drawScene(dt);
+    if (invalid_)
+        runFrameStartHooks();
+    else
+        drawScene(dt);
     AutoreleasePool::getInstance()->clear();
     for (const auto& hook : frameEndHooks_) hook();
 }
@@ -42,7 +45,7 @@ void Director::drawScene(float dt) {
     deltaTime_ = dt;
     renderer_->clearDrawStats();
     scheduler_->runQueuedFunctions();
-    for (const auto& hook : frameStartHooks_) hook();
+    runFrameStartHooks();
     if (!paused_) scheduler_->update(dt);
     if (nextScene_) setNextScene();
 
@@ -58,6 +61,10 @@ void Director::drawScene(float dt) {
         glView_->swapBuffers();
     }
     ++totalFrames_;
+}
+
+void Director::runFrameStartHooks() {
+    for (const auto& hook : frameStartHooks_) hook();
 }
 
 void Director::runWithScene(Scene* scene) {

@@ -24,7 +24,9 @@ enum MatrixStack { MATRIX_STACK_MODELVIEW = 0, MATRIX_STACK_PROJECTION = 1, MATR
 ///  4. the visit of the running scene, the renderer's queue, presenting the frame;
 ///  5. the autorelease pool drains;
 ///  6. the frame-end hooks.
-/// While the animation is stopped nothing of 1-4 happens. Touches and keys are dispatched between frames.
+/// While the animation is stopped only the frame-start hooks of 1 run (platform answers still arrive, and
+/// one may restart the loop for the next frame); the rest of 1-4 waits. Touches and keys are dispatched
+/// between frames.
 class Director {
 public:
     enum class Projection { _2D, DEFAULT };
@@ -106,7 +108,7 @@ public:
     /// Registers a cache purge run by `purgeCachedData`.
     void addCachePurger(std::function<void()> purger);
     /// Registers work run at the start of every frame, right after the functions queued from other threads
-    /// (platform bridges deliver their answers there).
+    /// (platform bridges deliver their answers there), also while the animation is stopped.
     void addFrameStartHook(std::function<void()> hook);
     /// Registers work run at the end of every frame, after the autorelease pool drains, also while the
     /// animation is stopped (the key-value store writes its changes there).
@@ -121,6 +123,7 @@ public:
 
 private:
     Director();
+    void runFrameStartHooks();
     void setNextScene();
     /// Deletes the renderer with the view's context current and makes a fresh one.
     void replaceRenderer();

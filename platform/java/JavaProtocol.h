@@ -58,10 +58,31 @@ constexpr int RequestPermission = 6001;
 
 /// Answer types the hosts send besides a callback request's own action number.
 namespace JavaAnswerType {
+/// The application is to quit.
+constexpr int Quit = 16;
 /// The rewarded video earned its reward; sent before `RewardVideoClosed`.
 constexpr int RewardVideoGranted = 53;
 constexpr int RewardVideoStarted = 54;
 constexpr int RewardVideoClosed = 55;
+/// A custom event for the library: data "name,value".
+constexpr int Notification = 56;
+constexpr int MoreGameShown = 68;
+constexpr int MoreGameClosed = 69;
+constexpr int MoreGameSelected = 70;
+/// The game's sound may sound again.
+constexpr int ResumeGameSound = 76;
+/// The offer wall's news; the result is its number.
+constexpr int OfferwallNotification = 91;
+/// The game's sound is to be silenced.
+constexpr int PauseGameSound = 94;
+/// The game's sound may sound again (a second sender).
+constexpr int ResumeGameSoundToo = 95;
+constexpr int InterstitialStarted = 119;
+constexpr int InterstitialClosed = 120;
+constexpr int InterstitialFailed = 121;
+constexpr int AdsClick = 122;
+constexpr int FeedListShown = 141;
+constexpr int FeedListHidden = 142;
 /// Answer to a permission request; data "Y" when granted.
 constexpr int PermissionResult = 6002;
 }  // namespace JavaAnswerType

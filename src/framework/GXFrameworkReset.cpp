@@ -27,6 +27,7 @@ void resetFrameworkForTesting() {
     GXUtils::s_isCaptureScreenFrameSize = false;
     GXUtils::s_isCaptureScreenOffset = engine::Vec2::ZERO;
     GXUtils::resetSoundAndTimerStateForTesting();
+    GXUtils::resetBridgeAndClickStateForTesting();
     GXCanvas::setUseRenderQueueMode(true);
     std::srand(kDefaultStandardSeed);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -8,11 +9,19 @@
 #include "base/Geometry.h"
 #include "engine/actions/MoveActions.h"
 #include "framework/GXActionList.h"
+#include "java/NativeEntry.h"
 
 namespace engine {
 class Node;
+class ParticleSystemQuad;
+class Scene;
+class TransitionScene;
 }  // namespace engine
 class GXUtilsTimer;
+
+/// An Android permission; the values travel as their decimal numbers, whose meaning is agreed with the Java
+/// side.
+enum class AndroidPermission : int {};
 
 /// Alignment of the design-to-device conversions: 1 and 2 shift by the viewport offset, any other value
 /// converts plainly.
@@ -43,11 +52,84 @@ public:
     /// positive n).
     static int randomInt(int n);
 
-    // ---- Java side: plain text queries ----
+    // ---- Java bridge (engine thread): requests, answers and the one stored callback ----
 
-    /// The Java side's answer to the action; "" when it has no answer. A null payload travels as "".
-    /// Engine thread only.
+    /// Where an unhandled answer goes: (result, data); the data text is valid only during the call.
+    using ActionCallback = std::function<void(int result, const char* data)>;
+
+    /// The Java side's answer to the action; "" when it has no answer or the method is not found. A null
+    /// payload travels as "".
     static std::string callaction_retstr(int action, const char* payload);
+    /// Sends the action; nothing is sent when the method is not found. A null payload travels as "".
+    static void callaction_void(int action, const char* payload);
+    /// Records the action as the last callback action, stores a copy of the callback in place of the
+    /// previous one (destroyed uncalled; an empty one leaves no callback, so a pending answer is dropped),
+    /// then sends the request. Answers the bridge does not handle reach the stored callback on the next
+    /// scheduler tick; it stays stored for later answers. The callback stays stored when the method is not
+    /// found, though nothing is sent.
+    static void callaction_void_callback(int action, int argument, const char* payload,
+                                         const ActionCallback& callback);
+    /// Acts on the last answer's type as the bridge's answer table says (effects at once, notifications
+    /// relayed 0.1 s later); true when the type is one the bridge handles itself.
+    static bool handleActionCallback();
+    /// Destroys the stored callback without calling it; a pending answer then reaches nobody.
+    static void clearActionCallback();
+    /// The action of the last callback request; -1 before any.
+    static int getLastActionCallbackType();
+    /// Binds `Java_gx_utils_GXUtils_cppcallback` as the native method the Java side answers through;
+    /// calling it again changes nothing. `start` calls it.
+    static void bindNativeCallback();
+
+    // ---- start-up (engine thread) ----
+
+    /// The framework's one-time start, before any advertising or more-games call: binds the native
+    /// callback, makes the utility timer when there is none, and moves the first-run flags once per launch
+    /// ("isFirstRunAfterInstall2" false at the first launch, "isFirstRunAfterInstall" false at the second),
+    /// flushing the store. Later calls only rebind. The arguments change nothing.
+    static void start(const char* packageName, unsigned number);
+    /// The stored "isFirstRunAfterInstall" (true for the whole first launch).
+    static bool isFirstRunAfterInstall();
+    /// The stored "isFirstRunAfterInstall2" (true only on the first launch before `start`).
+    static bool isInstallRun();
+
+    // ---- Android permissions ----
+
+    /// The values in decimal joined by ","; "" for an empty list.
+    static std::string permission2Str(const std::vector<AndroidPermission>& permissions);
+    /// Remembers the list as the last requested one (the permission answer's relay carries it), asks the
+    /// Java side for the permissions and logs the request. The answer arrives as type 6002.
+    static void requestAndroidPermission(const std::vector<AndroidPermission>& permissions);
+    /// The same with a list of one.
+    static void requestAndroidPermission(AndroidPermission permission);
+
+    // ---- tap throttle, dates, uptime (engine thread) ----
+
+    /// True, and the key's time set to now, when the key has no time yet, more than `intervalMs` has passed
+    /// since its time, or its time lies ahead of now (the clock was set back); else false and the time
+    /// stays, so steady tapping is accepted once per interval. Keys are free text and never forgotten.
+    static bool canClick(const std::string& key, int64_t intervalMs);
+    /// The local date as "%Y%m%d" (8 digits).
+    static std::string getSystemYMD();
+    /// The local date and time as "%Y%m%d%H%M%S" (14 digits).
+    static std::string getSystemYMDHMS();
+    /// The integer the Java side answers to the uptime query (its leading decimal digits); 0 when it has none.
+    static int64_t getSystemUptime();
+
+    // ---- scene change and particles (engine thread) ----
+
+    /// Replaces the running scene (or runs the first one): through a fade via black of `fadeSeconds` when
+    /// that is not 0, else at once. A null scene changes nothing.
+    static void showScene(engine::Scene* scene, float fadeSeconds);
+    /// Replaces the running scene with the transition; null changes nothing.
+    static void showScene(engine::TransitionScene* transition);
+    /// A particle system of the property-list file added to the parent at the z-order under the file name as
+    /// node name, auto-removed when finished as asked, scaled and rotated (degrees) as given and placed at
+    /// `position`, or when `centred` at the centre of the parent's content rectangle for a framework parent,
+    /// else at half its content size. Null, with nothing added, for a null parent or a file that does not
+    /// load.
+    static engine::ParticleSystemQuad* playParticle(const std::string& file, engine::Node* parent, int zOrder,
+                                                    bool autoRemove, bool centred, const engine::Vec2& position,
+                                                    float scale, float rotation);
 
     // ---- files and folders ----
 
@@ -376,6 +458,9 @@ public:
 
     /// Puts the music, mute, registry, fade and delayed-call state back as a fresh process has it. Tests.
     static void resetSoundAndTimerStateForTesting();
+    /// Puts the bridge (stored callback, last callback action, answers, started flag, last requested
+    /// permissions) and the tap-throttle times back as a fresh process has them. Tests.
+    static void resetBridgeAndClickStateForTesting();
 
 private:
     static engine::Rect combineAABBInWorldOf(const engine::Node* const* nodes);
@@ -383,7 +468,30 @@ private:
     static void stopAllEffectExceptOf(const int* audioIds);
     static void finishFade(int audioId, float targetVolume, bool stop, const std::function<void()>& callback);
 
+    /// One answer of the Java side as the bridge keeps it.
+    struct ActionAnswer {
+        int result = 0;
+        int type = 0;
+        std::string data;
+    };
+    /// Relays a handled answer's notification 0.1 s from now.
+    static void relayActionAnswer(int type, const std::string& data);
+
     friend class GXUtilsTimer;
+    friend void ::Java_gx_utils_GXUtils_cppcallback(JNIEnv* env, jclass cls, jint result, jstring data, jint type);
+    static ActionCallback s_actionCallback;
+    static int s_lastActionCallbackType;
+    /// The answer `handleActionCallback` acts on; its data is dropped once it has been acted on.
+    static ActionAnswer s_lastAnswer;
+    /// The unhandled answer waiting for the next tick; kept apart, so an answer handled meanwhile never
+    /// touches it, while a later unhandled one replaces it.
+    static ActionAnswer s_pendingAnswer;
+    static bool s_hasPendingAnswer;
+    static bool s_isStarted;
+    static std::vector<AndroidPermission> s_permissionListCache;
+    /// The time of the last accepted `canClick` under each key, in wall-clock milliseconds.
+    static std::map<std::string, int64_t> s_canClickLastTimeMap;
+
     static GXUtilsTimer* s_utilsTimer;
     /// Numbers the "_utilsTimer" keys of delayed calls.
     static int s_delayedCallCount;

@@ -8,14 +8,13 @@
 #include "engine/files/AtomicFile.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/RawFile.h"
+#include "framework/GXJavaActions.h"
 #include "framework/GXUtils.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kActionTemporaryFolder = 40;
-constexpr int kActionListFolder = 28;
 // Folders below it are the app's own storage on the device, which the Java side does not list for us.
 constexpr const char* kDevicePrivateStorage = "/data/data/";
 
@@ -38,7 +37,7 @@ void listPrivateFolder(const std::string& folder, const std::string& suffix, std
 
 // The Java side answers each name followed by "|"; anything after the last "|" is not a whole name.
 void listSharedFolder(const std::string& folder, const std::string& suffix, std::vector<std::string>& files) {
-    const std::string answer = GXUtils::callaction_retstr(kActionListFolder, (folder + "|" + suffix).c_str());
+    const std::string answer = GXUtils::callaction_retstr(ACTION_GET_FOLDER_FILES, (folder + "|" + suffix).c_str());
     size_t start = 0;
     for (size_t bar = answer.find('|'); bar != std::string::npos; bar = answer.find('|', start)) {
         files.push_back(folder + "/" + answer.substr(start, bar - start));
@@ -67,7 +66,7 @@ std::string GXUtils::getWritableFolderPath(const char* sub) {
 
 std::string GXUtils::getCachesFolderPath(const char* sub) { return getWritableFolderPath(sub); }
 
-std::string GXUtils::getTemporaryFolderPath() { return callaction_retstr(kActionTemporaryFolder, ""); }
+std::string GXUtils::getTemporaryFolderPath() { return callaction_retstr(ACTION_GET_TEMPORARY_FOLDER, ""); }
 
 int GXUtils::deleteFile(const std::string& path) { return ::unlink(path.c_str()); }
 

@@ -1,4 +1,7 @@
+#include <cstdlib>
+
 #include "base/Clock.h"
+#include "framework/GXJavaActions.h"
 #include "framework/GXUtils.h"
 
 int64_t GXUtils::millisecond() {
@@ -8,4 +11,12 @@ int64_t GXUtils::millisecond() {
     const double milliseconds =
         static_cast<double>(seconds) * 1000.0 + static_cast<double>(microseconds) * 0.001;
     return static_cast<int64_t>(milliseconds);
+}
+
+std::string GXUtils::getSystemYMD() { return engine::Clock::formatLocalTime("%Y%m%d"); }
+
+std::string GXUtils::getSystemYMDHMS() { return engine::Clock::formatLocalTime("%Y%m%d%H%M%S"); }
+
+int64_t GXUtils::getSystemUptime() {
+    return std::strtoll(callaction_retstr(ACTION_GET_SYSTEM_UPTIME, "").c_str(), nullptr, 10);
 }

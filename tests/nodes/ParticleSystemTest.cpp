@@ -7,6 +7,7 @@
 #include "base/Random.h"
 #include "engine/files/FileUtils.h"
 #include "engine/nodes/particles/ParticleSystemQuad.h"
+#include "support/ParticleFixtures.h"
 #include "NodesFixture.h"
 
 using namespace engine;
@@ -15,23 +16,6 @@ using namespace nodetest;
 namespace {
 
 constexpr Rgba kBlack{0, 0, 0, 255};
-
-/// The minimal emitter every fixture starts from: 10 still, white, 8-point particles a second that live
-/// 10 s, endless, on "dot.png" beside the file.
-ValueMap minimalEmitter() {
-    return ValueMap{
-        {"maxParticles", Value(10)},          {"duration", Value(-1.0)},
-        {"emitterType", Value(0)},            {"emissionRate", Value(10.0)},
-        {"particleLifespan", Value(10.0)},    {"angle", Value(90.0)},
-        {"speed", Value(0.0)},                {"startParticleSize", Value(8.0)},
-        {"finishParticleSize", Value(8.0)},   {"startColorRed", Value(1.0)},
-        {"startColorGreen", Value(1.0)},      {"startColorBlue", Value(1.0)},
-        {"startColorAlpha", Value(1.0)},      {"finishColorRed", Value(1.0)},
-        {"finishColorGreen", Value(1.0)},     {"finishColorBlue", Value(1.0)},
-        {"finishColorAlpha", Value(1.0)},     {"blendFuncSource", Value(1)},
-        {"blendFuncDestination", Value(771)}, {"textureFileName", Value("dot.png")},
-    };
-}
 
 std::string base64(const std::string& bytes) {
     static const char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -72,7 +56,7 @@ protected:
 
     /// Writes the emitter under "particles/<name>" with the changes applied; returns the name to load.
     std::string writeEmitter(const std::string& name, const std::function<void(ValueMap&)>& change = nullptr) const {
-        ValueMap emitter = minimalEmitter();
+        ValueMap emitter = testsupport::minimalEmitter();
         if (change) change(emitter);
         const std::string path = app.assetsPath() + "particles/" + name;
         EXPECT_TRUE(FileUtils::getInstance()->writeToFile(emitter, path));
