@@ -145,3 +145,10 @@ bool TestApp::logContains(const std::string& text) const { return engine::captur
 // program with options of its own (the desktop's) replaces these.
 extern "C" __attribute__((weak)) const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 #endif
+
+#if defined(__SANITIZE_ADDRESS__)
+// Mesa's software rasterizer loses a few of its own allocations (shader variants of programs with float
+// uniforms drawn into render targets), now and then, with no frame of ours on the stack; nothing else is
+// suppressed.
+extern "C" const char* __lsan_default_suppressions() { return "leak:swrast_dri.so\n"; }
+#endif
