@@ -5,6 +5,15 @@
 #include <utility>
 #include <vector>
 
+#include "base/Geometry.h"
+
+namespace engine {
+class CallFunc;
+class Image;
+class Node;
+}  // namespace engine
+class GXSprite;
+
 /// The game's static helpers; never instantiated.
 class GameUtils {
 public:
@@ -42,4 +51,93 @@ public:
     static void removeDataFromListByKey(const char* key, int index);
     /// Each value in decimal followed by "|" ("3|0|-2|"); "" for the empty list.
     static std::string getStringFromVector(const std::vector<int>& list);
+
+    // Finger hints, panel slides, the board change, the choice mark and signed random numbers. Everything
+    // runs as actions on the nodes given; a null callback does nothing. A finger runs at most one hint:
+    // the hint action carries kFingerTipTag, its delayed start kFingerTipStartTag.
+
+    /// Tag of a running finger hint.
+    static constexpr int kFingerTipTag = 20160601;
+    /// Tag of the delayed start of a finger hint.
+    static constexpr int kFingerTipStartTag = 20160602;
+
+    /// Shows a drag from `from` to `to` (parent space) `repeat` times (3 when 0 or less): each pass fades in
+    /// at `from`, moves to `to` in 0.7 s and fades out; with `loop` the passes go on, `pause` seconds after
+    /// every round, until stopped. Starts after `delay` when above 0. `speed` is unused.
+    static void playFingerTip(engine::Node* finger, const engine::Vec2& from, const engine::Vec2& to, float delay,
+                              float pause, bool loop, int repeat, float speed);
+    /// The same with passes that go to `to` and back at `speed` points a second, eased out; a speed of 0 or
+    /// less makes both moves instant.
+    static void playFingerTipRound(engine::Node* finger, const engine::Vec2& from, const engine::Vec2& to,
+                                   float delay, float pause, bool loop, int repeat, float speed);
+    /// Ends the finger's hint and its pending start; the finger turns transparent only when a hint ran.
+    /// Nothing for null.
+    static void stopFingerTip(engine::Node* finger);
+    /// After `delay` plays the sound key, slides the node to `target` in `duration` with an overshoot, then
+    /// runs the callback. Nothing for null.
+    static void moveInSlaverLayer(engine::Node* node, const engine::Vec2& target, float delay, float duration,
+                                  engine::CallFunc* callback, const std::string& soundKey);
+    /// After `delay` slides the node to `target` in `duration`, backing off first, then runs the callback.
+    /// Nothing for null.
+    static void moveOutSlaverLayer(engine::Node* node, const engine::Vec2& target, float delay, float duration,
+                                   engine::CallFunc* callback);
+    /// Slides the board out to `hidden`, runs `onHidden` (the content swap), waits 0.5 s, slides it back to
+    /// `shown` and runs `onShown`: 1.5 s in all, a panel sound before each slide. Nothing for null.
+    static void changeBoardKind(engine::Node* board, const engine::Vec2& shown, const engine::Vec2& hidden,
+                                engine::CallFunc* onHidden, engine::CallFunc* onShown);
+    /// Moves every item back to its saved position in 0.3 s and the item at `index` 50 points right of its
+    /// own; an index outside the list pushes none out.
+    static void moveOutSelectItem(int index, const std::vector<GXSprite*>& items);
+    /// True when the framework's random draw of 2 is 1.
+    static bool randomBool();
+    /// A random sign, then a draw m of n: m or -m (0 comes twice as often as any other value).
+    static int randomInt(int n);
+    /// x and y each min + a draw of (max - min), then each negated unless a random bool is true, drawn in the
+    /// order x, y, x's sign, y's sign.
+    static engine::Vec2 randomPostion(int min, int max);
+
+    // Overlaps and distances in world space (a node's world box is GXUtils::calculateAABBInWorld; points on
+    // an edge are inside and touching boxes overlap), named points of a world box, the transparent share
+    // of a picture, and an endless tool swing and blink on framework nodes (null and other nodes are ignored).
+
+    /// Tag of the tool swing and of its delayed start.
+    static constexpr int kToolSwingTag = 20170425;
+    /// Tag of the blink and of its delayed start.
+    static constexpr int kBlinkTag = 20170426;
+
+    /// Whether the points are at most `radius` apart.
+    static bool isOneCollideWithOne(const engine::Vec2& a, const engine::Vec2& b, float radius);
+    /// Without `byCentre`, whether the world boxes overlap; with it, whether their centres, each moved by its
+    /// offset, are at most 20 apart.
+    static bool isOneCollideWithOne(engine::Node* a, engine::Node* b, bool byCentre, const engine::Vec2& offsetA,
+                                    const engine::Vec2& offsetB);
+    /// Without `asBox`, whether the point lies in the node's world box; with it, whether the box of the half
+    /// sizes about the point overlaps the world box.
+    static bool isOneCollideWithOne(const engine::Vec2& point, engine::Node* node, bool asBox, float halfWidth,
+                                    float halfHeight);
+    /// Whether b's world box, its origin moved by (dx, dy) and its size grown by (dw, dh), overlaps a's.
+    static bool isOneCollideWithOne(engine::Node* a, engine::Node* b, float dx, float dy, float dw, float dh);
+    /// The point test above against the node's world box changed by (dx, dy, dw, dh).
+    static bool isOneCollideWithOne(const engine::Vec2& point, engine::Node* node, float dx, float dy, float dw,
+                                    float dh, bool asBox, float halfWidth, float halfHeight);
+    /// A point of the node's world box: 0 centre, 1 left middle, 2 top middle, 3 right middle, 4 bottom
+    /// middle, 5 top left, 6 top right, 7 bottom right, 8 bottom left; any other kind the centre.
+    static engine::Vec2 getPositionWorld(engine::Node* node, int kind);
+    /// The distance between the centres of the world boxes.
+    static float GetDistance(engine::Node* a, engine::Node* b);
+    /// Whether the centres of the world boxes are at most `radius` apart.
+    static bool isOneCollideWithAnotherOne(engine::Node* a, engine::Node* b, float radius);
+    /// The share (0..1) of every 4th pixel of every 4th row whose alpha is 30 or less; 0 for a null or empty
+    /// picture.
+    static float getImgBlankspace(const engine::Image* image);
+    /// Swings the node endlessly 20 degrees either side of its saved rotation, after `delay` when above 0;
+    /// a swing already running restarts.
+    static void playToolAnimation(engine::Node* node, float delay);
+    /// Ends the swing (or its pending start) and turns the node back to its saved rotation.
+    static void stopToolAnimation(engine::Node* node);
+    /// Stops every action of the node and blinks it endlessly (fade in and out, 0.5 s each) from opacity 0,
+    /// after `delay` when above 0.
+    static void spriteFadeInOut(engine::Node* node, float delay);
+    /// Ends the blink (or its pending start) with a 0.5 s fade to 0; other actions go on.
+    static void spriteStopFadeInOut(engine::Node* node);
 };
