@@ -243,6 +243,9 @@ private:
     /// Framework set-up of an item: no swallowing, a priority ahead of the layer's.
     void prepareItemTouches(GXBase* base) const;
     void onItemClicked(engine::Node* node, GXTouchEvent* event);
+    /// Items from `first` on take their index as tag and move by the offset (after the delay) in the duration,
+    /// then keep their new place as rest position.
+    void shiftItemsFrom(int first, float delay, float duration, const engine::Vec2& offset);
     /// Adds an inserted node, as its one-shot does.
     void placeInsertedNode(engine::Node* node, const engine::Vec2& point);
 

@@ -223,6 +223,16 @@ bool GXScrollLayer::initWithSubNodes(bool clip) {
 
 // ---- insertion and removal ----
 
+void GXScrollLayer::shiftItemsFrom(int first, float delay, float duration, const engine::Vec2& offset) {
+    for (int i = first; i < getItemCount(); ++i) {
+        GXScrollItem* item = items_[static_cast<size_t>(i)];
+        engine::Node* node = item->getContentNode();
+        if (!node) continue;
+        node->setTag(i);
+        node->runAction(shiftThenSave(item->getContentBase(), delay, duration, offset));
+    }
+}
+
 void GXScrollLayer::placeInsertedNode(engine::Node* node, const engine::Vec2& point) {
     if (node->getParent() != this) {
         if (node->getParent()) node->removeFromParentAndCleanup(false);
@@ -267,14 +277,7 @@ engine::Vec2 GXScrollLayer::insertItem(int index, GXScrollItem* item, float dura
     }
     node->setTag(index);
 
-    const engine::Vec2 shift = horizontal ? engine::Vec2(width, 0.0f) : engine::Vec2(0.0f, -height);
-    for (int i = index + 1; i < getItemCount(); ++i) {
-        GXScrollItem* later = items_[static_cast<size_t>(i)];
-        engine::Node* laterNode = later->getContentNode();
-        if (!laterNode) continue;
-        laterNode->setTag(i);
-        laterNode->runAction(shiftThenSave(later->getContentBase(), delay, duration, shift));
-    }
+    shiftItemsFrom(index + 1, delay, duration, horizontal ? engine::Vec2(width, 0.0f) : engine::Vec2(0.0f, -height));
 
     // The hold lets go of the node when the one-shot runs, or when it is dropped with the layer unrun.
     scheduleOnce(
@@ -296,19 +299,13 @@ engine::Vec2 GXScrollLayer::addItem(GXScrollItem* item, float duration, const GX
 void GXScrollLayer::removeItem(int index, float duration, bool removeNode, const GXScrollCallback& callback) {
     GXScrollItem* removed = getItem(index);
     if (!removed) return;
-    const engine::Vec2 shift = isHScrollbox() ? engine::Vec2(-(removed->getWidth() + spacing_), 0.0f)
-                                              : engine::Vec2(0.0f, removed->getHeight() + spacing_);
-    for (int i = index + 1; i < getItemCount(); ++i) {
-        GXScrollItem* later = items_[static_cast<size_t>(i)];
-        engine::Node* laterNode = later->getContentNode();
-        if (!laterNode) continue;
-        laterNode->setTag(i - 1);
-        laterNode->runAction(shiftThenSave(later->getContentBase(), 0.0f, duration, shift));
-    }
+    items_.erase(items_.begin() + index);
+    shiftItemsFrom(index, 0.0f, duration,
+                   isHScrollbox() ? engine::Vec2(-(removed->getWidth() + spacing_), 0.0f)
+                                  : engine::Vec2(0.0f, removed->getHeight() + spacing_));
     if (removeNode) {
         if (engine::Node* node = removed->getContentNode()) node->removeFromParent();
     }
-    items_.erase(items_.begin() + index);
     removed->release();
     scheduleOnce(
         [this, callback](float) {
