@@ -5,6 +5,7 @@
 #include "framework/GXBase.h"
 #include "framework/GXButton.h"
 #include "framework/GXCanvas.h"
+#include "framework/GXScrollLayer.h"
 #include "framework/GXSkeletonDataCache.h"
 #include "framework/GXUtils.h"
 #include "startup/EngineReset.h"
@@ -23,6 +24,7 @@ void resetFrameworkForTesting() {
     GXSkeletonDataCache::getInstance()->reset();
     GXBase::resetTouchStateForTesting();
     GXButton::resetDefaultsForTesting();
+    GXScrollLayer::s_scheduleNo = 0;
     GXUtils::s_isCaptureScreen = false;
     GXUtils::s_isCaptureScreenFrameSize = false;
     GXUtils::s_isCaptureScreenOffset = engine::Vec2::ZERO;
