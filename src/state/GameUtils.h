@@ -42,4 +42,11 @@ public:
     static void removeDataFromListByKey(const char* key, int index);
     /// Each value in decimal followed by "|" ("3|0|-2|"); "" for the empty list.
     static std::string getStringFromVector(const std::vector<int>& list);
+
+    // ---- separator split ----
+
+    /// Appends the pieces of the text cut at every occurrence of the separator, empty pieces kept ("a|" gives
+    /// "a" and "", "" one empty piece); an empty separator appends the whole text. The list's size after it.
+    static int splitStringToVect(const std::string& text, std::vector<std::string>& pieces,
+                                 const std::string& separator);
 };
