@@ -99,7 +99,9 @@ std::vector<int> recipesOf(const char* key, GameNumber game) {
 
 // ---- items ----
 
-bool GameSaveData::isItemGetted(const std::string& id) const { return holds(readItemList(kOwnedKey), normalItemId(id)); }
+bool GameSaveData::isItemGetted(const std::string& id) const {
+    return holds(readItemList(kOwnedKey), normalItemId(id));
+}
 
 void GameSaveData::setItemGetted(const std::string& id) {
     if (refusesItemId(id, "setItemGetted")) return;
