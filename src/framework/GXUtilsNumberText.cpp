@@ -29,11 +29,20 @@ std::string padded(int64_t number, int digits) {
     return text;
 }
 
-void splitAt(const std::string& text, char separator, std::vector<std::string>& pieces) {
+void splitAt(const std::string& text, const std::string& separator, std::vector<std::string>& pieces) {
+    // An empty separator would match at every position without advancing.
+    if (separator.empty()) {
+        pieces.push_back(text);
+        return;
+    }
     size_t from = 0;
-    for (size_t match; (match = text.find(separator, from)) != std::string::npos; from = match + 1)
+    for (size_t match; (match = text.find(separator, from)) != std::string::npos; from = match + separator.size())
         pieces.push_back(text.substr(from, match - from));
     pieces.push_back(text.substr(from));
+}
+
+void splitAt(const std::string& text, char separator, std::vector<std::string>& pieces) {
+    splitAt(text, std::string(1, separator), pieces);
 }
 
 }  // namespace gxtext

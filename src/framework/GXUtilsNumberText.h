@@ -17,10 +17,12 @@ std::string slice(const std::string& text, size_t from, size_t to);
 /// The number in decimal, zero-padded to at least `digits` characters (a minus sign is one of them).
 std::string padded(int64_t number, int digits);
 
-// ---- one-character cuts of joined lists ----
+// ---- cuts of joined lists ----
 
 /// Appends the pieces between the separators (the list is not cleared), empty pieces included: "" gives
-/// one empty piece, "a:" gives "a" and "".
+/// one empty piece, "a:" gives "a" and "". An empty separator appends the whole text as one piece.
+void splitAt(const std::string& text, const std::string& separator, std::vector<std::string>& pieces);
+/// The same with a one-character separator.
 void splitAt(const std::string& text, char separator, std::vector<std::string>& pieces);
 
 }  // namespace gxtext

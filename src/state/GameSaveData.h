@@ -264,6 +264,176 @@ public:
     /// A random occupied waiting place, or {0, -1} when nobody waits; the places stay as they are.
     WAITING_INFO getRandomWaitingGuest() const;
 
+    // ---- persisted progress: one key of the key-value store each, read and written at every call ----
+    // A key never written reads as its default; values are stored as given, unchecked.
+
+    /// Hearts owned (default 0).
+    int getGameHeartCnt() const;
+    /// Stores the hearts; with `notify`, then dispatches "star_change_notify" (no user data).
+    void setGameHeartCnt(int count, bool notify);
+    /// The heroine's level (default 1).
+    int getRoleLevel() const;
+    /// The heroine's level.
+    void setRoleLevel(int level);
+    /// Experience within the current level (default 0).
+    int getExpCnt() const;
+    /// Experience within the current level.
+    void setExpCnt(int points);
+    /// Level at which the reward room last handed out rewards (default 0).
+    int getLastLevel() const;
+    /// Level at which the reward room last handed out rewards.
+    void setLastLevel(int level);
+    /// Number of the next daily-bonus day (default 1).
+    int getLoginDays() const;
+    /// Number of the next daily-bonus day.
+    void setLoginDays(int day);
+    /// Local date "%Y%m%d" of the last claimed bonus; "" when none was claimed.
+    std::string getDailybonusDate() const;
+    /// Local date "%Y%m%d" of the last claimed bonus.
+    void setDailybonusDate(const std::string& date);
+    /// True when the bonus is due: the login day is at most 99 and today's date lies after the saved one.
+    bool isNewDay() const;
+    /// The reward room's ten flags joined by ":" (default ten "0").
+    std::string GotRewards() const;
+    /// The reward room's flags, stored as given.
+    void setRewards(const std::string& flags);
+    /// The reward room's item positions; "" until one was moved.
+    std::string getRewardsPos() const;
+    /// The reward room's item positions, stored as given.
+    void setRewardsPos(const std::string& positions);
+    /// The heroine's bubble icon number (default 0).
+    int getMirraIconIndex() const;
+    /// The heroine's bubble icon number.
+    void setMirraIconIndex(int index);
+    /// How often the welcome page's intro was skipped (default 0).
+    int getSkipTimes() const;
+    /// Counts one more skip.
+    void skipStartAnimation();
+    /// Counts one more press of the welcome page's play button and flushes the store; the new count.
+    int playStartAnimation();
+
+    /// The 1-based item picked in the decoration category "p002_chair" (default 1).
+    int getChairIndex() const;
+    /// The item picked in "p002_chair".
+    void setChairIndex(int item);
+    /// The 1-based item picked in the decoration category "p002_checkout" (default 1).
+    int getCheckoutIndex() const;
+    /// The item picked in "p002_checkout".
+    void setCheckoutIndex(int item);
+    /// The 1-based item picked in the decoration category "p002_wall" (default 1).
+    int getWallIndex() const;
+    /// The item picked in "p002_wall".
+    void setWallIndex(int item);
+    /// The 1-based item picked in the decoration category "p002_floor" (default 1).
+    int getFloorIndex() const;
+    /// The item picked in "p002_floor".
+    void setFloorIndex(int item);
+    /// The 1-based item picked in the decoration category "p002_desk" (default 1).
+    int getDeskIndex() const;
+    /// The item picked in "p002_desk".
+    void setDeskIndex(int item);
+    /// The 1-based item picked in the decoration category "p002_xiangce" (default 1).
+    int getXiangceIndex() const;
+    /// The item picked in "p002_xiangce".
+    void setXiangceIndex(int item);
+    /// The 1-based item picked in the decoration category "p002_jiangbei" (default 1).
+    int getJiangbeiIndex() const;
+    /// The item picked in "p002_jiangbei".
+    void setJiangbeiIndex(int item);
+    /// The 1-based item picked in the decoration category "p002_menu" (default 1).
+    int getMenuIndex() const;
+    /// The item picked in "p002_menu".
+    void setMenuIndex(int item);
+    /// The 1-based item picked in the decoration category "p002_clean" (default 1).
+    int getCleanIndex() const;
+    /// The item picked in "p002_clean".
+    void setCleanIndex(int item);
+    /// The 1-based item picked in the decoration category "p002_guilei" (default 1).
+    int getGuileiIndex() const;
+    /// The item picked in "p002_guilei".
+    void setGuileiIndex(int item);
+    /// The 1-based item picked in the decoration category "p002_zhaocha" (default 1).
+    int getZhaochaIndex() const;
+    /// The item picked in "p002_zhaocha".
+    void setZhaochaIndex(int item);
+    /// Whether decoration n is shown (default false); any n addresses its own key.
+    bool getIsDeco(int decoration) const;
+    /// Whether decoration n is shown.
+    void setIsDeco(int decoration, bool shown);
+
+    /// The album slot the next photo takes (default 2); advances the stored slot to the next one modulo 12.
+    int getP004AlbumIndex();
+    /// True until the photo album first opens its first tab.
+    bool isFirstInstallGameP004() const;
+    /// Whether the photo album is still to open its first tab.
+    void setFirstInstallGameP004(bool first);
+    /// Next closing-time talk (default 0) for a day with fewer than 3 three-star dishes.
+    int getCloseTimeStar2Index() const;
+    /// Next closing-time talk for a day with fewer than 3 three-star dishes.
+    void setCloseTimeStar2Index(int talk);
+    /// Next closing-time talk (default 0) for a day with 3 or 4 three-star dishes.
+    int getCloseTimeStar3and4Index() const;
+    /// Next closing-time talk for a day with 3 or 4 three-star dishes.
+    void setCloseTimeStar3and4Index(int talk);
+    /// Next closing-time talk (default 0) for a day with 5 or more three-star dishes.
+    int getCloseTimeStar5Index() const;
+    /// Next closing-time talk for a day with 5 or more three-star dishes.
+    void setCloseTimeStar5Index(int talk);
+
+    // ---- stored lists: each read, changed and written back whole at every call ----
+
+    /// Whether the item is owned (pattern ids compared in their normal form).
+    bool isItemGetted(const std::string& id) const;
+    /// Records the item as owned and takes it off the waiting list; an id holding "#" is refused (logged).
+    void setItemGetted(const std::string& id);
+    /// The waiting items in order.
+    std::vector<std::string> getWaitGetItems() const;
+    /// Whether the item waits to be collected.
+    bool isWaitItemGetted(const std::string& id) const;
+    /// Adds the item to the waiting list unless waiting or owned, or removes it; an id holding "#" is refused.
+    void setItemWaitGet(const std::string& id, bool add);
+    /// Stores the ids joined by "#" under the key and flushes the store.
+    void saveVectorValue(const std::vector<std::string>& ids, const std::string& key);
+
+    /// Marks the recipe (0..4; others ignored) of the dish as new.
+    void addNewRecipeToFile(GameNumber game, int recipe);
+    /// Takes the recipe off the new list.
+    void delNewRecipeFromFile(GameNumber game, int recipe);
+    /// The dish's recipe numbers in the new list, in list order.
+    std::vector<int> getNewRecipeFromFile(GameNumber game) const;
+    /// Whether any dish has a new recipe.
+    bool isHaveNewRecipe() const;
+    /// Marks the recipe's heart reward as still to be collected.
+    void addHeartRecipeToFile(GameNumber game, int recipe);
+    /// Marks the recipe's heart reward as collected.
+    void delHeartRecipeToFile(GameNumber game, int recipe);
+    /// Whether the recipe's heart reward is still to be collected.
+    bool isGetHeartRecipe(GameNumber game, int recipe) const;
+    /// Marks the recipe as seen in the recipe book.
+    void addRecipeToOldFile(GameNumber game, int recipe);
+    /// The dish's recipe numbers already seen, in list order.
+    std::vector<int> getOldRecipeFromFile(GameNumber game) const;
+
+    /// Marks the album slot as holding an unviewed photo.
+    void addNewImageToFile(int slot);
+    /// Marks the album slot as viewed.
+    void delNewImageFromFile(int slot);
+    /// The unviewed album slots in order.
+    std::vector<int> getNewImageListFromFile() const;
+    /// Whether any album slot is unviewed.
+    bool isHaveNewImage() const;
+
+    // ---- chosen variants of the dish being cooked (dishes 9..16; other dishes are ignored) ----
+
+    /// Lists the 0-based variant unless listed or asked for by a recipe of the dish already seen.
+    void addIndexToBranchRecipeList(GameNumber dish, int index);
+    /// Withdraws the first listed entry of the variant (it becomes -1; the list keeps its length).
+    void delIndexFromBranchRecipeList(GameNumber dish, int index);
+    /// A copy of the dish's list; empty for other dishes.
+    std::vector<int> getIndexBranchRecipeList(GameNumber dish) const;
+    /// Empties the dish's list.
+    void clearIndexBranchRecipeList(GameNumber dish);
+
 private:
     GameSaveData() = default;
     ~GameSaveData();

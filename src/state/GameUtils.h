@@ -140,4 +140,11 @@ public:
     static void spriteFadeInOut(engine::Node* node, float delay);
     /// Ends the blink (or its pending start) with a 0.5 s fade to 0; other actions go on.
     static void spriteStopFadeInOut(engine::Node* node);
+
+    // ---- separator split ----
+
+    /// Appends the pieces of the text cut at every occurrence of the separator, empty pieces kept ("a|" gives
+    /// "a" and "", "" one empty piece); an empty separator appends the whole text. The list's size after it.
+    static int splitStringToVect(const std::string& text, std::vector<std::string>& pieces,
+                                 const std::string& separator);
 };
