@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,16 @@ inline testsupport::TestApp::Options scaleTwoView() {
     options.frameHeight = 1536;
     options.policy = engine::ResolutionPolicy::SHOW_ALL;
     return options;
+}
+
+/// Runs the body in a fresh process of its own over a test host, not started: for rows whose answers the
+/// services keep once per process.
+inline void inFreshProcess(const std::function<void(testsupport::TestApp& app, engine::TestJavaHost& host)>& body) {
+    testsupport::TestApp app;
+    engine::TestJavaHost host;
+    engine::setJavaHost(&host);
+    body(app, host);
+    engine::setJavaHost(nullptr);
 }
 
 /// A launch over the test host on the scale-2 view; `start` has run unless a test says otherwise.

@@ -135,17 +135,15 @@ TEST(GXUtilsNotStarted, BannerAndMoreGamesDataEndTheApplicationBeforeStart) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.function);
-        testsupport::TestApp app;
-        engine::TestJavaHost host;
-        engine::setJavaHost(&host);
-        c.call();
-        EXPECT_TRUE(app.logContains(std::string("GXUtils: ") + c.function + ": please call ::start"));
-        EXPECT_TRUE(engine::Director::getInstance()->isEnded());
-        EXPECT_EQ(GXUtils::getAdsLastPosY(), -1);
-        Strings sent;
-        for (const engine::JavaRequest& request : host.requests()) sent.push_back(request.payload);
-        EXPECT_EQ(sent, c.messages) << "only the error box";
-        engine::setJavaHost(nullptr);
+        gxservicestest::inFreshProcess([&c](testsupport::TestApp& app, engine::TestJavaHost& host) {
+            c.call();
+            EXPECT_TRUE(app.logContains(std::string("GXUtils: ") + c.function + ": please call ::start"));
+            EXPECT_TRUE(engine::Director::getInstance()->isEnded());
+            EXPECT_EQ(GXUtils::getAdsLastPosY(), -1);
+            Strings sent;
+            for (const engine::JavaRequest& request : host.requests()) sent.push_back(request.payload);
+            EXPECT_EQ(sent, c.messages) << "only the error box";
+        });
     }
 }
 
@@ -178,16 +176,13 @@ TEST(GXUtilsRating, FirstTimeRatingFollowsTheChannel) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.channel);
-        testsupport::TestApp app;
-        engine::TestJavaHost host;
-        engine::setJavaHost(&host);
-        host.setChannelName(c.channel);
-        host.clearRequests();
-        GXUtils::firstTimeRating(nullptr, "b", "link");
-        ASSERT_EQ(host.requests().size(), 2u) << "the channel query, then the prompt";
-        EXPECT_EQ(host.requests()[1].action, c.action);
-        EXPECT_EQ(host.requests()[1].payload, c.payload);
-        engine::setJavaHost(nullptr);
+        gxservicestest::inFreshProcess([&c](testsupport::TestApp&, engine::TestJavaHost& host) {
+            host.setChannelName(c.channel);
+            GXUtils::firstTimeRating(nullptr, "b", "link");
+            ASSERT_EQ(host.requests().size(), 2u) << "the channel query, then the prompt";
+            EXPECT_EQ(host.requests()[1].action, c.action);
+            EXPECT_EQ(host.requests()[1].payload, c.payload);
+        });
     }
 }
 

@@ -218,20 +218,18 @@ TEST(GXUtilsDevice, DeviceTypesAreComparedWhole) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
-        testsupport::TestApp app;
-        engine::TestJavaHost host;
-        engine::setJavaHost(&host);
-        host.scriptText(33, c.type);
-        EXPECT_EQ(GXUtils::isIPhone5(), c.iPhone5);
-        EXPECT_EQ(GXUtils::isSmallScreen(), c.small);
-        EXPECT_EQ(GXUtils::isLowPerformanceDevice(), c.lowPerformance);
-        EXPECT_EQ(GXUtils::isIosLowPerformanceDevice(), c.iosLow);
-        EXPECT_EQ(GXUtils::isIosLowPerformanceDeviceIPad2(), c.iosLowIPad2);
-        EXPECT_EQ(GXUtils::isIosLowPerformanceDeviceIPad2Mini1(), c.iosLowMini);
-        // The cached comparisons stand even once the type is known otherwise.
-        host.scriptText(33, "iPhone5");
-        EXPECT_EQ(GXUtils::isIPhone5(), c.iPhone5);
-        engine::setJavaHost(nullptr);
+        gxservicestest::inFreshProcess([&c](testsupport::TestApp&, engine::TestJavaHost& host) {
+            host.scriptText(33, c.type);
+            EXPECT_EQ(GXUtils::isIPhone5(), c.iPhone5);
+            EXPECT_EQ(GXUtils::isSmallScreen(), c.small);
+            EXPECT_EQ(GXUtils::isLowPerformanceDevice(), c.lowPerformance);
+            EXPECT_EQ(GXUtils::isIosLowPerformanceDevice(), c.iosLow);
+            EXPECT_EQ(GXUtils::isIosLowPerformanceDeviceIPad2(), c.iosLowIPad2);
+            EXPECT_EQ(GXUtils::isIosLowPerformanceDeviceIPad2Mini1(), c.iosLowMini);
+            // The cached comparisons stand even once the type is known otherwise.
+            host.scriptText(33, "iPhone5");
+            EXPECT_EQ(GXUtils::isIPhone5(), c.iPhone5);
+        });
     }
 }
 
@@ -259,12 +257,10 @@ TEST(GXUtilsChannel, FullPackageNameTakesTheChannelsSuffixOnce) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.channel);
-        testsupport::TestApp app;
-        engine::TestJavaHost host;
-        engine::setJavaHost(&host);
-        host.setChannelName(c.channel);
-        EXPECT_EQ(GXUtils::getFullPackageName(c.base), c.full);
-        engine::setJavaHost(nullptr);
+        gxservicestest::inFreshProcess([&c](testsupport::TestApp&, engine::TestJavaHost& host) {
+            host.setChannelName(c.channel);
+            EXPECT_EQ(GXUtils::getFullPackageName(c.base), c.full);
+        });
     }
 }
 
