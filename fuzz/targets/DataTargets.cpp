@@ -67,7 +67,7 @@ void xmlTable(const uint8_t* data, size_t size) {
     }
 }
 
-// The input as a point, a colour, an index list and separator splits, whole and in halves.
+// The input as a point, a colour, an index list, a permission list and separator splits, whole and in halves.
 void textParsers(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     for (const std::string& part : {text, text.substr(0, size / 2), text.substr(size / 2)}) {
@@ -77,6 +77,7 @@ void textParsers(const uint8_t* data, size_t size) {
         (void)GXUtils::parseColorString(part);
         std::vector<int> numbers;
         GXUtils::parseIntString(part, numbers);
+        (void)GXUtils::permission2Str(GXUtils::str2Permission(part));
         std::vector<std::string> pieces;
         GXUtils::split(part, ",|", pieces);
     }

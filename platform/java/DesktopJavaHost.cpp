@@ -19,6 +19,8 @@ constexpr const char* kTag = "JavaHost";
 struct ShownOnPhone {
     int action;
     const char* what;
+    /// False for payloads that carry the application id, which stays out of the log.
+    bool payloadLogged = true;
 };
 
 constexpr ShownOnPhone kShownOnPhone[] = {
@@ -29,7 +31,7 @@ constexpr ShownOnPhone kShownOnPhone[] = {
     {JavaAction::SharePhoto, "share photo (id|path|text)"},
     {JavaAction::SplashDone, "splash done"},
     {JavaAction::KeyBack, "back key"},
-    {JavaAction::UpdateMoreGameData, "more-games data"},
+    {JavaAction::UpdateMoreGameData, "more-games data", false},
     {JavaAction::RatingMaySkip, "rating prompt (may be skipped)"},
     {JavaAction::RatingNow, "rating prompt"},
     {JavaAction::MoreGameFolder, "more-games folder"},
@@ -37,7 +39,7 @@ constexpr ShownOnPhone kShownOnPhone[] = {
     {JavaAction::MessageThreeButtons, "message with buttons"},
     {JavaAction::AwardDialog, "award dialog"},
     {JavaAction::AlbumSaveEnd, "album save end"},
-    {JavaAction::ForParentDialog, "for-parents dialog"},
+    {JavaAction::ForParentDialog, "for-parents dialog", false},
     {JavaAction::FirstTimeRating, "first-time rating"},
 };
 
@@ -69,7 +71,9 @@ constexpr FixedAnswer kFixedAnswers[] = {
 
 void printIfShown(int action, const std::string& payload) {
     for (const ShownOnPhone& shown : kShownOnPhone)
-        if (shown.action == action) __android_log_print(ANDROID_LOG_INFO, kTag, "%s: %s", shown.what, payload.c_str());
+        if (shown.action == action)
+            __android_log_print(ANDROID_LOG_INFO, kTag, "%s: %s", shown.what,
+                                shown.payloadLogged ? payload.c_str() : "(not logged)");
 }
 
 std::string folderBelow(const std::string& root, const char* name) {

@@ -30,6 +30,7 @@ void resetFrameworkForTesting() {
     GXUtils::s_isCaptureScreenOffset = engine::Vec2::ZERO;
     GXUtils::resetSoundAndTimerStateForTesting();
     GXUtils::resetBridgeAndClickStateForTesting();
+    GXUtils::resetServicesStateForTesting();
     GXCanvas::setUseRenderQueueMode(true);
     std::srand(kDefaultStandardSeed);
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "base/Color.h"
@@ -20,8 +21,23 @@ class TransitionScene;
 class GXUtilsTimer;
 
 /// An Android permission; the values travel as their decimal numbers, whose meaning is agreed with the Java
-/// side.
-enum class AndroidPermission : int {};
+/// side. A number without a name here (0 from an unreadable text) still travels as it is.
+enum class AndroidPermission : int {
+    NONE = 0,
+    CAMERA = 1,
+    RECORD_AUDIO = 2,
+    READ_EXTERNAL_STORAGE = 3,
+    WRITE_EXTERNAL_STORAGE = 4,
+    READ_PHONE_STATE = 5,
+    ACCESS_COARSE_LOCATION = 6,
+    ACCESS_FINE_LOCATION = 7,
+    POST_NOTIFICATIONS = 8,
+    READ_MEDIA_IMAGES = 9,
+};
+
+/// Interstitial location, sent as decimal text: 0 after the photo viewer closes, 1 the play button and the
+/// start-up rule, 2 back in the foreground, 3 the loading screen.
+using GXChartboostLocation = int;
 
 /// Alignment of the design-to-device conversions: 1 and 2 shift by the viewport offset, any other value
 /// converts plainly.
@@ -83,24 +99,285 @@ public:
     // ---- start-up (engine thread) ----
 
     /// The framework's one-time start, before any advertising or more-games call: binds the native
-    /// callback, makes the utility timer when there is none, and moves the first-run flags once per launch
-    /// ("isFirstRunAfterInstall2" false at the first launch, "isFirstRunAfterInstall" false at the second),
-    /// flushing the store. Later calls only rebind. The arguments change nothing.
-    static void start(const char* packageName, unsigned number);
+    /// callback, makes a new utility timer (calls scheduled on an earlier one still run), and moves the
+    /// first-run flags once per launch ("isFirstRunAfterInstall2" false at the first launch,
+    /// "isFirstRunAfterInstall" false at the second), flushing the store. Later calls only rebind. The
+    /// arguments change nothing.
+    static void start(const char* packageName = "", unsigned number = 0);
     /// The stored "isFirstRunAfterInstall" (true for the whole first launch).
     static bool isFirstRunAfterInstall();
     /// The stored "isFirstRunAfterInstall2" (true only on the first launch before `start`).
     static bool isInstallRun();
 
-    // ---- Android permissions ----
+    // ---- platform services: life cycle, store and channel (engine thread) ----
+
+    /// Called when the application comes to the foreground; does nothing.
+    static void onAppResume(bool resumed);
+    /// The platform store's name; the first non-empty answer is kept, while it is empty the Java side is asked
+    /// at every call.
+    static std::string getPlatformStoreName();
+    /// The distribution channel's name, asked and kept like the store name.
+    static std::string getTavroChannel();
+    /// The base package name with the channel's package suffix appended, unless it already ends with it or the
+    /// channel has none (then the base itself). A null base reads as "".
+    static std::string getFullPackageName(const char* base);
+
+    // ---- platform services: device and network ----
+
+    /// The device type name; asked until the Java side answers a non-empty one, which is then kept.
+    static std::string getDeviceType();
+    /// The device type is "iPhone5"; asked once per process.
+    static bool isIPhone5();
+    /// The device type starts with "iPhone".
+    static bool isSmallScreen();
+    /// The device type is "iPhone" or starts with "Android"; asked once per process.
+    static bool isLowPerformanceDevice();
+    /// The device type is "iPad1" or "iPhone"; asked once per process.
+    static bool isIosLowPerformanceDevice();
+    /// The device type is "iPhone", "iPad1" or "iPad2".
+    static bool isIosLowPerformanceDeviceIPad2();
+    /// The device type is "iPhone", "iPad1", "iPad2" or "iPadMini1".
+    static bool isIosLowPerformanceDeviceIPad2Mini1();
+    /// Always 0.
+    static float getDeviceOSVersion();
+    /// The operating system's full name as the Java side answers it.
+    static std::string getDeviceOSFullname();
+    /// The device type in the style of the analytics reports, as the Java side answers it.
+    static std::string getAnalyticsDeviceType();
+    /// Always "0".
+    static std::string getDeviceOrientation();
+    /// Always "0".
+    static std::string getStatusBarOrientation();
+    /// Always true.
+    static bool isIosRetina();
+    /// Always 1.
+    static int getIOSDisplayScaleTimes();
+    /// The Java side reports a reachable network ("Y").
+    static bool isNetworkAvailable();
+    /// The Java side reports a reachable Wi-Fi network ("Y").
+    static bool isWifiNetworkAvailable();
+    /// The Java side consumed the back key: its answer begins with "1".
+    static bool backPressed();
+    /// Always "EN".
+    static std::string getSystemLanguage();
+    /// The Java side's localized text of the key ("" when it has none).
+    static std::string getLocalizedString(const char* key);
+
+    // ---- platform services: system dialogs (answers reach the given callback) ----
+
+    /// A message box; stores an empty callback, so an answer still pending for another request is dropped.
+    static void showMessage(const char* text);
+    /// The same with a title; a null title is left out with its "|".
+    static void showMessage(const char* title, const char* text);
+    /// A yes/no box; the answer's result reaches the callback.
+    static void showMessageYesNo(const char* text, int argument, const ActionCallback& callback);
+    /// The same with a title; a null title is left out with its "|".
+    static void showMessageYesNo(const char* title, const char* text, int argument, const ActionCallback& callback);
+    /// A box of the Java side's buttons for the text alone.
+    static void showMessage3Button(const char* text, int argument, const ActionCallback& callback);
+    /// A box with up to three buttons; the "|" after the title stays for a null title, a null second or third
+    /// button is left out with its "|".
+    static void showMessage3Button(const char* title, const char* text, const char* first, const char* second,
+                                   const char* third, int argument, const ActionCallback& callback);
+    /// The award dialog of the two texts.
+    static void showAwardDialog(const char* first, const char* second);
+    /// The parents' information dialog of the two texts.
+    static void showForParentDialog(const char* first, const char* second);
+    /// The verification dialog of the kind.
+    static void showVerificationDialog(int kind);
+
+    // ---- platform services: links, mail, sharing, analytics, local notifications ----
+
+    /// Opens the link; with `flag` the Java side gets it marked by "|||1".
+    static void openURL(const char* url, bool flag);
+    /// Opens the link, or the maker's promotion link (a build setting) for null.
+    static void openQuillCove(const char* url);
+    /// Mail of the four fields (null ones empty) joined by "|".
+    static void sendEMail(const char* to, const char* subject, const char* body, const char* attachment);
+    /// Shares the photo with the text under the id (null id and text empty).
+    static void facebookUploadPhoto(const char* path, const char* text, const char* id);
+    /// The same as `facebookUploadPhoto`.
+    static void sharePhoto(const char* path, const char* text, const char* id);
+    /// `sharePhoto` (path, text, null); the further texts are ignored.
+    static void richSharePhoto(const char* path, const char* text, const char* title, const char* link);
+    /// An analytics event with the value texts that follow the name, up to the first null:
+    /// `umengEvent("level", "3", "won", nullptr)`.
+    template <typename... Values>
+    static void umengEvent(const char* name, Values... values) {
+        static_assert((std::is_convertible_v<Values, const char*> && ...), "analytics values are texts");
+        const char* const texts[] = {static_cast<const char*>(values)..., nullptr};
+        umengEventOf(name, texts);
+    }
+    /// An analytics event without values.
+    static void umengEvent0(const char* name);
+    /// An analytics event with one value.
+    static void umengEvent1(const char* name, const char* value);
+    /// Removes every local notification.
+    static void clearAllLocalNotifications();
+    /// Schedules a local notification `seconds` from now; a null extra text reads as "".
+    static void addLocalNotification(const char* message, float seconds, bool flag, const char* extra);
+
+    // ---- platform services: camera, photos, video, voice, vibration ----
+
+    /// The Java side's camera with the source and five flags; the answer reaches the callback.
+    static void showARCamera(int argument, const char* source, bool first, bool second, bool third, bool fourth,
+                             const ActionCallback& callback, bool fifth, const char* extra);
+    /// Picks a photo from the device album.
+    static void selectPhotoFromDeviceAlbum(int argument, const ActionCallback& callback, bool flag);
+    /// Takes a photo with the device camera.
+    static void selectPhotoFromDeviceCamera(int argument, const ActionCallback& callback, bool flag);
+    /// Plays the video file in the two design rectangles (sent in device pixels, positions with alignment 1).
+    static void playVideo(const char* file, const ActionCallback& callback, const char* extra,
+                          const engine::Rect& first, const engine::Rect& second);
+    /// Starts recording the voice with the Java side's settings; the answer reaches the callback.
+    static void talkingStartRecord(float first, float second, float third, bool flag, float fourth, int argument,
+                                   const ActionCallback& callback);
+    /// Stops the recording.
+    static void talkingStopRecord();
+    /// Plays the last recording; the answer reaches the callback.
+    static void talkingStartPlayLast(float value, int argument, const ActionCallback& callback);
+    /// Stops playing the recording.
+    static void talkingStopPlaying(bool flag);
+    /// A short vibration.
+    static void playVibrateEffect();
+    /// A haptic tap of the strength.
+    static void playUIImpactFeedback(int strength);
+
+    // ---- platform services: Android permissions ----
 
     /// The values in decimal joined by ","; "" for an empty list.
     static std::string permission2Str(const std::vector<AndroidPermission>& permissions);
+    /// The text split at every ",", each piece read as a decimal (0 when not a number); a trailing comma adds
+    /// nothing, "" gives an empty list.
+    static std::vector<AndroidPermission> str2Permission(const std::string& text);
+    /// The Java side reports every listed permission granted ("Y").
+    static bool hasAndroidPermission(const std::vector<AndroidPermission>& permissions);
+    /// The same with a list of one.
+    static bool hasAndroidPermission(AndroidPermission permission);
     /// Remembers the list as the last requested one (the permission answer's relay carries it), asks the
     /// Java side for the permissions and logs the request. The answer arrives as type 6002.
     static void requestAndroidPermission(const std::vector<AndroidPermission>& permissions);
     /// The same with a list of one.
     static void requestAndroidPermission(AndroidPermission permission);
+
+    // ---- platform services: banner and full-screen adverts (engine thread) ----
+
+    /// The banner request in design units: stores y as the last banner y first; then, unless ads are
+    /// disabled, sends kind, position, size, banner id and banner size in device pixels (negative
+    /// positions and non-positive sizes travel unchanged, as codes). Before `start` it logs and ends the
+    /// director instead.
+    static void showAds(const char* bannerId, char kind, int x, int y, int width, int height, GXAlignment alignment,
+                        const engine::Size& size);
+    /// Hides the banner, also while ads are disabled.
+    static void hideAds();
+    /// The Java side reports the banner shown ("Y").
+    static bool isAdsVisible();
+    /// The Java side reports the banner really on screen ("Y").
+    static bool isAdsReallyVisible();
+    /// The banner size of the kind in design units; zero when the answer is not "{width,height}".
+    static engine::Size getAdsSize(char kind);
+    /// The y of the last banner request; -1 before any.
+    static int getAdsLastPosY();
+    /// The framework's ads switch: while set, banners, full-screen adverts and interstitials are not asked for.
+    static void setAdsDisabled(bool disabled);
+    /// Whether the ads switch is set.
+    static bool isAdsDisabled();
+    /// The same as `isAdsDisabled`.
+    static bool isAdsRemoved();
+    /// Prepares a full-screen advert with the text, unless ads are disabled.
+    static void prepareAdsFullScreen(const char* text);
+    /// Shows the full-screen advert, unless ads are disabled.
+    static void showAdsFullScreen();
+
+    // ---- platform services: interstitials, offer wall, feed list ----
+
+    /// Whether an interstitial is ready ("1"); false while ads are disabled. The location is not sent.
+    static bool isInterstitialReady(GXChartboostLocation location);
+    /// Asks for an interstitial at the location, unless ads are disabled.
+    static void showChartboost(GXChartboostLocation location);
+    /// Counts the call (one count for every location); on the `every`-th call, or when either force flag is
+    /// set, asks for the interstitial and restarts the count.
+    static void showChartboost(int every, bool force, bool secondForce, GXChartboostLocation location);
+    /// The counted request at location 1, unless this is the first run after install or `skip` is set.
+    static void showChartboostOnAppStartup(bool skip, bool force, bool secondForce, int every);
+    /// The counted request at location 2.
+    static void showChartboostOnAppResume(bool force, bool secondForce, int every);
+    /// The play button's rule: presses within 3000 ms of the last accepted one do nothing; the first press
+    /// after install only clears "isFirstPlay", later ones make the counted request at location 1.
+    static void showChartboostOnPlayButton(bool ignored, bool force, bool secondForce, int every);
+    /// Logs and asks for the maker's cross-promotion interstitial, also while ads are disabled.
+    static void showTavroCrossInterstitial();
+    /// Turns on the interstitials' parent control.
+    static void setChartboostParentControlEnabled();
+    /// Whether the offer wall is ready ("1").
+    static bool isOfferwallReady();
+    /// Shows the offer wall.
+    static void showOfferwall();
+    /// Asks the Java side to check for offer-wall rewards.
+    static void checkOfferwallRewardOnStartup();
+    /// Shows the native-ad panel; the values are sent as given.
+    static void showFeedList(float x, float y, float width, float height);
+    /// Hides the native-ad panel.
+    static void hideFeedList();
+    /// Declares the version; when the Java side answers "Y", stores "IsNewTavroAndroidNativeVersion" = 1.
+    static void setTavroNativeAndroidVersion(int version);
+    /// The stored "IsNewTavroAndroidNativeVersion" is 1.
+    static bool isUseNewAndroidAdRule();
+
+    // ---- platform services: rating ----
+
+    /// The rating prompt: at once when `now`, else one the Java side may skip. Null texts read as "".
+    static void callRating(bool now, const char* first, const char* second, const char* storeLink, bool flag);
+    /// A rating prompt the Java side may skip.
+    static void checkRatingOnStartup(const char* first, const char* second, const char* storeLink, bool flag);
+    /// The rating prompt at once, then the analytics event "initiativeRate".
+    static void promptForRating(const char* first, const char* second, const char* storeLink, bool flag);
+    /// The first-time rating prompt on the "GOOGLE_PLAY" and "CAFE_BAZAAR" channels, else a skippable prompt.
+    static void firstTimeRating(const char* first, const char* second, const char* storeLink);
+    /// Whether the Java side reports rating clicks.
+    static void setRateClickCallbackEnabled(bool enabled);
+
+    // ---- platform services: more games ----
+
+    /// The more-games button in design units (positions converted with the alignment unless negative).
+    static void showMoreGameButton(int x, int y, int width, int height, const char* first, const char* second,
+                                   GXAlignment alignment, char kind);
+    /// The more-games button by alignments, each 1 or 2; other alignments send nothing and log.
+    static void showMoreGameButtonNew(int width, int height, int horizontalAlignment, int verticalAlignment,
+                                      bool flag);
+    /// Hides the more-games button.
+    static void hideMoreGameButton();
+    /// The folder of the more-games data.
+    static void setMoreGameFolder(const char* name);
+    /// Shows the more-games dialog.
+    static void showMoreGameDialog(const char* first, const char* second);
+    /// Whether the Java side reports clicks in the more-games dialog.
+    static void setMoreGameDialogClickCallbackEnabled(bool enabled);
+    /// Makes the Java side report the more-games dialog's show, close and selection.
+    static void setMoreGameEventCallbackEnabled();
+    /// Refreshes the more-games data for the application id; a missing or debug id shows an error box first.
+    /// Before `start` it logs and ends the director instead of sending.
+    static void updateMoreGameData(const char* first, bool flag, const char* applicationId);
+    /// More games are on unless the Java side answers "0".
+    static bool isMoreGameEnabled();
+
+    // ---- platform services: rewarded videos ----
+
+    /// Asks for a rewarded video and remembers the key as the last one; requests within 2000 ms of the last
+    /// accepted one (whatever their key) do nothing.
+    static void playRewardVideo(const std::string& key);
+    /// Whether a rewarded video is ready ("1").
+    static bool isRewardVideoReady();
+    /// The key of the last accepted `playRewardVideo`; "" before any.
+    static std::string getLastRewardVideoLockKey();
+    /// Overwrites the key's record (true also stamps the time); a key without one gets it only for true.
+    static void setRewardVideoGranted(const std::string& key, bool granted);
+    /// The key's granted mark; false without a record.
+    static bool isRewardVideoGranted(const std::string& key);
+
+    /// Puts the services' state (store, channel and device caches, ads switch, last banner y, interstitial
+    /// counter, rewarded-video key and records, earlier timer objects) back as a fresh process has it. Tests.
+    static void resetServicesStateForTesting();
 
     // ---- tap throttle, dates, uptime (engine thread) ----
 
@@ -489,6 +766,32 @@ private:
     static bool s_hasPendingAnswer;
     static bool s_isStarted;
     static std::vector<AndroidPermission> s_permissionListCache;
+
+    // ---- platform services' state ----
+
+    static void umengEventOf(const char* name, const char* const* values);
+    /// True when `start` has run; else logs "please call ::start" for the function and ends the director.
+    static bool requireStarted(const char* function);
+    /// The cached device type and its comparisons (-2 or -1: not asked yet, else 0 or 1).
+    static std::string s_deviceType;
+    static int s_isIPhone5;
+    static int s_isLowPerformanceDevice;
+    static int s_isIosLowPerformanceDevice;
+    static std::string s_platformStoreName;
+    static std::string s_tavroChannel;
+    static bool s_adsDisabled;
+    static int s_adsLastPosY;
+    /// Counts the counted interstitial requests of every location since the last one shown.
+    static int s_chartboostCount;
+    /// A rewarded video's mark and, when granted, the wall-clock milliseconds it was granted at.
+    struct RewardVideoRecord {
+        bool granted = false;
+        int64_t grantedAt = 0;
+    };
+    static std::string s_lastRewardVideoKey;
+    static std::map<std::string, RewardVideoRecord> s_rewardVideoRecords;
+    /// Utility timers replaced by `start`: never destroyed, so what is scheduled on them still runs.
+    static std::vector<GXUtilsTimer*> s_earlierUtilsTimers;
     /// The time of the last accepted `canClick` under each key, in wall-clock milliseconds.
     static std::map<std::string, int64_t> s_canClickLastTimeMap;
 

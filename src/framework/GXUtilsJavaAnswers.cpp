@@ -51,6 +51,8 @@ void restartLoopAndSound() {
     director()->startAnimation();
     GXUtils::resumeGameSound();
 }
+/// The video asked for last has earned its reward; recorded before its close is relayed.
+void grantLastRewardVideo() { GXUtils::setRewardVideoGranted(GXUtils::getLastRewardVideoLockKey(), true); }
 void silenceAndStopLoop() {
     GXUtils::pauseGameSound();
     director()->stopAnimation();
@@ -58,6 +60,8 @@ void silenceAndStopLoop() {
 
 const AnswerRule kAnswerRules[] = {
     {Answer::Quit, quit, nullptr, RelayData::DATA_TEXT, nullptr, false},
+    {Answer::RewardVideoGranted, grantLastRewardVideo, "trRewardVideoGrantedNotif", RelayData::DATA_TEXT, nullptr,
+     false},
     {Answer::RewardVideoStarted, pauseSound, "trRewardVideoStartedNotif", RelayData::DATA_TEXT, nullptr, true},
     {Answer::RewardVideoClosed, restartLoopAndSound, "trRewardVideoClosedNotif", RelayData::DATA_TEXT, nullptr, false},
     {Answer::MoreGameShown, nullptr, "trMoreGameEvent", RelayData::PLAIN_TEXT, "show", false},

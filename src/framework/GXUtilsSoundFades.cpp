@@ -28,6 +28,8 @@ std::string GXUtils::setEffectVolumeFadeTo(int audioId, float duration, float ta
                                            const std::function<void()>& callback) {
     const std::string key = stringAddInt("_effectTimer", ++s_fadeCount, 1);
     auto progress = std::make_shared<FadeProgress>();
+    // The fade ends itself on the timer it runs on, which `start` may have replaced meanwhile.
+    GXUtilsTimer* const timer = utilsTimer();
     scheduler()->schedule(
         [=](float dt) {
             // The start is what the sound has when the fade begins, after the delay, not when it was asked.
@@ -41,9 +43,9 @@ std::string GXUtils::setEffectVolumeFadeTo(int audioId, float duration, float ta
                 return;
             }
             finishFade(audioId, targetVolume, stop, callback);
-            scheduler()->unschedule(key, utilsTimer());
+            scheduler()->unschedule(key, timer);
         },
-        utilsTimer(), 0.0f, engine::kRepeatForever, delay, false, key);
+        timer, 0.0f, engine::kRepeatForever, delay, false, key);
     return key;
 }
 
@@ -62,4 +64,8 @@ std::string GXUtils::stopEffectFadeOut(int audioId, float duration, float delay,
     return setEffectVolumeFadeTo(audioId, duration, 0.0f, delay, true, callback);
 }
 
-void GXUtils::breakEffectVolumeFade(const std::string& key) { scheduler()->unschedule(key, utilsTimer()); }
+void GXUtils::breakEffectVolumeFade(const std::string& key) {
+    // Fade keys are never reused, so the fade is the one of that key on whichever timer it runs on.
+    scheduler()->unschedule(key, utilsTimer());
+    for (GXUtilsTimer* timer : s_earlierUtilsTimers) scheduler()->unschedule(key, timer);
+}

@@ -1,11 +1,11 @@
 #include "android/log.h"
+#include "engine/Director.h"
 #include "engine/files/UserDefault.h"
-#include "framework/GXJavaActions.h"
 #include "framework/GXUtils.h"
 #include "framework/GXUtilsTimer.h"
 
 bool GXUtils::s_isStarted = false;
-std::vector<AndroidPermission> GXUtils::s_permissionListCache;
+std::vector<GXUtilsTimer*> GXUtils::s_earlierUtilsTimers;
 
 namespace {
 
@@ -19,9 +19,8 @@ void GXUtils::start(const char*, unsigned) {
     bindNativeCallback();
     if (s_isStarted) return;
     s_isStarted = true;
-    // The timer made at first need stays the utility timer: the keys of fades started before this point
-    // must still name their timer.
-    utilsTimer();
+    if (s_utilsTimer) s_earlierUtilsTimers.push_back(s_utilsTimer);
+    s_utilsTimer = new GXUtilsTimer();
     engine::UserDefault* store = engine::UserDefault::getInstance();
     if (store->getBoolForKey(kInstallRunKey, true))
         store->setBoolForKey(kInstallRunKey, false);
@@ -34,24 +33,13 @@ bool GXUtils::isFirstRunAfterInstall() { return engine::UserDefault::getInstance
 
 bool GXUtils::isInstallRun() { return engine::UserDefault::getInstance()->getBoolForKey(kInstallRunKey, true); }
 
-std::string GXUtils::permission2Str(const std::vector<AndroidPermission>& permissions) {
-    std::string text;
-    for (const AndroidPermission permission : permissions) {
-        if (!text.empty()) text += ",";
-        text += std::to_string(static_cast<int>(permission));
-    }
-    return text;
-}
+void GXUtils::onAppResume(bool) {}
 
-void GXUtils::requestAndroidPermission(const std::vector<AndroidPermission>& permissions) {
-    s_permissionListCache = permissions;
-    const std::string text = permission2Str(permissions);
-    callaction_void(ACTION_REQUEST_ANDROID_PERMISSION, text.c_str());
-    __android_log_print(ANDROID_LOG_DEBUG, "GXUtils", "GXUtils Request Android Permission : %s.", text.c_str());
-}
-
-void GXUtils::requestAndroidPermission(AndroidPermission permission) {
-    requestAndroidPermission(std::vector<AndroidPermission>{permission});
+bool GXUtils::requireStarted(const char* function) {
+    if (s_isStarted) return true;
+    __android_log_print(ANDROID_LOG_DEBUG, "GXUtils", "%s: %s", function, "please call ::start");
+    engine::Director::getInstance()->end();
+    return false;
 }
 
 void GXUtils::resetBridgeAndClickStateForTesting() {

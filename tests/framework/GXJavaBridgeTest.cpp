@@ -22,6 +22,9 @@ namespace Type = engine::JavaAnswerType;
 
 namespace {
 
+/// A type the bridge does not handle itself, so its answer goes to the stored callback.
+constexpr int kUnlistedType = 200;
+
 /// The framework started over the test host, a looping sound to hear the game sound by, and a record of the
 /// notifications and of what reached the stored callback.
 class GXJavaBridge : public gxsoundtest::GXSoundFixture {
@@ -31,8 +34,8 @@ protected:
         GXUtils::start("com.tavro.test", 1);
         tone = engine::AudioEngine::play(sound("sound/tone.wav"), true);
         const char* const events[] = {GXBase::_trEndTouchGXBase, "trRewardVideoStartedNotif",
-                                      "trRewardVideoClosedNotif", "trMoreGameEvent", "trOfferwallNotifi",
-                                      "trInterstitialStartedNotif", "trInterstitialClosedNotif",
+                                      "trRewardVideoClosedNotif", "trRewardVideoGrantedNotif", "trMoreGameEvent",
+                                      "trOfferwallNotifi", "trInterstitialStartedNotif", "trInterstitialClosedNotif",
                                       "trInterstitialFailNotif", "trAdsClick", "trFeedListShowNotif",
                                       "trFeedListHideNotif", "trAndroidPermissionNotif", "trFoo", "", "nocomma"};
         for (const char* event : events) {
@@ -117,7 +120,9 @@ TEST_F(GXJavaBridge, EachAnswerTypeActsAtOnceAndRelaysItsNotificationsATenthOfAS
          {"trAndroidPermissionNotif: value 3,7"}, false},
         {0, Type::PermissionResult, "N", false, Sound::KEPT, Loop::RUNS, false, {"trAndroidPermissionNotif: value "},
          false},
-        {4, Type::RewardVideoGranted, "reward", false, Sound::KEPT, Loop::RUNS, false, {}, true},
+        {0, Type::RewardVideoGranted, "reward", false, Sound::KEPT, Loop::RUNS, false,
+         {"trRewardVideoGrantedNotif: value reward"}, false},
+        {4, kUnlistedType, "reward", false, Sound::KEPT, Loop::RUNS, false, {}, true},
         // Last: nothing undoes the end flag.
         {0, Type::Quit, "", false, Sound::KEPT, Loop::RUNS, true, {}, false},
     };
@@ -192,7 +197,7 @@ TEST_F(GXJavaBridge, TheStoredCallbackIsReplacedByEachRequestAndKeptAfterADelive
     EXPECT_EQ(second, std::vector<std::string>{"1 yes"});
 
     // Kept: a later unhandled answer reaches it again. Two before a tick: the later wins.
-    engine::answerJava(JavaAnswer{2, "again", Type::RewardVideoGranted});
+    engine::answerJava(JavaAnswer{2, "again", kUnlistedType});
     app.stepFrames(1);
     engine::answerJava(JavaAnswer{3, "early", Action::MessageThreeButtons});
     engine::answerJava(JavaAnswer{4, "late", Action::MessageThreeButtons});

@@ -5,6 +5,7 @@
 #include "engine/Director.h"
 #include "engine/Scheduler.h"
 #include "framework/GXSoundFixture.h"
+#include "framework/GXUtilsTimer.h"
 
 using engine::AudioEngine;
 
@@ -106,6 +107,31 @@ TEST_F(GXUtilsSoundFade, BrokenFadeKeepsItsVolumeWhileAnotherEnds) {
     EXPECT_EQ(brokenCalls, 0);
     EXPECT_NEAR(AudioEngine::getVolume(other), 0.2f, 1e-3f);
     EXPECT_EQ(otherCalls, 1);
+}
+
+TEST_F(GXUtilsSoundFade, WorkScheduledBeforeTheStartRunsAndEndsOnTheTimerItWasGiven) {
+    const std::string file = sound("sound/loop.wav");
+    const int ending = AudioEngine::play(file, true, 1.0f);
+    const int broken = AudioEngine::play(file, true, 1.0f);
+    int endingCalls = 0;
+    bool delayedRan = false;
+    const std::string endingKey =
+        GXUtils::setEffectVolumeFadeTo(ending, 0.5f, 0.2f, 0.0f, false, [&] { ++endingCalls; });
+    const std::string brokenKey = GXUtils::setEffectVolumeFadeTo(broken, 1.0f, 0.0f, 0.0f, true, nullptr);
+    GXUtils::delayExecute(0.2f, [&](float) { delayedRan = true; });
+    GXUtilsTimer* const before = GXUtils::utilsTimer();
+
+    GXUtils::start();
+    EXPECT_NE(GXUtils::utilsTimer(), before);
+    app.stepFrames(31);
+    GXUtils::breakEffectVolumeFade(brokenKey);
+    app.step(1.0);
+
+    EXPECT_TRUE(delayedRan);
+    EXPECT_EQ(endingCalls, 1) << "the fade unscheduled itself";
+    EXPECT_FALSE(engine::Director::getInstance()->getScheduler()->isScheduled(endingKey, before));
+    EXPECT_NEAR(AudioEngine::getVolume(broken), 0.5f, 1e-3f);
+    EXPECT_TRUE(GXUtils::isEffectPlaying(broken));
 }
 
 }  // namespace

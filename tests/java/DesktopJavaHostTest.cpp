@@ -127,7 +127,6 @@ TEST_F(DesktopJavaHostTest, PrintsWhatAPhoneWouldShow) {
         {23, "rating prompt: ,,link,1"},
         {25, "more-games dialog: a,b"},
         {29, "award dialog: a|b"},
-        {63, "for-parents dialog: a|b"},
         {124, "first-time rating: ,,link"},
     };
     for (const auto& [action, line] : shown) {
@@ -135,6 +134,13 @@ TEST_F(DesktopJavaHostTest, PrintsWhatAPhoneWouldShow) {
         const std::string text = line;
         engine::cpp_actionvoid(action, text.substr(text.find(": ") + 2).c_str());
         EXPECT_EQ(hostLines(), std::vector<std::string>{"JavaHost: " + text}) << action;
+    }
+    // Payloads holding the application id stay out of the log.
+    for (const auto& [action, line] : {std::pair{21, "more-games data: (not logged)"},
+                                       std::pair{63, "for-parents dialog: (not logged)"}}) {
+        engine::clearCapturedLog();
+        engine::cpp_actionvoid(action, "12345678abcd|x");
+        EXPECT_EQ(hostLines(), std::vector<std::string>{std::string("JavaHost: ") + line}) << action;
     }
     engine::clearCapturedLog();
     engine::cpp_actionvoid(43, "cook,toast");

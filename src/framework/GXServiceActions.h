@@ -1,0 +1,65 @@
+#pragma once
+
+// Action numbers of the Java bridge that the platform services of `GXUtils` send; the ones the game also
+// sends under its own name are in GXJavaActions.h.
+
+constexpr int ACTION_OPEN_URL = 1;
+constexpr int ACTION_MESSAGE_YES_NO = 3;
+constexpr int ACTION_MESSAGE = 7;
+constexpr int ACTION_SHARE_PHOTO = 8;
+constexpr int ACTION_SHOW_ADS = 12;
+constexpr int ACTION_HIDE_ADS = 13;
+constexpr int ACTION_SHOW_MORE_GAME_BUTTON = 19;
+constexpr int ACTION_HIDE_MORE_GAME_BUTTON = 20;
+constexpr int ACTION_UPDATE_MORE_GAME_DATA = 21;
+constexpr int ACTION_RATING_MAY_SKIP = 22;
+constexpr int ACTION_RATING_NOW = 23;
+constexpr int ACTION_SET_MORE_GAME_FOLDER = 24;
+constexpr int ACTION_SHOW_MORE_GAME_DIALOG = 25;
+constexpr int ACTION_MESSAGE_3_BUTTONS = 27;
+constexpr int ACTION_SHOW_AWARD_DIALOG = 29;
+constexpr int ACTION_CAMERA = 30;
+constexpr int ACTION_SHOW_INTERSTITIAL = 31;
+constexpr int ACTION_BACK_PRESSED = 32;
+constexpr int ACTION_GET_DEVICE_TYPE = 33;
+constexpr int ACTION_IS_ADS_VISIBLE = 36;
+constexpr int ACTION_PREPARE_ADS_FULL_SCREEN = 41;
+constexpr int ACTION_SHOW_ADS_FULL_SCREEN = 42;
+constexpr int ACTION_ANALYTICS_EVENT = 43;
+constexpr int ACTION_TALKING_START_RECORD = 45;
+constexpr int ACTION_TALKING_STOP_RECORD = 46;
+constexpr int ACTION_TALKING_START_PLAY_LAST = 47;
+constexpr int ACTION_TALKING_STOP_PLAYING = 48;
+constexpr int ACTION_CLEAR_LOCAL_NOTIFICATIONS = 49;
+constexpr int ACTION_ADD_LOCAL_NOTIFICATION = 50;
+constexpr int ACTION_PLAY_REWARD_VIDEO = 51;
+constexpr int ACTION_IS_REWARD_VIDEO_READY = 52;
+constexpr int ACTION_IS_ADS_REALLY_VISIBLE = 57;
+constexpr int ACTION_SHOW_FOR_PARENT_DIALOG = 63;
+constexpr int ACTION_IS_NETWORK_AVAILABLE = 64;
+constexpr int ACTION_GET_PLATFORM_STORE_NAME = 78;
+constexpr int ACTION_IS_MORE_GAME_ENABLED = 79;
+constexpr int ACTION_MORE_GAME_DIALOG_CLICK_CALLBACK = 83;
+constexpr int ACTION_RATE_CLICK_CALLBACK = 86;
+constexpr int ACTION_MORE_GAME_EVENT_CALLBACK = 89;
+constexpr int ACTION_PLAY_VIDEO = 90;
+constexpr int ACTION_SHOW_OFFERWALL = 92;
+constexpr int ACTION_IS_OFFERWALL_READY = 93;
+constexpr int ACTION_CHECK_OFFERWALL_REWARD = 96;
+constexpr int ACTION_CHARTBOOST_PARENT_CONTROL = 97;
+constexpr int ACTION_GET_ADS_SIZE = 102;
+constexpr int ACTION_IS_WIFI_AVAILABLE = 104;
+constexpr int ACTION_GET_OS_FULL_NAME = 106;
+constexpr int ACTION_GET_ANALYTICS_DEVICE_TYPE = 107;
+constexpr int ACTION_SHOW_VERIFICATION_DIALOG = 108;
+constexpr int ACTION_GET_LOCALIZED_STRING = 114;
+constexpr int ACTION_VIBRATE = 117;
+constexpr int ACTION_IS_INTERSTITIAL_READY = 118;
+constexpr int ACTION_FIRST_TIME_RATING = 124;
+constexpr int ACTION_GET_CHANNEL = 126;
+constexpr int ACTION_IMPACT_FEEDBACK = 133;
+constexpr int ACTION_CROSS_INTERSTITIAL = 135;
+constexpr int ACTION_DECLARE_NATIVE_VERSION = 136;
+constexpr int ACTION_SHOW_FEED_LIST = 139;
+constexpr int ACTION_HIDE_FEED_LIST = 140;
+constexpr int ACTION_HAS_ANDROID_PERMISSION = 6000;
