@@ -23,9 +23,7 @@ void resetFrameworkForTesting() {
     GXSkeletonDataCache::getInstance()->reset();
     GXBase::resetTouchStateForTesting();
     GXButton::resetDefaultsForTesting();
-    GXUtils::s_isCaptureScreen = false;
-    GXUtils::s_isCaptureScreenFrameSize = false;
-    GXUtils::s_isCaptureScreenOffset = engine::Vec2::ZERO;
+    GXUtils::resetScreenshotStateForTesting();
     GXUtils::resetSoundAndTimerStateForTesting();
     GXUtils::resetBridgeAndClickStateForTesting();
     GXCanvas::setUseRenderQueueMode(true);
