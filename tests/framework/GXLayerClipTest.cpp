@@ -1,17 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <GLES2/gl2.h>
-#include <GLES2/gl2ext.h>
-
 #include <array>
 #include <memory>
 
-#include "engine/Director.h"
 #include "engine/Layer.h"
-#include "engine/render/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/textures/Image.h"
-#include "engine/textures/RenderTexture.h"
 #include "framework/GXLayer.h"
 #include "framework/GXUtils.h"
 #include "support/TestApp.h"
@@ -143,31 +137,18 @@ TEST_F(GXLayerClip, TheProtectedNodeDrawsAboveNegativeZChildrenAndBelowTheOthers
     EXPECT_EQ(at(500, 500), 'r');
 }
 
-// Renders a page as the screen capture does: moved so the captured rectangle starts at the texture's corner,
-// visited on its own, with the capture flag up.
+// The page is never drawn on screen: the clip is placed from the capture alone.
 TEST_F(GXLayerClip, ACaptureClipsANeverDrawnLayerWhereItsContentIsDrawnAndKeepsTheTexturesViewport) {
-    const Rect captured(100, 100, 64, 64);
     GXLayer* page = engine::createAutoreleased<GXLayer>();
     page->addChild(clippedFill(Rect(110, 110, 20, 20), false, kRed));
     page->addChild(block(kBlue, 140, 100, 10, 10));
-    page->setPosition(-captured.origin.x, -captured.origin.y);
 
-    engine::RenderTexture* target = engine::RenderTexture::create(64, 64, engine::PixelFormat::RGBA8888,
-                                                                  GL_DEPTH24_STENCIL8_OES);
-    ASSERT_NE(target, nullptr);
-    GXUtils::s_isCaptureScreen = true;
-    GXUtils::s_isCaptureScreenOffset = page->getPosition();
-    target->beginWithClear(0, 0, 0, 0);
-    page->visit();
-    target->end();
-    engine::Director::getInstance()->getRenderer()->render();
-    GXUtils::s_isCaptureScreen = false;
-    GXUtils::s_isCaptureScreenOffset = Vec2::ZERO;
-
-    engine::Image* image = target->newImage(false);
+    ASSERT_NE(GXUtils::captureScreen(page, Rect(100, 100, 64, 64), false), nullptr);
+    const engine::Image* image = GXUtils::getLastScreenShotImage();
     ASSERT_NE(image, nullptr);
+    // Upright: counted from the bottom row, which comes last.
     const auto pixel = [image](int x, int y) {
-        const uint8_t* p = image->getData() + 4 * (y * image->getWidth() + x);
+        const uint8_t* p = image->getData() + 4 * ((image->getHeight() - 1 - y) * image->getWidth() + x);
         return colourAt({p[0], p[1], p[2], p[3]});
     };
     EXPECT_EQ(pixel(15, 15), 'r');
@@ -176,5 +157,4 @@ TEST_F(GXLayerClip, ACaptureClipsANeverDrawnLayerWhereItsContentIsDrawnAndKeepsT
     EXPECT_EQ(pixel(35, 35), '-');
     EXPECT_EQ(pixel(45, 5), 'b') << "drawn after the clip, still at one point per pixel";
     EXPECT_EQ(pixel(55, 5), '-');
-    image->release();
 }
