@@ -7,11 +7,13 @@
 
 #include "engine/textures/Image.h"
 #include "framework/GXGraphics.h"
+#include "framework/GXSceneFixture.h"
 
 namespace {
 
 using engine::Color4B;
 using engine::Vec2;
+using gxscenetest::sameColour;
 using Rows = std::vector<std::string>;
 
 const Color4B kOutline(0, 0, 0, 255);
@@ -54,12 +56,6 @@ Rows drawing(const engine::Image& image) {
         rows.push_back(row);
     }
     return rows;
-}
-
-::testing::AssertionResult sameColour(const Color4B& actual, const Color4B& expected) {
-    if (actual == expected) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << +actual.r << ", " << +actual.g << ", " << +actual.b << ", "
-                                         << +actual.a << ")";
 }
 
 const Rows kClosedBox = {

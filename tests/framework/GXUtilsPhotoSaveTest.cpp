@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/textures/Image.h"
-#include "framework/GXScreenShotFixture.h"
+#include "framework/GXSceneFixture.h"
 #include "framework/GXUtils.h"
 #include "java/JavaBridge.h"
 #include "java/TestJavaHost.h"
@@ -58,7 +58,7 @@ Color4B storedPixel(const std::string& path) {
 }
 
 /// A scripted Java side and a folder to save into.
-class GXPhotoSave : public gxscreenshottest::GXScreenShotTest {
+class GXPhotoSave : public gxscenetest::GXSceneTest {
 protected:
     void SetUp() override { engine::setJavaHost(&host); }
     void TearDown() override { engine::setJavaHost(nullptr); }

@@ -13,7 +13,7 @@
 #include "engine/textures/Texture2D.h"
 #include "engine/textures/TextureCache.h"
 #include "framework/GXLayer.h"
-#include "framework/GXScreenShotFixture.h"
+#include "framework/GXSceneFixture.h"
 #include "framework/GXUtils.h"
 #include "support/ImageFixtures.h"
 
@@ -22,19 +22,16 @@ namespace {
 using engine::Color4B;
 using engine::Rect;
 using engine::Vec2;
-using gxscreenshottest::GXScreenShotTest;
+using gxscenetest::block;
+using gxscenetest::kBlue;
+using gxscenetest::kGreen;
+using gxscenetest::kRed;
+using gxscenetest::sameColour;
 
-const Color4B kRed(255, 0, 0, 255);
-const Color4B kGreen(0, 255, 0, 255);
-const Color4B kBlue(0, 0, 255, 255);
+using GXScreenShotTest = gxscenetest::GXSceneTest;
+
 const Color4B kClear(0, 0, 0, 0);
 const char* const kScreenShotKey = "_K_GX_SC";
-
-::testing::AssertionResult sameColour(const Color4B& actual, const Color4B& expected) {
-    if (actual == expected) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << +actual.r << ", " << +actual.g << ", " << +actual.b << ", "
-                                         << +actual.a << ")";
-}
 
 /// What a node saw of the capture state when it was visited.
 struct CaptureState {

@@ -11,25 +11,36 @@
 #include "framework/GXGraphics.h"
 #include "support/TestApp.h"
 
-namespace gxscreenshottest {
+namespace gxscenetest {
+
+inline const engine::Color4B kRed(255, 0, 0, 255);
+inline const engine::Color4B kGreen(0, 255, 0, 255);
+inline const engine::Color4B kBlue(0, 0, 255, 255);
+
+/// Passes when the colours are equal, naming the actual one otherwise.
+inline ::testing::AssertionResult sameColour(const engine::Color4B& actual, const engine::Color4B& expected) {
+    if (actual == expected) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << +actual.r << ", " << +actual.g << ", " << +actual.b << ", "
+                                         << +actual.a << ")";
+}
+
+/// A colour layer of the size at the position.
+inline engine::LayerColor* block(const engine::Color4B& colour, float x, float y, float w, float h) {
+    engine::LayerColor* layer = engine::LayerColor::create(colour, w, h);
+    layer->setPosition(x, y);
+    return layer;
+}
 
 /// A running scene on a frame `frameScale` times the design size.
-class GXScreenShotTest : public ::testing::Test {
+class GXSceneTest : public ::testing::Test {
 protected:
-    explicit GXScreenShotTest(float frameScale = 1.0f) {
+    explicit GXSceneTest(float frameScale = 1.0f) {
         testsupport::TestApp::Options options;
         options.frameWidth = frameScale * testsupport::TestApp::kDesignWidth;
         options.frameHeight = frameScale * testsupport::TestApp::kDesignHeight;
         app = std::make_unique<testsupport::TestApp>(options);
         scene = engine::Scene::create();
         app->runScene(scene);
-    }
-
-    /// A colour layer of the size at the position.
-    static engine::LayerColor* block(const engine::Color4B& colour, float x, float y, float w, float h) {
-        engine::LayerColor* layer = engine::LayerColor::create(colour, w, h);
-        layer->setPosition(x, y);
-        return layer;
     }
 
     /// The pixel of an upright image (top row first) at (x, y) counted from its bottom-left corner.
@@ -41,4 +52,4 @@ protected:
     engine::Scene* scene = nullptr;
 };
 
-}  // namespace gxscreenshottest
+}  // namespace gxscenetest
