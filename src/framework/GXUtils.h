@@ -74,8 +74,8 @@ public:
     /// image stays as captured); a ".png" file re-encoded when `asJpeg`, any other file copied byte for
     /// byte. False when there is no screenshot, the path is relative or the writing fails.
     static bool saveLastScreenShot(const std::string& path, bool asJpeg, bool unpremultiply);
-    /// Writes it as "screenshot.jpg" or "screenshot.png" into the Java side's temporary folder; the path,
-    /// or "" when nothing was written.
+    /// Writes it as "screenshot.jpg" or "screenshot.png" into the Java side's temporary folder (a "/" joined
+    /// when the answer lacks one); the path, or "" when nothing was written.
     static std::string saveLastScreenShot(bool asJpeg, bool unpremultiply);
     /// Writes it into the folder the Java side names for the album (action 5), named after the album
     /// (without "/") and the local date and time "%Y%m%d%H%M%S"; after a write that worked the Java side

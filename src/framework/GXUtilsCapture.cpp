@@ -91,9 +91,8 @@ engine::Texture2D* GXUtils::captureScreen(engine::Node* node, const engine::Rect
     if (area.size.width == 0) area = engine::Rect(director->getVisibleOrigin(), director->getVisibleSize());
 
     const NodePlacement placement(node);
-    Vec2 scale(1, 1);
-    if (frameSize && director->getOpenGLView())
-        scale = Vec2(director->getOpenGLView()->getScaleX(), director->getOpenGLView()->getScaleY());
+    const engine::GLView* view = director->getOpenGLView();
+    const Vec2 scale = frameSize && view ? Vec2(view->getScaleX(), view->getScaleY()) : Vec2(1, 1);
     if (frameSize) {
         area.size.width *= scale.x;
         area.size.height *= scale.y;
