@@ -25,9 +25,7 @@ void resetFrameworkForTesting() {
     GXBase::resetTouchStateForTesting();
     GXButton::resetDefaultsForTesting();
     GXScrollLayer::s_scheduleNo = 0;
-    GXUtils::s_isCaptureScreen = false;
-    GXUtils::s_isCaptureScreenFrameSize = false;
-    GXUtils::s_isCaptureScreenOffset = engine::Vec2::ZERO;
+    GXUtils::resetScreenshotStateForTesting();
     GXUtils::resetSoundAndTimerStateForTesting();
     GXUtils::resetBridgeAndClickStateForTesting();
     GXUtils::resetServicesStateForTesting();

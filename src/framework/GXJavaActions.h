@@ -4,6 +4,8 @@
 
 /// Mail with recipient, subject and body joined by "|".
 constexpr int ACTION_SEND_EMAIL = 2;
+/// Text query: the folder of the album named by the payload.
+constexpr int ACTION_GET_ALBUM_FOLDER = 5;
 /// The splash page has replaced itself by the first page.
 constexpr int ACTION_SPLASH_DONE = 14;
 /// The menu key or the top page's back key.

@@ -13,9 +13,12 @@
 #include "java/NativeEntry.h"
 
 namespace engine {
+class Image;
 class Node;
 class ParticleSystemQuad;
+class RenderTexture;
 class Scene;
+class Texture2D;
 class TransitionScene;
 }  // namespace engine
 class GXUtilsTimer;
@@ -57,6 +60,57 @@ public:
     static bool s_isCaptureScreenFrameSize;
     /// The captured node's temporary position during the capture; zero otherwise.
     static engine::Vec2 s_isCaptureScreenOffset;
+
+    // ---- screenshots and photo saving (engine thread): one last screenshot for the whole application, a
+    // captured image (cached as "_K_GX_SC") or an image file (cached under its full path) ----
+
+    /// Renders the node alone into a new last screenshot and returns its cached texture. A rectangle of
+    /// width 0 takes the visible part of the screen; at frame size the rectangle is scaled by the GL view's
+    /// scale to device pixels. While it renders, the capture flags and the parallax visit offset place
+    /// clipping layers and parallax nodes as on screen; the node's scale, position and anchor come back
+    /// afterwards. Null, with everything else left as it was, for a null node or a rectangle that gives no
+    /// render texture.
+    static engine::Texture2D* captureScreen(engine::Node* node, const engine::Rect& rect, bool frameSize);
+    /// The same with the visible part of the screen.
+    static engine::Texture2D* captureScreen(engine::Node* node, bool frameSize);
+    /// The render texture's content as drawn so far, upright, as the new last screenshot; its texture, or
+    /// null (the last screenshot kept) for a null render texture or one without a target.
+    static engine::Texture2D* captureScreenFromRender(engine::RenderTexture* renderTexture);
+    /// The image file (relative names through the search paths) as the new last screenshot; its texture,
+    /// or null (the last screenshot kept) when the file cannot be loaded.
+    static engine::Texture2D* captureScreenFromFile(const std::string& file);
+    /// The last screenshot's texture (a file's loaded again when the cache let it go); null when none.
+    static engine::Texture2D* getLastScreenShotTexture();
+    /// The captured image; null when none or when the last screenshot is a file.
+    static engine::Image* getLastScreenShotImage();
+    /// Forgets the last screenshot and removes its texture from the cache.
+    static void releaseLastScreenShot();
+    /// Writes the last screenshot to the absolute path: a captured image by the path's extension (PNG or
+    /// JPEG; `asJpeg` drops the alpha), with colours divided by their alpha when `unpremultiply` (the held
+    /// image stays as captured); a ".png" file re-encoded when `asJpeg`, any other file copied byte for
+    /// byte. False when there is no screenshot, the path is relative or the writing fails.
+    static bool saveLastScreenShot(const std::string& path, bool asJpeg, bool unpremultiply);
+    /// Writes it as "screenshot.jpg" or "screenshot.png" into the Java side's temporary folder (a "/" joined
+    /// when the answer lacks one); the path, or "" when nothing was written.
+    static std::string saveLastScreenShot(bool asJpeg, bool unpremultiply);
+    /// Writes it into the folder the Java side names for the album (action 5), named after the album
+    /// (without "/") and the local date and time "%Y%m%d%H%M%S"; after a write that worked the Java side
+    /// hears of the image (action 17), then always of the end of the save (action 34). An empty folder
+    /// answer writes nothing.
+    static void saveLastScreenShotToSystemAlbum(const char* albumName, bool asJpeg, bool unpremultiply);
+    /// Drops the last screenshot without touching the texture cache and puts the capture flags and the
+    /// parallax visit offset back at rest, as a fresh process has them. Tests.
+    static void resetScreenshotStateForTesting();
+
+private:
+    /// Makes the image (one reference taken over) the last screenshot and caches it as "_K_GX_SC".
+    static engine::Texture2D* holdLastScreenShotImage(engine::Image* image);
+
+    static engine::Image* s_lastScreenShotImage;
+    /// The full path of a file screenshot; empty when none.
+    static std::string s_lastScreenShotFile;
+
+public:
 
     // ---- time and random numbers ----
 

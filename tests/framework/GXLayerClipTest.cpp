@@ -1,20 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <GLES2/gl2.h>
-#include <GLES2/gl2ext.h>
-
 #include <array>
-#include <memory>
 
-#include "engine/Director.h"
-#include "engine/Layer.h"
-#include "engine/render/Renderer.h"
-#include "engine/Scene.h"
 #include "engine/textures/Image.h"
-#include "engine/textures/RenderTexture.h"
 #include "framework/GXLayer.h"
+#include "framework/GXSceneFixture.h"
 #include "framework/GXUtils.h"
-#include "support/TestApp.h"
 
 namespace {
 
@@ -22,16 +13,10 @@ using engine::Color4B;
 using engine::Rect;
 using engine::Vec2;
 
-const Color4B kRed(255, 0, 0, 255);
-const Color4B kGreen(0, 255, 0, 255);
-const Color4B kBlue(0, 0, 255, 255);
-
-/// A colour layer of the size at the position.
-engine::LayerColor* block(const Color4B& colour, float x, float y, float w, float h) {
-    engine::LayerColor* layer = engine::LayerColor::create(colour, w, h);
-    layer->setPosition(x, y);
-    return layer;
-}
+using gxscenetest::block;
+using gxscenetest::kBlue;
+using gxscenetest::kGreen;
+using gxscenetest::kRed;
 
 /// A framework layer clipped to the rectangle and filled far beyond it with the colour.
 GXLayer* clippedFill(const Rect& clip, bool inParentSpace, const Color4B& colour) {
@@ -49,21 +34,11 @@ char colourAt(const std::array<uint8_t, 4>& pixel) {
     return '-';
 }
 
-class GXLayerClip : public ::testing::Test {
+class GXLayerClip : public gxscenetest::GXSceneTest {
 protected:
-    explicit GXLayerClip(float frameScale = 1.0f) {
-        testsupport::TestApp::Options options;
-        options.frameWidth = frameScale * testsupport::TestApp::kDesignWidth;
-        options.frameHeight = frameScale * testsupport::TestApp::kDesignHeight;
-        app = std::make_unique<testsupport::TestApp>(options);
-        scene = engine::Scene::create();
-        app->runScene(scene);
-    }
+    explicit GXLayerClip(float frameScale = 1.0f) : GXSceneTest(frameScale) {}
 
     char at(float x, float y) const { return colourAt(app->pixelAt(Vec2(x, y))); }
-
-    std::unique_ptr<testsupport::TestApp> app;
-    engine::Scene* scene = nullptr;
 };
 
 /// On a frame twice the design size, so that clip boxes go through the view's scale.
@@ -143,32 +118,18 @@ TEST_F(GXLayerClip, TheProtectedNodeDrawsAboveNegativeZChildrenAndBelowTheOthers
     EXPECT_EQ(at(500, 500), 'r');
 }
 
-// Renders a page as the screen capture does: moved so the captured rectangle starts at the texture's corner,
-// visited on its own, with the capture flag up.
+// The page is never drawn on screen: the clip is placed from the capture alone.
 TEST_F(GXLayerClip, ACaptureClipsANeverDrawnLayerWhereItsContentIsDrawnAndKeepsTheTexturesViewport) {
-    const Rect captured(100, 100, 64, 64);
     GXLayer* page = engine::createAutoreleased<GXLayer>();
     page->addChild(clippedFill(Rect(110, 110, 20, 20), false, kRed));
     page->addChild(block(kBlue, 140, 100, 10, 10));
-    page->setPosition(-captured.origin.x, -captured.origin.y);
 
-    engine::RenderTexture* target = engine::RenderTexture::create(64, 64, engine::PixelFormat::RGBA8888,
-                                                                  GL_DEPTH24_STENCIL8_OES);
-    ASSERT_NE(target, nullptr);
-    GXUtils::s_isCaptureScreen = true;
-    GXUtils::s_isCaptureScreenOffset = page->getPosition();
-    target->beginWithClear(0, 0, 0, 0);
-    page->visit();
-    target->end();
-    engine::Director::getInstance()->getRenderer()->render();
-    GXUtils::s_isCaptureScreen = false;
-    GXUtils::s_isCaptureScreenOffset = Vec2::ZERO;
-
-    engine::Image* image = target->newImage(false);
+    ASSERT_NE(GXUtils::captureScreen(page, Rect(100, 100, 64, 64), false), nullptr);
+    const engine::Image* image = GXUtils::getLastScreenShotImage();
     ASSERT_NE(image, nullptr);
     const auto pixel = [image](int x, int y) {
-        const uint8_t* p = image->getData() + 4 * (y * image->getWidth() + x);
-        return colourAt({p[0], p[1], p[2], p[3]});
+        const Color4B p = pixelFromBottom(image, x, y);
+        return colourAt({p.r, p.g, p.b, p.a});
     };
     EXPECT_EQ(pixel(15, 15), 'r');
     EXPECT_EQ(pixel(28, 28), 'r');
@@ -176,5 +137,4 @@ TEST_F(GXLayerClip, ACaptureClipsANeverDrawnLayerWhereItsContentIsDrawnAndKeepsT
     EXPECT_EQ(pixel(35, 35), '-');
     EXPECT_EQ(pixel(45, 5), 'b') << "drawn after the clip, still at one point per pixel";
     EXPECT_EQ(pixel(55, 5), '-');
-    image->release();
 }

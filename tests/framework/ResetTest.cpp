@@ -12,15 +12,18 @@
 #include "config/ConfigLanguageSetting.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
+#include "engine/Layer.h"
 #include "engine/Scheduler.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioOutput.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/UserDefault.h"
+#include "engine/nodes/ParallaxNode.h"
 #include "engine/textures/TextureCache.h"
 #include "framework/GXBase.h"
 #include "framework/GXButton.h"
 #include "framework/GXSkeletonDataCache.h"
+#include "framework/GXUtils.h"
 #include "java/JavaBridge.h"
 #include "java/TestJavaHost.h"
 #include "support/ImageFixtures.h"
@@ -78,6 +81,11 @@ TEST(OneReset, ASecondAppSeesNothingOfTheFirst) {
         GXButton::setDefaultNormalAniType(GXButton::kNormalAniWobble);
         GXButton::setDefaultClickSoundName("click");
         firstDraws = threeDraws();
+        ASSERT_NE(GXUtils::captureScreen(Layer::create(), Rect(0, 0, 4, 4), false), nullptr);
+        GXUtils::s_isCaptureScreen = true;
+        GXUtils::s_isCaptureScreenFrameSize = true;
+        GXUtils::s_isCaptureScreenOffset = Vec2(5, 6);
+        ParallaxNode::setVisitOffset(Vec2(7, 8));
         log("left behind by the first app");
         app.stepFrames(1);
         ASSERT_EQ(timerRuns, 1);
@@ -114,6 +122,12 @@ TEST(OneReset, ASecondAppSeesNothingOfTheFirst) {
     EXPECT_EQ(button->getClickAniType(), GXButton::kClickAniNone);
     EXPECT_EQ(button->getNormalAniType(), GXButton::kNormalAniNone);
     EXPECT_EQ(button->getClickSoundName(), "");
+    EXPECT_EQ(GXUtils::getLastScreenShotImage(), nullptr);
+    EXPECT_EQ(GXUtils::getLastScreenShotTexture(), nullptr);
+    EXPECT_FALSE(GXUtils::s_isCaptureScreen);
+    EXPECT_FALSE(GXUtils::s_isCaptureScreenFrameSize);
+    EXPECT_EQ(GXUtils::s_isCaptureScreenOffset, Vec2::ZERO);
+    EXPECT_EQ(ParallaxNode::getVisitOffset(), Vec2::ZERO);
     EXPECT_EQ(threeDraws(), firstDraws) << "the same seed for every test";
     EXPECT_FALSE(app.logContains("left behind"));
     const std::vector<std::string> paths = FileUtils::getInstance()->getSearchPaths();
