@@ -2,9 +2,7 @@
 
 #include <functional>
 
-#include "engine/Director.h"
 #include "engine/Node.h"
-#include "engine/Touch.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/TransformActions.h"
 #include "framework/GXLayer.h"
@@ -12,6 +10,7 @@
 #include "framework/Vec2Near.h"
 #include "state/GameUtils.h"
 #include "state/GameUtilsSceneFixture.h"
+#include "support/NodeProbes.h"
 
 namespace {
 
@@ -21,22 +20,9 @@ using engine::Size;
 using engine::Vec2;
 using frameworktest::expectNear;
 using statetest::GameUtilsSceneTest;
+using testsupport::WorldTouch;
 
 const Size kWhole(1.0f, 1.0f);
-
-/// A touch at the world point (y up).
-class WorldTouch {
-public:
-    explicit WorldTouch(const Vec2& world) {
-        const Vec2 view = engine::Director::getInstance()->convertToUI(world);
-        touch_->setTouchInfo(0, view.x, view.y);
-    }
-    ~WorldTouch() { touch_->release(); }
-    engine::Touch* get() const { return touch_; }
-
-private:
-    engine::Touch* touch_ = new engine::Touch();
-};
 
 /// A scene with two parents: `near` at the origin, `far` at (100, 50) scaled by 2.
 class GeometryTest : public GameUtilsSceneTest {

@@ -10,11 +10,13 @@
 #include "framework/Vec2Near.h"
 #include "state/GameUtils.h"
 #include "state/GameUtilsSceneFixture.h"
+#include "support/NodeProbes.h"
 
 namespace {
 
 using engine::Vec2;
 using frameworktest::expectNear;
+using testsupport::positionAt;
 
 std::string plist(const std::string& body) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">" + body + "</plist>\n";
@@ -62,17 +64,6 @@ protected:
         parent->addChild(node);
     }
     void TearDown() override { engine::setLogToStderr(true); }
-
-    /// Where the action leaves a node that stands at `start`, after the fraction t of it.
-    static Vec2 positionAt(engine::FiniteTimeAction* action, const Vec2& start, float t) {
-        engine::Node* target = engine::Node::create();
-        target->setPosition(start);
-        action->startWithTarget(target);
-        action->update(t);
-        const Vec2 position = target->getPosition();
-        action->stop();
-        return position;
-    }
 
     engine::Node* parent = nullptr;
     engine::Node* node = nullptr;
