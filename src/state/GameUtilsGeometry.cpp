@@ -110,9 +110,10 @@ void GameUtils::layerChange(Node* node, Node* newParent, float delay) {
     }
     // A parent destroyed during the delay cannot take the node.
     const engine::WeakNode<> target(newParent);
-    node->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create([node, target]() {
+    engine::CallFunc* move = engine::CallFunc::create([node, target]() {
         if (Node* parent = target.get()) moveUnder(node, parent);
-    })));
+    });
+    node->runAction(engine::Sequence::create(engine::DelayTime::create(delay), move));
 }
 
 void GameUtils::GetRotatePos(const Vec2& point, const Vec2& centre, float angle, Vec2& out) {

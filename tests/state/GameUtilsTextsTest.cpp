@@ -128,9 +128,8 @@ TEST_F(PathFileTest, OneSegmentAsWrittenAndUnreadableFilesAsEmpty) {
 }
 
 TEST_F(PathFileTest, PolygonsComeInFileOrderAndOtherKindsAreSkipped) {
-    const std::string fixtures =
-        "<array><dict><key>density</key><real>2</real><key>polygons</key><array>" + strings({"{0,0}", "{10,0}", "{5,8}"}) +
-        "<string>not a polygon</string>" + strings({"{-1.5,2}", "{3,4}"}) + "</array></dict>"
+    const std::string fixtures = "<array><dict><key>density</key><real>2</real><key>polygons</key><array>" +
+                                 strings({"{0,0}", "{10,0}", "{5,8}"}) + "<string>not a polygon</string>" + strings({"{-1.5,2}", "{3,4}"}) + "</array></dict>"
         "<dict><key>polygons</key><string>{1,1}</string></dict><string>no fixture</string></array>";
     app.writeAsset("shapes.plist",
                    plist("<dict><key>bodies</key><dict><key>plate</key><dict><key>fixtures</key>" + fixtures +
