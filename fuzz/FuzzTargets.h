@@ -41,6 +41,7 @@ void particleList(const uint8_t* data, size_t size);
 void spriteSheet(const uint8_t* data, size_t size);
 void sound(const uint8_t* data, size_t size);
 void bezierPath(const uint8_t* data, size_t size);
+void shapePoints(const uint8_t* data, size_t size);
 void timeline(const uint8_t* data, size_t size);
 void savedProgress(const uint8_t* data, size_t size);
 

@@ -1,9 +1,13 @@
-// Bezier path files and the scene editor's timeline runtime, whose numbers come from layout files.
+// Bezier path files, physics-shape files and the scene editor's timeline runtime, whose numbers come from layout files.
+#include <string>
+#include <vector>
+
 #include "FuzzEnvironment.h"
 #include "FuzzTargets.h"
 #include "engine/Node.h"
 #include "engine/files/FileUtils.h"
 #include "framework/GXUtils.h"
+#include "state/GameUtils.h"
 #include "timeline/ActionTimeline.h"
 #include "timeline/EventFrame.h"
 #include "timeline/PairFrames.h"
@@ -17,6 +21,22 @@ void bezierPath(const uint8_t* data, size_t size) {
     (void)GXUtils::readBezierPonitsFromPlist(file, 10, 8);
     (void)GXUtils::readBezierActionPlist(file, 0.5f, false);
     (void)GXUtils::readBezierActionPlist(file, 0.5f, true);
+    engine::Node* parent = engine::Node::create();
+    parent->setContentSize(engine::Size(200.0f, 100.0f));
+    parent->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    engine::Node* node = engine::Node::create();
+    node->setPosition(30.0f, 40.0f);
+    parent->addChild(node);
+    (void)GameUtils::readBezierAction(node, file, 0.5f, true);
+    (void)GameUtils::GetOneBezierConfig(file);
+}
+
+// Physics-shape property lists of bodies, fixtures and polygons.
+void shapePoints(const uint8_t* data, size_t size) {
+    const std::string file = writeInput("shapes/input.plist", data, size);
+    engine::FileUtils::getInstance()->purgeCachedEntries();
+    std::vector<std::vector<engine::Vec2>> polygons;
+    GameUtils::getPhysicalVec2WithFile(file, polygons);
 }
 
 // Length, speed, tracks of keyframes at any index, a play and steps of any size, all from the input.

@@ -652,6 +652,15 @@ public:
     /// the last move joins the file's last anchor back to its first. A move that would need an entry outside
     /// "points" is skipped. Engine thread.
     static std::vector<GXActionList> readBezierActionPlist(const std::string& file, float duration, bool closed);
+    /// The same with every point of "points" moved by one offset, so that the first anchor lands at
+    /// `firstAnchorAt`.
+    static std::vector<GXActionList> readBezierActionPlist(const std::string& file, float duration, bool closed,
+                                                           const engine::Vec2& firstAnchorAt);
+    /// The records of "points" in file order (end position = anchor, first control = in-handle, second
+    /// control = out-handle).
+    static std::vector<engine::ccBezierConfig> readBezierAnchors(const std::string& file);
+    /// The segment onto `to` leaving `from`: `to`'s anchor, `from`'s out-handle, then `to`'s in-handle.
+    static engine::ccBezierConfig bezierSegment(const engine::ccBezierConfig& from, const engine::ccBezierConfig& to);
     /// Appends points of the cubic bezier p0..p3 about `spacing` apart (the length estimated over `samples`
     /// steps, at least 2), from p0 on; p3 itself is not appended.
     static void getPointVector(std::vector<engine::Vec2>& points, const engine::Vec2& p0, const engine::Vec2& p1,

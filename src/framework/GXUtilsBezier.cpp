@@ -62,16 +62,46 @@ Vec2 bezierPoint(const Vec2& p0, const Vec2& p1, const Vec2& p2, const Vec2& p3,
     return p0 * (u * u * u) + p1 * (3.0f * u * u * t) + p2 * (3.0f * u * t * t) + p3 * (t * t * t);
 }
 
-// The move onto `to`, leaving `from`: the one's out-handle and the other's in-handle.
 engine::FiniteTimeAction* moveBetween(const ccBezierConfig& from, const ccBezierConfig& to, float duration) {
-    ccBezierConfig move;
-    move.endPosition = to.endPosition;
-    move.controlPoint_1 = from.controlPoint_2;
-    move.controlPoint_2 = to.controlPoint_1;
-    return engine::BezierTo::create(duration, move);
+    return engine::BezierTo::create(duration, GXUtils::bezierSegment(from, to));
+}
+
+std::vector<GXActionList> actionsOf(const BezierFile& bezier, float duration, bool closed) {
+    const std::vector<ccBezierConfig>& anchors = bezier.anchors;
+    std::vector<GXActionList> result;
+    result.reserve(bezier.curves.size());
+    for (const std::vector<int>& indices : bezier.curves) {
+        GXActionList actions;
+        if (!indices.empty() && inRange(indices[0], anchors))
+            actions.pushBack(engine::Place::create(anchors[indices[0]].endPosition));
+        for (size_t q = 1; q < indices.size(); ++q) {
+            if (closed && q + 1 == indices.size()) {
+                if (!anchors.empty()) actions.pushBack(moveBetween(anchors.back(), anchors.front(), duration));
+                continue;
+            }
+            // The move onto an anchor leaves from the entry before it in the file, which anchor 0 lacks.
+            const int index = indices[q];
+            if (index >= 1 && inRange(index, anchors))
+                actions.pushBack(moveBetween(anchors[index - 1], anchors[index], duration));
+        }
+        result.push_back(std::move(actions));
+    }
+    return result;
 }
 
 }  // namespace
+
+std::vector<ccBezierConfig> GXUtils::readBezierAnchors(const std::string& file) {
+    return readBezierFile(file).anchors;
+}
+
+ccBezierConfig GXUtils::bezierSegment(const ccBezierConfig& from, const ccBezierConfig& to) {
+    ccBezierConfig segment;
+    segment.endPosition = to.endPosition;
+    segment.controlPoint_1 = from.controlPoint_2;
+    segment.controlPoint_2 = to.controlPoint_1;
+    return segment;
+}
 
 std::vector<std::vector<ccBezierConfig>> GXUtils::preReadBezierPlist(const std::string& file) {
     const BezierFile bezier = readBezierFile(file);
@@ -115,26 +145,21 @@ std::vector<std::vector<Vec2>> GXUtils::readBezierPonitsFromPlist(const std::str
 }
 
 std::vector<GXActionList> GXUtils::readBezierActionPlist(const std::string& file, float duration, bool closed) {
-    const BezierFile bezier = readBezierFile(file);
-    const std::vector<ccBezierConfig>& anchors = bezier.anchors;
-    std::vector<GXActionList> result;
-    for (const std::vector<int>& indices : bezier.curves) {
-        GXActionList actions;
-        if (!indices.empty() && inRange(indices[0], anchors))
-            actions.pushBack(engine::Place::create(anchors[indices[0]].endPosition));
-        for (size_t q = 1; q < indices.size(); ++q) {
-            if (closed && q + 1 == indices.size()) {
-                if (!anchors.empty()) actions.pushBack(moveBetween(anchors.back(), anchors.front(), duration));
-                continue;
-            }
-            // The move onto an anchor leaves from the entry before it in the file, which anchor 0 lacks.
-            const int index = indices[q];
-            if (index >= 1 && inRange(index, anchors))
-                actions.pushBack(moveBetween(anchors[index - 1], anchors[index], duration));
+    return actionsOf(readBezierFile(file), duration, closed);
+}
+
+std::vector<GXActionList> GXUtils::readBezierActionPlist(const std::string& file, float duration, bool closed,
+                                                         const Vec2& firstAnchorAt) {
+    BezierFile bezier = readBezierFile(file);
+    if (!bezier.anchors.empty()) {
+        const Vec2 offset = bezier.anchors.front().endPosition - firstAnchorAt;
+        for (ccBezierConfig& anchor : bezier.anchors) {
+            anchor.endPosition -= offset;
+            anchor.controlPoint_1 -= offset;
+            anchor.controlPoint_2 -= offset;
         }
-        result.push_back(std::move(actions));
     }
-    return result;
+    return actionsOf(bezier, duration, closed);
 }
 
 void GXUtils::getPointVector(std::vector<Vec2>& points, const Vec2& p0, const Vec2& p1, const Vec2& p2, const Vec2& p3,

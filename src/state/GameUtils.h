@@ -6,11 +6,16 @@
 #include <vector>
 
 #include "base/Geometry.h"
+#include "engine/actions/MoveActions.h"
+#include "framework/GXActionList.h"
 
 namespace engine {
 class CallFunc;
 class Image;
 class Node;
+class RenderTexture;
+class SkeletonAnimation;
+class Touch;
 }  // namespace engine
 class GXSprite;
 
@@ -140,6 +145,99 @@ public:
     static void spriteFadeInOut(engine::Node* node, float delay);
     /// Ends the blink (or its pending start) with a 0.5 s fade to 0; other actions go on.
     static void spriteStopFadeInOut(engine::Node* node);
+
+    // Reparenting, point turns and hit tests. A factor size (fx, fy) shrinks a rectangle about its centre
+    // to fx of its width and fy of its height; (1, 1) keeps it. Rectangles hold the points on their edges
+    // and touching rectangles intersect. Only the collide rectangle and the circle tests accept a null node.
+
+    /// Moves the node under the new parent at the same place on screen, keeping its actions, local z-order
+    /// and name; with a delay other than 0 it moves when the delay is over. The node must have a parent.
+    static void layerChange(engine::Node* node, engine::Node* newParent, float delay);
+    /// `out` = the point turned counter-clockwise (y up) by `angle` degrees about the centre.
+    static void GetRotatePos(const engine::Vec2& point, const engine::Vec2& centre, float angle, engine::Vec2& out);
+    /// The framework content rectangle in world space (sprite, layer, skeleton) or else the world bounding
+    /// box, its origin converted into `space` when given, shrunk by the factors; zero for a null node.
+    static engine::Rect getCollideRectInNode(engine::Node* node, engine::Node* space, const engine::Size& factors);
+    /// Shows the collide rectangle in `space` (the node's parent when null) as a translucent colour layer,
+    /// tagged with the space's tag + 100000 and made at the first call.
+    static void createLayerColor(engine::Node* node, engine::Node* space, const engine::Size& factors);
+    /// Whether b's position, taken into a's parent space, is strictly less than `distance` from a's.
+    static bool isNodeCloseToOtherNode(engine::Node* a, engine::Node* b, float distance);
+    /// The squared distance of `isNodeCloseToOtherNode` when below distance², else -1.
+    static float getNodeCloseToOtherNode(engine::Node* a, engine::Node* b, float distance);
+    /// Whether the points are at most `distance` apart.
+    static bool isPointCloseToPoint(const engine::Vec2& a, const engine::Vec2& b, float distance);
+    /// Whether the point is at most `radius` from the centre; false for a negative radius.
+    static bool isPointInOtherPointCircle(const engine::Vec2& point, const engine::Vec2& centre, float radius);
+    /// Whether the world point, taken into the node's parent space, is at most `radius` from the node's
+    /// position; false for a null node or a negative radius.
+    static bool isPointInsideCircle(const engine::Vec2& worldPoint, engine::Node* node, float radius);
+    /// `isPointInsideCircle` of the touch's location.
+    static bool isTouchInsideCircle(engine::Touch* touch, engine::Node* node, float radius);
+    /// Whether the node's bounding box holds the point (parent space); the factors play no part.
+    static bool isPointInsideNode(const engine::Vec2& point, engine::Node* node, const engine::Size& factors);
+    /// Whether the node's bounding box holds the touch; the factors play no part.
+    static bool isTouchInsideNode(engine::Touch* touch, engine::Node* node, const engine::Size& factors);
+    /// Whether the touch is in the node's bounding box and at most `radius` from the centre of its content
+    /// box; the factors play no part.
+    static bool isTouchInsideNode(engine::Touch* touch, engine::Node* node, float radius,
+                                  const engine::Size& factors);
+    /// Whether the touch lies on the node's content box.
+    static bool TouchInNode(engine::Node* node, engine::Touch* touch);
+    /// Whether a's position lies in b's collide rectangle (in b's parent space, shrunk by the factors).
+    static bool isNodeInsideOtherNode(engine::Node* a, engine::Node* b, const engine::Size& factors);
+    /// Whether the collide rectangles of a and b, both in b's parent space and each shrunk by its factors,
+    /// intersect.
+    static bool isNodeIntersectOtherNode(engine::Node* a, engine::Node* b, const engine::Size& factorsA,
+                                         const engine::Size& factorsB);
+    /// Whether a's collide rectangle in b's parent space, shrunk by the factors, meets b's bounding box.
+    static bool isNodeIntersectOtherNode2(engine::Node* a, engine::Node* b, const engine::Size& factorsA);
+    /// Always false.
+    static bool isCollideForRotateRect(engine::Node* a, engine::Node* b);
+    /// Whether the bounding box shown in the slot, in the skeleton's current pose, holds the world point;
+    /// false for an unknown slot or one showing no bounding box.
+    static bool isTouchInSkeletonBox(engine::SkeletonAnimation* skeleton, const engine::Vec2& worldPoint,
+                                     const std::string& slotName);
+    /// The same for a point in the skeleton node's own space; false for a null slot name.
+    static bool isClickInSkeleton(engine::SkeletonAnimation* skeleton, const engine::Vec2& point,
+                                  const char* slotName);
+    /// The node alone drawn at scales (`scales.width`, `scales.height`) from its content origin into a new
+    /// image of its bounding box's size (top row first), which the caller releases; null when that box is
+    /// under one point either way. The node's scale, position and anchor are restored.
+    static engine::Image* createImageFromNode(engine::Node* node, const engine::Size& scales);
+    /// -1 outside the image (pixels, y from the bottom) or for a null image, 1 when the pixel's alpha is at
+    /// most the threshold, else 0.
+    static int isTransparentPoint(const engine::Image* image, const engine::Vec2& point, float threshold);
+    /// Whether the node's own pixel at the point (its own space, times the scales) has alpha above 50; the
+    /// node is drawn visible and then shown or hidden as `visibleAfter` says.
+    static bool isOpacityPoint(engine::Node* node, const engine::Vec2& point, const engine::Size& scales,
+                               bool visibleAfter);
+    /// The run of opaque columns (one per world point) of the texture's middle row over the sprite's world
+    /// content rectangle: from its left end (offset 0), else the count negated from its right end (offset =
+    /// width - count), else the first run after a transparent gap (offset = gap); 0 when none, the offset
+    /// then unchanged when the gap reaches no column.
+    static int getCollideWidth(engine::RenderTexture* texture, GXSprite* sprite, float& offset);
+
+    // Lists from texts and files. Path and shape files are outside data: a missing file, key, or a value of
+    // another kind under a key reads as empty.
+
+    /// The integers of a "|"-joined text ("3||4|" gives 3, 0, 4); a trailing "|" adds nothing.
+    static std::vector<int> getVectorFromString(const std::string& text);
+    /// The integers of a ","-joined text, in random order with `shuffle`.
+    static std::vector<int> getListByString(const std::string& text, bool shuffle);
+    /// The segment from path node 0 to path node 1 of the file as written; zero with fewer than two nodes.
+    static engine::ccBezierConfig GetOneBezierConfig(const std::string& file);
+    /// The path file's curves as action lists (a place, then a move of `seconds` per further node), with the
+    /// path moved so that node 0 lands on the node's position plus its parent's anchor point; `closed`
+    /// makes each curve's last move go back to node 0. The node must have a parent.
+    static std::vector<GXActionList> readBezierAction(engine::Node* node, const std::string& file, float seconds,
+                                                      bool closed);
+    /// Appends every polygon of the shape file ("bodies", their "fixtures", their "polygons"), in file order.
+    static void getPhysicalVec2WithFile(const std::string& file, std::vector<std::vector<engine::Vec2>>& polygons);
+    /// Fills `cells` with one value per cell of a columns x rows grid over the node's bounding box (row 0 at
+    /// the bottom): -1 where the cell's centre is transparent (alpha 50 or less), else 0; empty for counts
+    /// of 0 or less. The node is drawn visible at full opacity, then shown or hidden as `visibleAfter` says.
+    static void initBubble(engine::Node* node, int columns, int rows, std::vector<int>& cells, bool visibleAfter);
 
     // ---- separator split ----
 

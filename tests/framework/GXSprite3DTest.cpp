@@ -4,12 +4,11 @@
 
 #include "base/Log.h"
 #include "engine/Camera.h"
-#include "engine/Director.h"
 #include "engine/Scene.h"
-#include "engine/Touch.h"
 #include "engine/nodes/three/Mesh.h"
 #include "framework/DrawNode3D.h"
 #include "framework/GXSprite3D.h"
+#include "support/NodeProbes.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -17,6 +16,7 @@ namespace {
 using engine::AABB;
 using engine::Vec2;
 using engine::Vec3;
+using testsupport::WorldTouch;
 
 /// A model filled with two boxes by a loader of its own: "box" (0, 0, 0)-(40, 20, 10) and "lid"
 /// (-10, 0, 0)-(0, 50, 5).
@@ -34,20 +34,6 @@ public:
         return !modelFile.empty();
     }
     using GXSprite3D::initWithFile;
-};
-
-/// A touch at the world point (y up).
-class WorldTouch {
-public:
-    explicit WorldTouch(const Vec2& world) {
-        const Vec2 view = engine::Director::getInstance()->convertToUI(world);
-        touch_->setTouchInfo(0, view.x, view.y);
-    }
-    ~WorldTouch() { touch_->release(); }
-    engine::Touch* get() const { return touch_; }
-
-private:
-    engine::Touch* touch_ = new engine::Touch();
 };
 
 bool hits(GXSprite3D* model, const Vec2& world) { return model->containsTouchLocation(WorldTouch(world).get()); }

@@ -11,6 +11,7 @@
 #include "engine/actions/MoveActions.h"
 #include "engine/actions/Sequence.h"
 #include "framework/GXUtils.h"
+#include "support/NodeProbes.h"
 #include "support/TestApp.h"
 #include "framework/Vec2Near.h"
 
@@ -18,6 +19,7 @@ namespace {
 
 using engine::Vec2;
 using frameworktest::expectNear;
+using testsupport::positionAt;
 
 // A bezier path file with the given "points" and "curves" entries.
 std::string pathFile(const std::vector<std::string>& points, const std::vector<std::string>& curves) {
@@ -32,17 +34,6 @@ class GXUtilsBezierTest : public ::testing::Test {
 protected:
     void SetUp() override { engine::setLogToStderr(false); }
     void TearDown() override { engine::setLogToStderr(true); }
-
-    // Where the action puts a node standing at `start` after the fraction t of it.
-    Vec2 positionAt(engine::FiniteTimeAction* action, const Vec2& start, float t) {
-        engine::Node* node = engine::Node::create();
-        node->setPosition(start);
-        action->startWithTarget(node);
-        action->update(t);
-        const Vec2 position = node->getPosition();
-        action->stop();
-        return position;
-    }
 
     testsupport::TestApp app;
     // Four anchors along a square; every handle distinct so that each control point can be told apart.
