@@ -23,12 +23,15 @@ std::unordered_map<std::string, engine::GLProgram*>& programs() {
 
 engine::GLProgram* GXSpriteShader::addShader(const std::string& name, const char* fragmentSource) {
     if (engine::GLProgram* cached = getShader(name)) return cached;
-    engine::GLProgram* program =
-        engine::GLProgram::createWithByteArrays(engine::shader::POSITION_TEXTURE_COLOR_NO_MVP_VERT, fragmentSource);
+    engine::GLProgram* program = compileEffect(fragmentSource);
     if (!program) return nullptr;
     program->retain();
     programs().emplace(name, program);
     return program;
+}
+
+engine::GLProgram* GXSpriteShader::compileEffect(const char* fragmentSource) {
+    return engine::GLProgram::createWithByteArrays(engine::shader::POSITION_TEXTURE_COLOR_NO_MVP_VERT, fragmentSource);
 }
 
 engine::GLProgram* GXSpriteShader::getShader(const std::string& name) {

@@ -26,6 +26,9 @@ public:
     /// The cached program of the name; otherwise compiles, caches and returns one from the fragment source.
     /// The first source given for a name is the one used. Null (nothing cached) when compiling or linking fails.
     static engine::GLProgram* addShader(const std::string& name, const char* fragmentSource);
+    /// A new program (autoreleased) of the engine's world-space sprite vertex stage and the fragment source;
+    /// null when compiling or linking fails.
+    static engine::GLProgram* compileEffect(const char* fragmentSource);
     /// The cached program of the name, or null; compiles nothing.
     static engine::GLProgram* getShader(const std::string& name);
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <utility>
@@ -15,9 +16,12 @@ class Image;
 class Node;
 class RenderTexture;
 class SkeletonAnimation;
+class Texture2D;
 class Touch;
 }  // namespace engine
+class GXSkeletonAnimation;
 class GXSprite;
+class ParticleSystemQuadEx;
 
 /// The game's static helpers; never instantiated.
 class GameUtils {
@@ -245,4 +249,41 @@ public:
     /// "a" and "", "" one empty piece); an empty separator appends the whole text. The list's size after it.
     static int splitStringToVect(const std::string& text, std::vector<std::string>& pieces,
                                  const std::string& separator);
+
+    // ---- particles, slot pictures and the black tint ----
+    // Particles are ParticleSystemQuadEx children that remove themselves once finished; the named ones are
+    // found again as the node's first child of the name. A particle file that cannot be read adds nothing.
+
+    /// Cache key and file of the black tint's fragment stage.
+    static constexpr const char* kBlackShader = "shader/black.fsh";
+
+    /// A particle of the file (its effect sounded when `withSound`) added to the node at the z-order and the
+    /// world position, removing itself when finished; null, nothing added, when the file cannot be read.
+    static ParticleSystemQuadEx* playParticleToNode(engine::Node* node, const char* file, const engine::Vec2& world,
+                                                    bool withSound, int zOrder);
+    /// The same at a position in the node's space.
+    static ParticleSystemQuadEx* playParticleToNode2(engine::Node* node, const char* file,
+                                                     const engine::Vec2& position, bool withSound, int zOrder);
+    /// Restarts the node's named particle when it has stopped emitting, and moves it; creates none.
+    static void onPlayParticle(engine::Node* node, const char* file, const engine::Vec2& position,
+                               const std::string& name, int zOrder);
+    /// Moves the node's named particle; without one, adds "particles/<shortName>.plist" (with sound) by that
+    /// name, scaled and turned against the node's parent so that it stands upright.
+    static void onPlayParticle2(engine::Node* node, const char* shortName, const engine::Vec2& position,
+                                const std::string& name, int zOrder, float scale);
+    /// Stops the emission of the node's named particle; those already out live on.
+    static void pauseParticle(engine::Node* node, const std::string& name);
+    /// Moves the node's named particle.
+    static void updateParticlePostion(engine::Node* node, const engine::Vec2& position, const std::string& name);
+    /// Removes the node's named particle.
+    static void removeParticle(engine::Node* node, const std::string& name);
+    /// Shows the image file in the slot in place of its setup attachment; a missing slot or setup attachment
+    /// is reported in a message box and changes nothing.
+    static void setSlotTexture(GXSkeletonAnimation* skeleton, const char* slotName, const char* imageFile);
+    /// The same for a loaded texture.
+    static void setSlotTexture(GXSkeletonAnimation* skeleton, const char* slotName, engine::Texture2D* texture);
+    /// Sets the opacity and draws the sprite in black ("shader/black.fsh", built once and kept in the engine's
+    /// program cache). When that stage is missing or does not build, the sprite keeps its program and a
+    /// later call tries again. Returns the sprite.
+    static GXSprite* changeSpriteToBlack(GXSprite* sprite, uint8_t opacity);
 };

@@ -1,10 +1,9 @@
 #include "state/ShaderFilePrograms.h"
 
 #include "base/Log.h"
-#include "engine/render/GLProgram.h"
-#include "engine/render/GLProgramCache.h"
 #include "engine/files/FileUtils.h"
-#include "engine/render/BuiltinShaders.h"
+#include "engine/render/GLProgramCache.h"
+#include "framework/GXSpriteShader.h"
 
 engine::GLProgram* programFromShaderFile(const std::string& key, const std::string& fragmentFile) {
     engine::GLProgramCache* cache = engine::GLProgramCache::getInstance();
@@ -14,17 +13,11 @@ engine::GLProgram* programFromShaderFile(const std::string& key, const std::stri
         engine::log("shader %s: missing or empty", fragmentFile.c_str());
         return nullptr;
     }
-    auto* program = new engine::GLProgram();
-    // initWithByteArrays binds position, colour and texture coordinates to the slots 0, 1 and 2.
-    const bool built = program->initWithByteArrays(engine::shader::POSITION_TEXTURE_COLOR_NO_MVP_VERT,
-                                                   source.c_str()) &&
-                       program->link();
-    if (built) {
-        program->updateUniforms();
-        cache->addGLProgram(program, key);
-    } else {
+    engine::GLProgram* program = GXSpriteShader::compileEffect(source.c_str());
+    if (!program) {
         engine::log("shader %s: cannot be built", fragmentFile.c_str());
+        return nullptr;
     }
-    program->release();
-    return built ? cache->getGLProgram(key) : nullptr;
+    cache->addGLProgram(program, key);
+    return program;
 }

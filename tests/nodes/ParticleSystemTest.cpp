@@ -51,16 +51,11 @@ protected:
     void SetUp() override {
         NodeSceneTest::SetUp();
         RandomHelper::seed(7);
-        app.writeAsset("particles/dot.png", testsupport::encodePng(testsupport::Pixels::filled(8, 8, 255, 255, 255, 255)));
+        testsupport::writeEmitterDot(app);
     }
 
-    /// Writes the emitter under "particles/<name>" with the changes applied; returns the name to load.
     std::string writeEmitter(const std::string& name, const std::function<void(ValueMap&)>& change = nullptr) const {
-        ValueMap emitter = testsupport::minimalEmitter();
-        if (change) change(emitter);
-        const std::string path = app.assetsPath() + "particles/" + name;
-        EXPECT_TRUE(FileUtils::getInstance()->writeToFile(emitter, path));
-        return "particles/" + name;
+        return testsupport::writeEmitter(app, "particles/" + name, change);
     }
 
     /// A system of the file added to the scene at the point.

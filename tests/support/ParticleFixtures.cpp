@@ -1,5 +1,11 @@
 #include "support/ParticleFixtures.h"
 
+#include <gtest/gtest.h>
+
+#include "engine/files/FileUtils.h"
+#include "support/ImageFixtures.h"
+#include "support/TestApp.h"
+
 namespace testsupport {
 
 using engine::Value;
@@ -17,6 +23,18 @@ engine::ValueMap minimalEmitter() {
         {"finishColorAlpha", Value(1.0)},     {"blendFuncSource", Value(1)},
         {"blendFuncDestination", Value(771)}, {"textureFileName", Value("dot.png")},
     };
+}
+
+std::string writeEmitter(const TestApp& app, const std::string& file,
+                         const std::function<void(engine::ValueMap&)>& change) {
+    engine::ValueMap emitter = minimalEmitter();
+    if (change) change(emitter);
+    EXPECT_TRUE(engine::FileUtils::getInstance()->writeToFile(emitter, app.assetsPath() + file));
+    return file;
+}
+
+void writeEmitterDot(const TestApp& app, const std::string& folder) {
+    app.writeAsset(folder + "dot.png", encodePng(Pixels::filled(8, 8, 255, 255, 255, 255)));
 }
 
 }  // namespace testsupport
