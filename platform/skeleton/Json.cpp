@@ -199,4 +199,9 @@ float Json_getFloat(Json* object, const char* key, float defaultValue) {
     return item && item->type == JsonType::Number ? item->valueFloat : defaultValue;
 }
 
+bool Json_getBool(Json* object, const char* key, bool defaultValue) {
+    Json* item = Json_getItem(object, key);
+    return item ? item->type == JsonType::True : defaultValue;
+}
+
 }  // namespace engine

@@ -51,5 +51,7 @@ const char* Json_getString(Json* object, const char* key, const char* defaultVal
 int Json_getInt(Json* object, const char* key, int defaultValue);
 /// The member's number, or `defaultValue` when missing or not a number.
 float Json_getFloat(Json* object, const char* key, float defaultValue);
+/// True only when the member is the literal true; any other value gives false, a missing key `defaultValue`.
+bool Json_getBool(Json* object, const char* key, bool defaultValue);
 
 }  // namespace engine
