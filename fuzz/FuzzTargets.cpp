@@ -13,6 +13,7 @@ const std::vector<Target>& targets() {
         {"png", picture},                {"jpeg", picture},             {"bitmap-font", bitmapFont},
         {"particle-list", particleList}, {"sprite-sheet", spriteSheet}, {"sound", sound},
         {"bezier-path", bezierPath},     {"timeline", timeline},       {"xml-table", xmlTable},
+        {"layout", layout},
     };
     return all;
 }

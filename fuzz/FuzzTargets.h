@@ -42,5 +42,6 @@ void spriteSheet(const uint8_t* data, size_t size);
 void sound(const uint8_t* data, size_t size);
 void bezierPath(const uint8_t* data, size_t size);
 void timeline(const uint8_t* data, size_t size);
+void layout(const uint8_t* data, size_t size);
 
 }  // namespace fuzz

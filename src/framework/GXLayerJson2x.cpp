@@ -89,15 +89,15 @@ void GXLayerJson2x::initActionTimeline(engine::Json*) {}
 engine::Node* GXLayerJson2x::createAndReadJsonNode(engine::Json* json, int* outKind) {
     const int kind = getJsonNodeType(json);
     if (outKind) *outKind = kind;
-    const std::string name = engine::Json_getString(json, "Name", "");
+    const char* name = engine::Json_getString(json, "Name", "");
     if (kind == JSON_NODE_NONE) {
-        logObject("createAndReadJsonNode",
-                  "unknown type " + std::string(engine::Json_getString(json, "ctype", "(none)")) + " skipped: " + name);
+        logObject("createAndReadJsonNode", "unknown type " + std::string(engine::Json_getString(json, "ctype", "(none)")) +
+                                               " skipped: " + name);
         return nullptr;
     }
     const DepthScope depth(readingDepth_);
     if (readingDepth_ > kMaxObjectDepth) {
-        logObject("createAndReadJsonNode", "object nested too deep, skipped: " + name);
+        logObject("createAndReadJsonNode", std::string("object nested too deep, skipped: ") + name);
         return nullptr;
     }
     engine::Node* node = nullptr;
@@ -106,7 +106,8 @@ engine::Node* GXLayerJson2x::createAndReadJsonNode(engine::Json* json, int* outK
         if (!node) return nullptr;
     }
     node = readJsonNode(json, node);
-    if (node) readJsonNodeCompleted(name, node);
+    // The reader gave the node the object's name.
+    if (node) readJsonNodeCompleted(node->getName(), node);
     return node;
 }
 

@@ -28,8 +28,7 @@ std::string GXLayerJson::readJsonFileData(const std::string& file) {
     const engine::FileUtils* files = engine::FileUtils::getInstance();
     const std::string fullPath = files->fullPathForFilename(file);
     if (fullPath.empty()) return std::string();
-    const engine::Data data = files->getDataFromFile(fullPath);
-    return std::string(reinterpret_cast<const char*>(data.getBytes()), data.getSize());
+    return files->getStringFromFile(fullPath);
 }
 
 engine::Json* GXLayerJson::readJsonFromFile(const std::string& file) {
