@@ -8,6 +8,7 @@ namespace fuzz {
 const std::vector<Target>& targets() {
     // PNG and JPEG share the picture entry; their corpora differ.
     static const std::vector<Target> all = {
+        {"layout", layout},
         {"property-list", propertyList}, {"store-file", storeFile},     {"json", jsonTree},
         {"text-parsers", textParsers},   {"skeleton", skeleton},        {"atlas", atlas},
         {"png", picture},                {"jpeg", picture},             {"bitmap-font", bitmapFont},

@@ -34,6 +34,7 @@ void jsonTree(const uint8_t* data, size_t size);
 void xmlTable(const uint8_t* data, size_t size);
 void textParsers(const uint8_t* data, size_t size);
 void skeleton(const uint8_t* data, size_t size);
+void layout(const uint8_t* data, size_t size);
 void atlas(const uint8_t* data, size_t size);
 void picture(const uint8_t* data, size_t size);
 void bitmapFont(const uint8_t* data, size_t size);

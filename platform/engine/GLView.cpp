@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/Director.h"
 #include "engine/Event.h"
@@ -18,6 +19,14 @@ GLContextAttrs contextAttrs;
 std::function<GLView*(const std::string&)>& viewFactory() {
     static std::function<GLView*(const std::string&)> factory;
     return factory;
+}
+
+/// A pixel coordinate held to [low, the int range's top]; NaN gives `low`.
+GLint clampedPixels(float value, GLint low) {
+    if (!(value > static_cast<float>(low))) return low;
+    // The largest float below 2^31, so that the conversion stays defined.
+    constexpr float kHighest = 2147483520.0f;
+    return value < kHighest ? static_cast<GLint>(value) : static_cast<GLint>(kHighest);
 }
 }  // namespace
 
@@ -143,8 +152,10 @@ Rect GLView::getScissorBoxInPixels() {
 }
 
 void GLView::setScissorBoxInPixels(const Rect& box) {
-    glScissor(static_cast<GLint>(box.origin.x), static_cast<GLint>(box.origin.y),
-              static_cast<GLsizei>(box.size.width), static_cast<GLsizei>(box.size.height));
+    // Clip rectangles of far-off or huge nodes reach beyond the int range; an inverted one clips everything.
+    constexpr GLint kLowest = std::numeric_limits<GLint>::min();
+    glScissor(clampedPixels(box.origin.x, kLowest), clampedPixels(box.origin.y, kLowest),
+              clampedPixels(box.size.width, 0), clampedPixels(box.size.height, 0));
 }
 
 std::vector<Touch*> GLView::getAllTouches() const {

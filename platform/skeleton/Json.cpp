@@ -25,6 +25,8 @@ namespace {
 
 thread_local std::string lastError;
 
+unsigned char lowerAscii(unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c; }
+
 int truncateToInt(double value) {
     if (!(value > std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
     if (!(value < std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
@@ -83,7 +85,10 @@ private:
             return node;
         }
         OpenContainer& parent = open_.back();
-        if (parent.node->type == JsonType::Object) node->name = pendingKey_;
+        if (parent.node->type == JsonType::Object) {
+            node->name = pendingKey_;
+            node->nameInitial = pendingKey_ ? lowerAscii(static_cast<unsigned char>(*pendingKey_)) : 0;
+        }
         pendingKey_ = nullptr;
         if (parent.lastChild) parent.lastChild->next = node;
         else parent.node->child = node;
@@ -157,23 +162,25 @@ const char* Json_getError() { return lastError.c_str(); }
 
 namespace {
 
+bool isAsciiLetter(unsigned char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }
+
+// Most keys differ from the one asked for at their first byte, so a mismatch is found at once.
 bool equalsIgnoringCase(const char* a, const char* b) {
-    for (; *a && *b; ++a, ++b) {
+    for (;; ++a, ++b) {
         const unsigned char ca = static_cast<unsigned char>(*a);
         const unsigned char cb = static_cast<unsigned char>(*b);
-        const unsigned char la = (ca >= 'A' && ca <= 'Z') ? ca + 32 : ca;
-        const unsigned char lb = (cb >= 'A' && cb <= 'Z') ? cb + 32 : cb;
-        if (la != lb) return false;
+        if (ca != cb && ((ca ^ cb) != 0x20 || !isAsciiLetter(ca))) return false;
+        if (!ca) return true;
     }
-    return *a == *b;
 }
 
 }  // namespace
 
 Json* Json_getItem(Json* object, const char* key) {
     if (!object || !key) return nullptr;
+    const unsigned char initial = lowerAscii(static_cast<unsigned char>(*key));
     for (Json* child = object->child; child; child = child->next)
-        if (child->name && equalsIgnoringCase(child->name, key)) return child;
+        if (child->nameInitial == initial && child->name && equalsIgnoringCase(child->name, key)) return child;
     return nullptr;
 }
 
@@ -197,6 +204,11 @@ int Json_getInt(Json* object, const char* key, int defaultValue) {
 float Json_getFloat(Json* object, const char* key, float defaultValue) {
     Json* item = Json_getItem(object, key);
     return item && item->type == JsonType::Number ? item->valueFloat : defaultValue;
+}
+
+bool Json_getBool(Json* object, const char* key, bool defaultValue) {
+    Json* item = Json_getItem(object, key);
+    return item ? item->type == JsonType::True : defaultValue;
 }
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 namespace engine {
 
 /// The kind of value a node holds.
-enum class JsonType { Null, False, True, Number, String, Array, Object };
+enum class JsonType : unsigned char { Null, False, True, Number, String, Array, Object };
 
 struct JsonArena;
 
@@ -19,6 +19,8 @@ struct Json {
     /// The first child of an array or object, or null.
     Json* child = nullptr;
     JsonType type = JsonType::Null;
+    /// The key's first byte in lower case (0 without key): look-ups pass most members without reading keys.
+    unsigned char nameInitial = 0;
     /// Number of children of an array or object; 0 for other kinds.
     int size = 0;
     /// The text of a string node, else null.
@@ -51,5 +53,7 @@ const char* Json_getString(Json* object, const char* key, const char* defaultVal
 int Json_getInt(Json* object, const char* key, int defaultValue);
 /// The member's number, or `defaultValue` when missing or not a number.
 float Json_getFloat(Json* object, const char* key, float defaultValue);
+/// True only when the member is the literal true; any other value gives false, a missing key `defaultValue`.
+bool Json_getBool(Json* object, const char* key, bool defaultValue);
 
 }  // namespace engine

@@ -36,22 +36,26 @@ TEST(Json, TypedGettersReturnTheDefaultForMissingOrOtherKinds) {
         int asInt;
         float asFloat;
         const char* asString;
+        bool asBool;  // with the default true
     };
     const Case cases[] = {
-        {"i", -2, -2.7f, "d"},           // numbers read with getInt truncate toward zero
-        {"f", 3, 3.9f, "d"},
-        {"s", 7, 7.0f, "text"},          // a string is no number
-        {"t", 7, 7.0f, "d"},             // neither is a boolean
-        {"n", 7, 7.0f, "d"},
-        {"missing", 7, 7.0f, "d"},
-        {"big", 2147483647, 1e20f, "d"},  // clamped to the int range
+        {"i", -2, -2.7f, "d", false},           // numbers read with getInt truncate toward zero
+        {"f", 3, 3.9f, "d", false},
+        {"s", 7, 7.0f, "text", false},          // a string is no number
+        {"t", 7, 7.0f, "d", true},              // neither is a boolean; only the literal true is true
+        {"one", 1, 1.0f, "d", false},           // 1 is no boolean
+        {"n", 7, 7.0f, "d", false},
+        {"missing", 7, 7.0f, "d", true},
+        {"big", 2147483647, 1e20f, "d", false},  // clamped to the int range
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         EXPECT_EQ(Json_getInt(root, c.key, 7), c.asInt);
         EXPECT_FLOAT_EQ(Json_getFloat(root, c.key, 7.0f), c.asFloat);
         EXPECT_STREQ(Json_getString(root, c.key, "d"), c.asString);
+        EXPECT_EQ(Json_getBool(root, c.key, true), c.asBool);
     }
+    EXPECT_FALSE(Json_getBool(root, "missing", false));
     EXPECT_EQ(Json_getItem(root, "t")->type, JsonType::True);
     EXPECT_EQ(Json_getItem(root, "one")->type, JsonType::Number);  // 1 is not true
 }

@@ -24,8 +24,9 @@ TextureCache* TextureCache::getInstance() {
 std::string TextureCache::fullPathForFile(const std::string& path) const {
     FileUtils* files = FileUtils::getInstance();
     const std::string fullPath = files->fullPathForFilename(path);
-    // An absolute path comes back whether it exists or not.
-    return !fullPath.empty() && files->isFileExist(fullPath) ? fullPath : "";
+    // An absolute path comes back whether it exists or not; a relative one only when it was found.
+    if (fullPath.empty() || !files->isAbsolutePath(path)) return fullPath;
+    return files->isFileExist(fullPath) ? fullPath : "";
 }
 
 Texture2D* TextureCache::insert(const std::string& key, Image* image) {

@@ -1,0 +1,45 @@
+// The layout reader: any bytes as a layout file, built into nodes that then run and draw for a frame.
+#include "FuzzEnvironment.h"
+#include "FuzzTargets.h"
+#include "engine/Scene.h"
+#include "engine/files/FileUtils.h"
+#include "framework/GXLayerJson.h"
+#include "support/ImageFixtures.h"
+#include "support/ParticleFixtures.h"
+#include "support/SkeletonFixture.h"
+
+namespace fuzz {
+
+namespace {
+
+/// The running scene the layouts join, with files the inputs may name: "layouts/p.png" (16 x 16),
+/// "particles/p.plist" and the skeleton fixture ("skeleton/fixture.json").
+engine::Scene& layoutScene() {
+    static engine::Scene* scene = [] {
+        app().writeAsset("layouts/p.png", testsupport::encodePng(testsupport::Pixels::filled(16, 16, 0, 200, 0, 255)));
+        app().writeAsset("particles/dot.png", testsupport::encodePng(testsupport::Pixels::filled(8, 8, 255, 255, 255, 255)));
+        engine::FileUtils::getInstance()->writeValueMapToFile(testsupport::minimalEmitter(),
+                                                              app().assetsPath() + "particles/p.plist");
+        skeletontest::writeFixtureFiles(app());
+        engine::Scene* made = engine::Scene::create();
+        made->retain();
+        app().runScene(made);
+        return made;
+    }();
+    return *scene;
+}
+
+}  // namespace
+
+void layout(const uint8_t* data, size_t size) {
+    engine::Scene& scene = layoutScene();
+    writeInput("layouts/input.json", data, size);
+    GXLayerJson* layer = GXLayerJson::create("layouts/input.json");
+    if (!layer) return;
+    for (int i = 0; i < layer->getSubNodeCount(); ++i) (void)layer->getSubSprite(layer->getSubKeyByIndex(i));
+    scene.addChild(layer);
+    app().stepFrames(1);
+    layer->removeFromParent();
+}
+
+}  // namespace fuzz

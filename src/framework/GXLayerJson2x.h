@@ -1,0 +1,146 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/Color.h"
+#include "base/Geometry.h"
+#include "engine/nodes/labels/TextLayout.h"
+#include "framework/GXLayerJson.h"
+
+/// The layout layer of the scene editor's 2.x JSON export: reads the object tree under "Content" "Content"
+/// "ObjectData" onto itself (the root object, a layer, is read onto this layer), one node per object of a
+/// known "ctype", children at local z-orders 10, 20, 30 ... in file order. Keys are matched without regard
+/// to letter case; booleans count only as the literal true; positions, sizes, scales, anchors and angles are
+/// cut toward zero to two decimals.
+///
+/// Outside data is read defensively: an object of unknown type, one nested deeper than kMaxObjectDepth, or a
+/// nested layout that refers back to a file being read is skipped (or left empty) with a log line.
+class GXLayerJson2x : public GXLayerJson {
+public:
+    /// Objects nested deeper than this (counting the enclosing layouts) are skipped.
+    static constexpr int kMaxObjectDepth = 64;
+
+    /// The layout of the file; null when the file is missing or not JSON. Autoreleased.
+    static GXLayerJson2x* create(const std::string& file);
+
+    /// An empty layer; init (GXLayer's) makes it usable, initFromJson builds it.
+    GXLayerJson2x() = default;
+
+    /// Kinds 10 to 13 here (image view, particle system from `file`, empty nested layout, tiled map from
+    /// `file`), the others as GXLayerJson.
+    engine::Node* createJsonNodeByType(const std::string& name, int type, const char* file, const char* secondFile,
+                                       bool flag) override;
+
+    // Animation entry points: layout timelines are not read yet, so there is never one to play.
+    /// Null.
+    GXActionTimeline* playAllAnimation(bool stopOthers, bool loop, engine::Node* target,
+                                       const GXTimelineCallback& callback) override;
+    /// Null.
+    GXActionTimeline* playAnimation(const char* name, bool stopOthers, bool loop, engine::Node* target,
+                                    const GXTimelineCallback& callback) override;
+    /// playAnimationFramesOnly with framesToo false: null.
+    GXActionTimeline* playAnimationOnly(const char* name, bool stopOthers, bool loop, engine::Node* target,
+                                        const GXTimelineCallback& callback) override;
+    /// playAnimationFramesOnly with framesToo true: null.
+    GXActionTimeline* playAnimationFramesOnly(const char* name, bool stopOthers, bool loop, engine::Node* target,
+                                              const GXTimelineCallback& callback) override;
+    /// Null.
+    GXActionTimeline* playAnimationRelative(engine::Node* target, const char* name, bool stopOthers, bool loop,
+                                            const GXTimelineCallback& callback) override;
+    /// Nothing to stop.
+    void stopAllAnimation() override;
+    /// 0.
+    float getAnimationDuration(const char* name) override;
+    /// The timeline built from the file: null.
+    GXActionTimeline* getActionTimeline() override;
+    /// Plays the named range after dropping the other ranges' tracks (and frames when framesToo): null.
+    virtual GXActionTimeline* playAnimationFramesOnly(const char* name, bool stopOthers, bool loop,
+                                                      engine::Node* target, const GXTimelineCallback& callback,
+                                                      bool framesToo);
+
+    // Option readers: each returns the node to keep for the object (the given one, a new one, or null to skip
+    // the object with its subtree).
+    /// Tag, anchor, position, scale, rotation, skews, colour, visibility, opacity, action tag, user string and
+    /// the tap target of "CallBackName".
+    virtual void readJsonNodeOptionsGeneral(engine::Json* json, engine::Node* node, int kind);
+    /// Size, clip area and the backgrounds in the protected node (tag 32020).
+    virtual engine::Node* readJsonNodeOptionsLayer(engine::Json* json, engine::Node* node);
+    /// "EditorOnly" (null), "LayoutOnly" (a plain node), picture, flips and blend function.
+    virtual engine::Node* readJsonNodeOptionsSprite(engine::Json* json, engine::Node* node);
+    /// The sprite options, then size and nine-slice cutting.
+    virtual engine::Node* readJsonNodeOptionsImageView(engine::Json* json, engine::Node* node);
+    /// The image-view options, then the state pictures, title and enabled state.
+    virtual engine::Node* readJsonNodeOptionsButton(engine::Json* json, engine::Node* node);
+    /// A particle system of the "FileData" property list; null when it cannot be made.
+    virtual engine::Node* readJsonNodeOptionsParticle(engine::Json* json, const std::string& name);
+    /// A skeleton of the "JsonFile" (its atlas beside it) with skin and autoplay; null without the file or
+    /// when it cannot be loaded.
+    virtual engine::Node* readJsonNodeOptionsSpine(engine::Json* json, const std::string& name);
+    /// Dimensions, alignments, font, outline, shadow, text colour and text.
+    virtual engine::Node* readJsonNodeOptionsLabel(engine::Json* json, engine::Node* node);
+    /// Bitmap font and text.
+    virtual engine::Node* readJsonNodeOptionsBMFont(engine::Json* json, engine::Node* node);
+    /// A horizontal or vertical scroll layer with the layer options; page mode for page views.
+    virtual engine::Node* readJsonNodeOptionsScrollLayer(engine::Json* json, const std::string& name, int kind);
+    /// A tiled map of the "FileData" file; null when it cannot be made.
+    virtual engine::Node* readJsonNodeOptionsTMXTiledMap(engine::Json* json, const std::string& name);
+    /// Reads the "FileData" layout into the nested layer (its own table), unless that file is being read.
+    virtual engine::Node* readJsonNodeOptionsLayerJson(engine::Json* json, engine::Node* node);
+    /// Reads the file and builds the layer from it; false when the file is missing or not JSON.
+    virtual bool initFromJsonFile(const std::string& file);
+
+    /// GXLayer's init, the base part, then the objects; false only when GXLayer's init fails. A root object
+    /// that is no layer leaves the layer empty (logged).
+    bool initFromJson(engine::Json* json, const std::string& file) override;
+
+    // The recursive reader; each returns the object's node, or null when the object is skipped.
+    /// Creates the node of the object (or has its option reader create it) and reads it.
+    engine::Node* createAndReadJsonNode(engine::Json* json, int* outKind);
+    /// The object's options onto the node, then its children.
+    engine::Node* readJsonNode(engine::Json* json, engine::Node* node);
+    /// The kind's options, the engine name, the general options, and the table entry.
+    engine::Node* readJsonNodeOptions(engine::Json* json, engine::Node* node, int* outKind);
+
+    // Parse functions; each takes the object of the key (null when missing).
+    /// The kind of an object by its "ctype"; JSON_NODE_NONE for any other.
+    static int getJsonNodeType(engine::Json* json);
+    /// "X", "Y" trimmed; (0, 0) for null.
+    static engine::Vec2 parseJsonPosition(engine::Json* json);
+    /// "X", "Y" trimmed; `exists` (may be null) tells whether the object is there.
+    static engine::Size parseJsonSize(engine::Json* json, bool* exists);
+    /// "ScaleX", "ScaleY" (each 1) trimmed; (1, 1) for null.
+    static engine::Vec2 parseJsonScale(engine::Json* json);
+    /// "ScaleX", "ScaleY" (each 0) trimmed; (0, 0) for null.
+    static engine::Vec2 parseJsonAnchorPoint(engine::Json* json);
+    /// "R", "G", "B" (each 255, held to 0..255); white for null.
+    static engine::Color3B parseJsonColor(engine::Json* json);
+    /// "Src" (1), "Dst" (771).
+    static engine::BlendFunc parseJsonBlendFunc(engine::Json* json);
+    /// The non-empty "Path" (pointing into the tree), or null.
+    static const char* parseJsonFilePath(engine::Json* json);
+    /// Missing: left; "HT_Center": centre; any other value: right.
+    static engine::TextHAlignment parseJsonTextHAlignment(engine::Json* json);
+    /// Missing: top; "VT_Center": centre; any other value: bottom.
+    static engine::TextVAlignment parseJsonTextVAlignment(engine::Json* json);
+    /// The value cut toward zero to two decimals.
+    static float trimJsonFloat(float value);
+    /// The integer of the key (the default when missing) held to 0..255.
+    static uint8_t parseJsonByte(engine::Json* json, const char* key, int defaultValue);
+
+private:
+    /// Builds the layout's timeline from the content; timelines are not read yet, so there is none.
+    void initActionTimeline(engine::Json* content);
+    /// Whether the layout file is one of those being read around this layer.
+    bool isBeingRead(const std::string& file) const;
+    /// A node of a layout object dropped or left empty, and why.
+    static void logObject(const char* function, const std::string& text);
+
+    /// The timeline of the file (retained); null while timelines are not read.
+    GXActionTimeline* actionTimeline_ = nullptr;
+    /// The files being read from the outermost layout in, by full path, this layer's own last while it reads;
+    /// empty otherwise.
+    std::vector<std::string> readingFiles_;
+    /// Object depth reached, counting the enclosing layouts' objects.
+    int readingDepth_ = 0;
+};

@@ -1,0 +1,337 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Layer.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/nodes/labels/Label.h"
+#include "framework/GXButton.h"
+#include "framework/GXLayoutFixture.h"
+#include "framework/GXScrollLayer.h"
+#include "skeleton/Json.h"
+
+using engine::Node;
+using engine::Size;
+using engine::Vec2;
+using gxlayouttest::GXLayoutTest;
+using gxlayouttest::LayoutObject;
+using gxspritetest::near;
+using gxspritetest::Rgba;
+using testsupport::panel;
+using testsupport::sprite;
+
+namespace {
+
+/// The parsed tree of a JSON text, freed at the end of the scope.
+class ParsedJson {
+public:
+    explicit ParsedJson(const std::string& text) : root_(engine::Json_create(text.c_str())) {}
+    ~ParsedJson() { engine::Json_dispose(root_); }
+    ParsedJson(const ParsedJson&) = delete;
+    ParsedJson& operator=(const ParsedJson&) = delete;
+    engine::Json* get() const { return root_; }
+
+private:
+    engine::Json* root_;
+};
+
+}  // namespace
+
+TEST_F(GXLayoutTest, ValuesAreTrimmedDefaultedAndReadWithoutLetterCase) {
+    struct Case {
+        LayoutObject object;
+        std::function<void(Node*)> check;
+    };
+    const std::vector<Case> cases = {
+        {sprite("trimmed").position(100.129, -0.004),
+         [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(100.12f, 0.0f)); }},
+        {sprite("huge").position(1e30, -1e38).number("Rotation", 1e300),
+         [](Node* n) {
+             EXPECT_NEAR(n->getPositionX(), 1e30f, 1e24f) << "trimmed in floating point, no integer overflow";
+             EXPECT_LT(n->getPositionY(), -1e37f);
+         }},
+        {sprite("mixedCase").raw("position", R"({"x": 5, "Y": 6})").raw("ALPHA", "100").raw("tag", "7"),
+         [](Node* n) {
+             EXPECT_EQ(n->getPosition(), Vec2(5, 6));
+             EXPECT_EQ(n->getOpacity(), 100);
+             EXPECT_EQ(n->getTag(), 7);
+         }},
+        {sprite("visibleNumber").raw("VisibleForFrame", "1"), [](Node* n) { EXPECT_FALSE(n->isVisible()); }},
+        {sprite("visibleTrue").flag("VisibleForFrame", true), [](Node* n) { EXPECT_TRUE(n->isVisible()); }},
+        {sprite("defaults"),
+         [](Node* n) {
+             EXPECT_EQ(n->getScaleX(), 1.0f);
+             EXPECT_EQ(n->getScaleY(), 1.0f);
+             EXPECT_EQ(n->getAnchorPoint(), Vec2::ZERO);
+             EXPECT_EQ(n->getTag(), -1);
+             EXPECT_TRUE(n->isVisible());
+             EXPECT_EQ(n->getOpacity(), 255);
+             EXPECT_EQ(n->getColor(), engine::Color3B::WHITE);
+         }},
+        {sprite("emptyObjects").raw("Scale", "{}").raw("AnchorPoint", "{}").raw("CColor", "{}"),
+         [](Node* n) {
+             EXPECT_EQ(n->getScaleX(), 1.0f);
+             EXPECT_EQ(n->getScaleY(), 1.0f);
+             EXPECT_EQ(n->getAnchorPoint(), Vec2::ZERO);
+             EXPECT_EQ(n->getColor(), engine::Color3B::WHITE);
+         }},
+        {sprite("scaled").scaleXY("Scale", 2.5, -1.259).anchor(0.5, 1),
+         [](Node* n) {
+             EXPECT_FLOAT_EQ(n->getScaleX(), 2.5f);
+             EXPECT_FLOAT_EQ(n->getScaleY(), -1.25f);
+             EXPECT_EQ(n->getAnchorPoint(), Vec2(0.5f, 1.0f));
+         }},
+        {sprite("skewsClose").number("RotationSkewX", 30).number("RotationSkewY", 30.2),
+         [](Node* n) {
+             EXPECT_FLOAT_EQ(n->getRotationSkewX(), 30.0f);
+             EXPECT_FLOAT_EQ(n->getRotationSkewY(), 30.0f);
+         }},
+        {sprite("skewsApart").number("RotationSkewX", 30).number("RotationSkewY", 30.3),
+         [](Node* n) {
+             EXPECT_FLOAT_EQ(n->getRotationSkewX(), 30.0f);
+             EXPECT_FLOAT_EQ(n->getRotationSkewY(), 30.3f);
+         }},
+        {sprite("outOfRange").number("Alpha", 300).raw("CColor", R"({"R": 999, "G": -4, "B": 10.9})"),
+         [](Node* n) {
+             EXPECT_EQ(n->getOpacity(), 255);
+             EXPECT_EQ(n->getColor(), engine::Color3B(255, 0, 10));
+         }},
+        {sprite("userData").text("UserData", "shelf").number("ActionTag", 12),
+         [](Node* n) {
+             EXPECT_EQ(GXBase::convertToGXBase(n)->getUserString(), "shelf");
+             EXPECT_EQ(GXBase::convertToGXBase(n)->getAnimationActionTag(), 12);
+             EXPECT_EQ(n->getEditorActionTag(), 0);
+         }},
+        {testsupport::text("plainActionTag", "x").number("ActionTag", 13),
+         [](Node* n) {
+             EXPECT_EQ(n->getEditorActionTag(), 13) << "a node of no framework class";
+             EXPECT_EQ(n->getUserData(), nullptr);
+         }},
+    };
+    LayoutObject root = panel("root");
+    for (const Case& c : cases) root.child(c.object);
+    GXLayerJson* layout = build(root);
+    ASSERT_NE(layout, nullptr);
+    ASSERT_EQ(layout->getSubNodeCount(), static_cast<int>(cases.size()));
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(layout->getSubKeyByIndex(static_cast<int>(i)));
+        cases[i].check(layout->getSubNodeByIndex(static_cast<int>(i)));
+    }
+}
+
+TEST_F(GXLayoutTest, ChildrenTakeZOrdersInStepsOfTenAndSkippedObjectsTakeNone) {
+    GXLayerJson* layout = buildChildren({
+        sprite("a"),
+        LayoutObject("CheckBoxObjectData", "unknown").child(sprite("lost")),
+        LayoutObject("", "noType"),
+        sprite("hidden").flag("EditorOnly", true).child(sprite("alsoHidden")),
+        LayoutObject("TRSpineObjectData", "noFile"),
+        sprite("b"),
+    });
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(layout->getSubNode("a")->getLocalZOrder(), 10);
+    EXPECT_EQ(layout->getSubNode("b")->getLocalZOrder(), 20);
+    EXPECT_EQ(layout->getChildrenCount(), 2);
+    EXPECT_EQ(layout->getSubNodeCount(), 2);
+    EXPECT_TRUE(app.logContains("CheckBoxObjectData"));
+    EXPECT_TRUE(app.logContains("noFile"));
+}
+
+TEST_F(GXLayoutTest, ARootThatIsNoLayerAndObjectsNestedTooDeepAreLeftOut) {
+    GXLayerJson* notLayer = build(sprite("root", "pics/red.png").child(sprite("inside")));
+    ASSERT_NE(notLayer, nullptr);
+    EXPECT_EQ(notLayer->getSubNodeCount(), 0);
+    EXPECT_TRUE(app.logContains("root object is no layer"));
+
+    LayoutObject deepest = panel("level" + std::to_string(GXLayerJson2x::kMaxObjectDepth + 5));
+    for (int level = GXLayerJson2x::kMaxObjectDepth + 4; level >= 1; --level)
+        deepest = panel("level" + std::to_string(level)).child(deepest);
+    GXLayerJson* deep = build(panel("root").child(deepest), "layouts/deep.json");
+    ASSERT_NE(deep, nullptr);
+    EXPECT_EQ(deep->getSubNodeCount(), GXLayerJson2x::kMaxObjectDepth);
+    EXPECT_NE(deep->getSubNode("level" + std::to_string(GXLayerJson2x::kMaxObjectDepth)), nullptr);
+    EXPECT_EQ(deep->getSubNode("level" + std::to_string(GXLayerJson2x::kMaxObjectDepth + 1)), nullptr);
+    EXPECT_TRUE(app.logContains("nested too deep"));
+}
+
+TEST_F(GXLayoutTest, ACallBackNameMakesATapTargetWithoutPressEffect) {
+    GXLayerJson* layout = buildChildren({panel("door").size(100, 50).position(200, 200).text("CallBackName", "")});
+    ASSERT_NE(layout, nullptr);
+    scene->addChild(layout);
+    GXBase* door = layout->getSubBase("door");
+    ASSERT_NE(door, nullptr);
+    EXPECT_TRUE(door->isClickAble());
+    EXPECT_TRUE(door->isTouchSwallowsTouches());
+    EXPECT_FALSE(door->getClickEffect());
+    EXPECT_FALSE(door->getEffectColorEnabled());
+    EXPECT_EQ(door->getCustomizeTouchRect(), engine::Rect(0, 0, 100, 50));
+
+    int clicks = 0;
+    layout->setSubNodeOnClick("door", [&clicks](Node*, GXTouchEvent*) { ++clicks; }, -1, 0, true);
+    EXPECT_FALSE(door->getClickEffect()) << "effect -1 keeps what the layout set";
+    app.stepFrames(1);
+    app.tap(Vec2(290, 240));
+    app.tap(Vec2(310, 240));
+    EXPECT_EQ(clicks, 1) << "the node-space rectangle is the hit area";
+}
+
+TEST_F(GXLayoutTest, APressedPictureOfItsOwnSwitchesThePressEffectOff) {
+    GXLayerJson* layout = buildChildren({
+        testsupport::button("own", "pics/red.png").file("PressedFileData", "pics/green.png"),
+        testsupport::button("same", "pics/red.png").file("PressedFileData", "pics/red.png"),
+        testsupport::button("none", "pics/red.png"),
+    });
+    ASSERT_NE(layout, nullptr);
+    const GXButton* reference = GXButton::create();
+    for (const char* name : {"own", "same", "none"}) {
+        SCOPED_TRACE(name);
+        const GXButton* button = layout->getSubButton(name);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->getClickEffect(), std::string(name) != "own");
+        EXPECT_EQ(button->getEffectColorEnabled(), std::string(name) != "own" && reference->getEffectColorEnabled());
+        EXPECT_EQ(button->getSpriteFileName(), "pics/red.png");
+        EXPECT_TRUE(button->isEnabled());
+    }
+    GXLayerJson* disabled = buildChildren({testsupport::button("off", "pics/red.png").flag("DisplayState", false)});
+    EXPECT_FALSE(disabled->getSubButton("off")->isEnabled());
+}
+
+TEST_F(GXLayoutTest, ATextKeepsItsNodeWhiteAndTakesItsColourAsTextColour) {
+    GXLayerJson* layout = buildChildren({testsupport::text("title", "hi")
+                                             .color("CColor", 200, 10, 20)
+                                             .text("HorizontalAlignmentType", "HT_Center")
+                                             .text("VerticalAlignmentType", "VT_Bottom")
+                                             .flag("IsCustomSize", true)
+                                             .size(120, 40)
+                                             .number("FontSize", 20)});
+    ASSERT_NE(layout, nullptr);
+    engine::Label* label = layout->getSubLabel("title");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getColor(), engine::Color3B::WHITE);
+    EXPECT_EQ(label->getTextColor(), engine::Color4B(200, 10, 20, 255));
+    EXPECT_EQ(label->getString(), "hi");
+    EXPECT_EQ(label->getDimensions(), Size(120, 40));
+    EXPECT_EQ(label->getHorizontalAlignment(), engine::TextHAlignment::CENTER);
+    EXPECT_EQ(label->getVerticalAlignment(), engine::TextVAlignment::BOTTOM);
+    EXPECT_FLOAT_EQ(label->getSystemFontSize(), 20.0f);
+}
+
+TEST_F(GXLayoutTest, LayerBackgroundsLieInTheProtectedNodeUnderTheirTag) {
+    GXLayerJson* layout = buildChildren({
+        panel("red").size(100, 100).position(100, 100).number("ComboBoxIndex", 1).color("SingleColor", 255, 0, 0),
+        panel("fade").size(100, 100).position(300, 100).number("ComboBoxIndex", 2),
+        panel("picture").size(100, 100).position(500, 100).number("ComboBoxIndex", 1)
+            .color("SingleColor", 255, 0, 0).file("FileData", "pics/green.png"),
+        panel("plain").size(100, 100).position(700, 100),
+    });
+    ASSERT_NE(layout, nullptr);
+    scene->addChild(layout);
+    app.stepFrames(1);
+
+    GXLayer* red = layout->getSubLayer("red");
+    ASSERT_TRUE(red->hasProtectedNode());
+    Node* colour = red->getProtectedNode()->getChildByTag(GXLayerJson::LAYOUT_BACKGROUND_TAG);
+    ASSERT_NE(dynamic_cast<engine::LayerColor*>(colour), nullptr);
+    EXPECT_EQ(colour->getContentSize(), Size(100, 100));
+    EXPECT_EQ(colour->getPosition(), Vec2(50, 50));
+    EXPECT_EQ(red->getChildrenCount(), 0) << "backgrounds are no children";
+    EXPECT_TRUE(near(app.pixelAt(Vec2(150, 150)), Rgba{255, 0, 0, 255}));
+    EXPECT_TRUE(near(app.pixelAt(Vec2(210, 150)), Rgba{0, 0, 0, 255}));
+
+    Node* gradient = layout->getSubLayer("fade")->getProtectedNode()->getChildByTag(GXLayerJson::LAYOUT_BACKGROUND_TAG);
+    EXPECT_NE(dynamic_cast<engine::LayerGradient*>(gradient), nullptr);
+
+    const std::vector<Node*>& layers = layout->getSubLayer("picture")->getProtectedNode()->getChildren();
+    ASSERT_EQ(layers.size(), 2u);
+    EXPECT_NE(dynamic_cast<engine::LayerColor*>(layers[0]), nullptr);
+    EXPECT_NE(dynamic_cast<engine::Sprite*>(layers[1]), nullptr) << "the picture above the colour";
+    EXPECT_EQ(layers[1]->getTag(), GXLayerJson::LAYOUT_BACKGROUND_TAG);
+    EXPECT_TRUE(near(app.pixelAt(Vec2(550, 150)), Rgba{0, 255, 0, 255}));
+    EXPECT_TRUE(near(app.pixelAt(Vec2(505, 105)), Rgba{255, 0, 0, 255}));
+
+    EXPECT_FALSE(layout->getSubLayer("plain")->hasProtectedNode());
+}
+
+TEST_F(GXLayoutTest, AVerticalListViewMovesItsItemsDownByTheFirstItemsOverhang) {
+    GXLayerJson* layout = buildChildren({
+        LayoutObject("ListViewObjectData", "list")
+            .text("DirectionType", "Vertical")
+            .size(200, 300)
+            .child(sprite("first", "pics/green.png").anchor(0.5, 0.5).position(100, 320))
+            .child(sprite("second", "pics/green.png").anchor(0.5, 0.5).position(100, 100)),
+        LayoutObject("ListViewObjectData", "across")
+            .size(200, 300)
+            .child(sprite("acrossFirst", "pics/green.png").anchor(0.5, 0.5).position(100, 320)),
+    });
+    ASSERT_NE(layout, nullptr);
+    GXScrollLayer* list = layout->getSubScrollLayer("list");
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->isHScrollbox());
+    EXPECT_FLOAT_EQ(layout->getSubSprite("first")->getSavedPosition().y, 280.0f) << "top 340 is 40 above 300";
+    EXPECT_FLOAT_EQ(layout->getSubSprite("second")->getSavedPosition().y, 60.0f);
+    EXPECT_FLOAT_EQ(layout->getSubSprite("acrossFirst")->getSavedPosition().y, 320.0f) << "horizontal: no shift";
+}
+
+TEST_F(GXLayoutTest, ALayerWithAnAnchorIsPlacedByIt) {
+    GXLayerJson* layout = buildChildren({
+        panel("centred").size(100, 50).position(200, 200).anchor(0.5, 0.5),
+        panel("corner").size(100, 50).position(200, 200),
+    });
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(layout->getSubNode("centred")->getBoundingBox().origin, Vec2(150, 175));
+    EXPECT_EQ(layout->getSubNode("corner")->getBoundingBox().origin, Vec2(200, 200));
+}
+
+TEST_F(GXLayoutTest, SpriteOptionsSetPictureFlipsAndBlendAndKeepAnEmptySpriteForAMissingPicture) {
+    GXLayerJson* layout = buildChildren({
+        sprite("flipped", "pics/red.png").flag("FlipX", true).raw("BlendFunc", R"({"Src": 770, "Dst": 1})"),
+        sprite("missing", "pics/none-such.png"),
+        LayoutObject("ImageViewObjectData", "view").file("FileData", "pics/red.png").size(60, 30)
+            .flag("Scale9Enable", true).number("Scale9OriginX", 2).number("Scale9Width", 16),
+    });
+    ASSERT_NE(layout, nullptr);
+    GXSprite* flipped = layout->getSubSprite("flipped");
+    EXPECT_TRUE(flipped->isFlippedX());
+    EXPECT_FALSE(flipped->isFlippedY());
+    EXPECT_EQ(flipped->getBlendFunc(), engine::BlendFunc::ADDITIVE);
+    EXPECT_EQ(flipped->getContentSize(), Size(20, 10));
+    GXSprite* missing = layout->getSubSprite("missing");
+    ASSERT_NE(missing, nullptr);
+    EXPECT_EQ(missing->getTexture(), nullptr);
+    GXSpriteImageView* view = layout->getSubImageView("view");
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->getContentSize(), Size(60, 30));
+    EXPECT_TRUE(view->isScale9Enabled());
+    EXPECT_EQ(view->getCapInsets(), engine::Rect(2, 0, 16, 0));
+}
+
+TEST(GXLayerJson2xParse, ParseFunctionsTakeMissingObjectsAndValues) {
+    const ParsedJson tree(R"({"left": "HT_Left", "centre": "HT_Center", "vcentre": "VT_Center", "number": 3,
+                              "file": {"Path": "a.png"}, "noPath": {}, "emptyPath": {"Path": ""},
+                              "blend": {"Src": 770}})");
+    engine::Json* root = tree.get();
+    const auto item = [root](const char* key) { return engine::Json_getItem(root, key); };
+    EXPECT_EQ(GXLayerJson2x::parseJsonTextHAlignment(nullptr), engine::TextHAlignment::LEFT);
+    EXPECT_EQ(GXLayerJson2x::parseJsonTextHAlignment(item("centre")), engine::TextHAlignment::CENTER);
+    EXPECT_EQ(GXLayerJson2x::parseJsonTextHAlignment(item("left")), engine::TextHAlignment::RIGHT);
+    EXPECT_EQ(GXLayerJson2x::parseJsonTextHAlignment(item("number")), engine::TextHAlignment::RIGHT);
+    EXPECT_EQ(GXLayerJson2x::parseJsonTextVAlignment(nullptr), engine::TextVAlignment::TOP);
+    EXPECT_EQ(GXLayerJson2x::parseJsonTextVAlignment(item("vcentre")), engine::TextVAlignment::CENTER);
+    EXPECT_EQ(GXLayerJson2x::parseJsonTextVAlignment(item("centre")), engine::TextVAlignment::BOTTOM);
+    EXPECT_STREQ(GXLayerJson2x::parseJsonFilePath(item("file")), "a.png");
+    EXPECT_EQ(GXLayerJson2x::parseJsonFilePath(item("noPath")), nullptr);
+    EXPECT_EQ(GXLayerJson2x::parseJsonFilePath(item("emptyPath")), nullptr);
+    EXPECT_EQ(GXLayerJson2x::parseJsonFilePath(nullptr), nullptr);
+    EXPECT_EQ(GXLayerJson2x::parseJsonBlendFunc(nullptr), engine::BlendFunc::ALPHA_PREMULTIPLIED);
+    EXPECT_EQ(GXLayerJson2x::parseJsonBlendFunc(item("blend")), engine::BlendFunc::ALPHA_NON_PREMULTIPLIED);
+    bool exists = true;
+    EXPECT_EQ(GXLayerJson2x::parseJsonSize(nullptr, &exists), Size::ZERO);
+    EXPECT_FALSE(exists);
+    EXPECT_EQ(GXLayerJson2x::parseJsonSize(item("noPath"), &exists), Size::ZERO);
+    EXPECT_TRUE(exists);
+    for (const float value : {12.347f, -0.009f, 0.29f, 100.129f, -7.999f}) {
+        SCOPED_TRACE(value);
+        EXPECT_FLOAT_EQ(GXLayerJson2x::trimJsonFloat(value), static_cast<int>(value * 100.0f) / 100.0f)
+            << "the same as through an integer, in its range";
+    }
+}

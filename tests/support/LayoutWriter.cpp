@@ -1,0 +1,111 @@
+#include "support/LayoutWriter.h"
+
+#include <cstdio>
+
+namespace testsupport {
+
+namespace {
+
+std::string numberText(double value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.9g", value);
+    return buffer;
+}
+
+}  // namespace
+
+std::string jsonQuoted(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+LayoutObject::LayoutObject(const std::string& ctype, const std::string& name) {
+    text("ctype", ctype);
+    text("Name", name);
+}
+
+LayoutObject& LayoutObject::raw(const std::string& key, const std::string& json) {
+    for (auto& entry : keys_)
+        if (entry.first == key) {
+            entry.second = json;
+            return *this;
+        }
+    keys_.emplace_back(key, json);
+    return *this;
+}
+
+LayoutObject& LayoutObject::number(const std::string& key, double value) { return raw(key, numberText(value)); }
+
+LayoutObject& LayoutObject::flag(const std::string& key, bool value) { return raw(key, value ? "true" : "false"); }
+
+LayoutObject& LayoutObject::text(const std::string& key, const std::string& value) {
+    return raw(key, jsonQuoted(value));
+}
+
+LayoutObject& LayoutObject::file(const std::string& key, const std::string& path) {
+    return raw(key, "{\"Path\": " + jsonQuoted(path) + "}");
+}
+
+LayoutObject& LayoutObject::xy(const std::string& key, double x, double y) {
+    return raw(key, "{\"X\": " + numberText(x) + ", \"Y\": " + numberText(y) + "}");
+}
+
+LayoutObject& LayoutObject::scaleXY(const std::string& key, double x, double y) {
+    return raw(key, "{\"ScaleX\": " + numberText(x) + ", \"ScaleY\": " + numberText(y) + "}");
+}
+
+LayoutObject& LayoutObject::color(const std::string& key, int r, int g, int b) {
+    return raw(key, "{\"R\": " + std::to_string(r) + ", \"G\": " + std::to_string(g) + ", \"B\": " +
+                        std::to_string(b) + "}");
+}
+
+LayoutObject& LayoutObject::child(const LayoutObject& object) {
+    children_.push_back(object);
+    return *this;
+}
+
+std::string LayoutObject::json() const {
+    std::string out = "{";
+    for (size_t i = 0; i < keys_.size(); ++i) out += (i ? ", " : "") + jsonQuoted(keys_[i].first) + ": " + keys_[i].second;
+    if (!children_.empty()) {
+        out += ", \"Children\": [";
+        for (size_t i = 0; i < children_.size(); ++i) out += (i ? ", " : "") + children_[i].json();
+        out += "]";
+    }
+    return out + "}";
+}
+
+LayoutObject panel(const std::string& name) { return LayoutObject("PanelObjectData", name); }
+
+LayoutObject sprite(const std::string& name, const std::string& picture) {
+    LayoutObject object("SpriteObjectData", name);
+    if (!picture.empty()) object.file("FileData", picture);
+    return object;
+}
+
+LayoutObject button(const std::string& name, const std::string& normalPicture) {
+    return LayoutObject("ButtonObjectData", name).file("NormalFileData", normalPicture);
+}
+
+LayoutObject text(const std::string& name, const std::string& label) {
+    return LayoutObject("TextObjectData", name).text("LabelText", label);
+}
+
+std::string layoutFile(const LayoutObject& root) {
+    return "{\"Content\": {\"Content\": {\"ObjectData\": " + root.json() + "}}}";
+}
+
+}  // namespace testsupport

@@ -1,0 +1,54 @@
+#pragma once
+// Writes small layout files of the scene editor's 2.x format for tests, benchmarks and fuzz seeds.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace testsupport {
+
+/// One object of a 2.x layout: its "ctype", "Name", further keys in the order set, and its children.
+class LayoutObject {
+public:
+    LayoutObject(const std::string& ctype, const std::string& name);
+
+    /// The key with a JSON value as written (replacing a value set before under the same key).
+    LayoutObject& raw(const std::string& key, const std::string& json);
+    LayoutObject& number(const std::string& key, double value);
+    LayoutObject& flag(const std::string& key, bool value);
+    LayoutObject& text(const std::string& key, const std::string& value);
+    /// A file reference {"Path": path}.
+    LayoutObject& file(const std::string& key, const std::string& path);
+    /// {"X": x, "Y": y}.
+    LayoutObject& xy(const std::string& key, double x, double y);
+    /// {"ScaleX": x, "ScaleY": y}.
+    LayoutObject& scaleXY(const std::string& key, double x, double y);
+    /// {"R": r, "G": g, "B": b}.
+    LayoutObject& color(const std::string& key, int r, int g, int b);
+    LayoutObject& position(double x, double y) { return xy("Position", x, y); }
+    LayoutObject& size(double width, double height) { return xy("Size", width, height); }
+    LayoutObject& anchor(double x, double y) { return scaleXY("AnchorPoint", x, y); }
+    /// Appends a child object ("Children").
+    LayoutObject& child(const LayoutObject& object);
+
+    /// The object as JSON text.
+    std::string json() const;
+
+private:
+    std::vector<std::pair<std::string, std::string>> keys_;
+    std::vector<LayoutObject> children_;
+};
+
+/// Objects of the common kinds.
+LayoutObject panel(const std::string& name);
+/// A sprite, with the picture when `picture` is not empty.
+LayoutObject sprite(const std::string& name, const std::string& picture = "");
+LayoutObject button(const std::string& name, const std::string& normalPicture);
+LayoutObject text(const std::string& name, const std::string& label);
+
+/// A JSON string literal of the text.
+std::string jsonQuoted(const std::string& text);
+/// The layout file with the root object under "Content" "Content" "ObjectData".
+std::string layoutFile(const LayoutObject& root);
+
+}  // namespace testsupport
