@@ -76,6 +76,13 @@ public:
 
 private:
     explicit UnionData(Kind kind) : kind_(kind) {}
+    /// A new value of the kind with the one slot set.
+    template <typename T>
+    static UnionData* holding(Kind kind, T UnionData::*slot, const T& value) {
+        auto* data = new UnionData(kind);
+        data->*slot = value;
+        return data;
+    }
 
     const Kind kind_;
     int int_ = 0;
