@@ -286,4 +286,30 @@ public:
     /// program cache). When that stage is missing or does not build, the sprite keeps its program and a
     /// later call tries again. Returns the sprite.
     static GXSprite* changeSpriteToBlack(GXSprite* sprite, uint8_t opacity);
+
+    // Zooms of a framework node (with a parent) about a framework focus node, and back. A zoom-in keeps the
+    // node's former anchor point as a UnionData point in the node's user data and frees the one it stored
+    // before; a zoom-out returns to that anchor, or to (0.5, 0.5) when the node holds none of a zoom's. The
+    // zoom-outs run under kZoomOutTag and are ignored while one runs. Zooms run 0.5 s unless given a time.
+
+    /// Tag of a running zoom-out.
+    static constexpr int kZoomOutTag = 16324;
+
+    /// Moves the anchor onto the focus (in place) and zooms the saved scales by the factors while bringing the
+    /// focus to the horizontal middle of the screen and the zoomed top to the top of the visible area; at
+    /// most 0.01 s applies at once without the callback, otherwise the callback runs at the end.
+    static void nodeZoomIn2(engine::Node* node, engine::Node* focus, engine::CallFunc* callback,
+                            const engine::Size& factors, bool easeOut, float duration);
+    /// Moves and scales back to the saved position and scales, then restores the former anchor in place,
+    /// saves the position and runs the callback.
+    static void nodeZoomOut2(engine::Node* node, engine::CallFunc* callback, bool easeOut);
+    /// Puts the anchor on the focus, staying in place, and scales the saved scales by the factors; then the
+    /// callback.
+    static void nodeZoomIn(engine::Node* node, engine::Node* focus, engine::CallFunc* callback,
+                           const engine::Size& factors, bool easeOut);
+    /// Scales back to the saved scales, then sets the former anchor and the saved position at once; then the
+    /// callback.
+    static void nodeZoomOut(engine::Node* node, engine::CallFunc* callback, bool easeOut);
+    /// Frees every anchor value the zooms stored, clearing it from nodes that still hold it.
+    static void resetZoomForTesting();
 };
