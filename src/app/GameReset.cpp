@@ -4,12 +4,14 @@
 #include "config/ConfigTables.h"
 #include "framework/GXFrameworkReset.h"
 #include "state/GameSaveData.h"
+#include "state/HVUtils.h"
 #include "state/HeartPurchased.h"
 
 void resetGameForTesting() {
     // The game state goes first: a layer it still holds is freed while the engine is whole.
     GameSaveData::destroy();
     HeartPurchased::destroy();
+    HVUtils::resetForTesting();
     // The controller's tick is unscheduled while the director still holds it.
     Common::sound.resetForTesting();
     resetFrameworkForTesting();
