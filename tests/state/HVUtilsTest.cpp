@@ -11,6 +11,7 @@
 #include "base/Clock.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
+#include "engine/actions/Repeat.h"
 #include "engine/nodes/particles/ParticleSystemQuad.h"
 #include "engine/textures/Image.h"
 #include "engine/textures/RenderTexture.h"
@@ -212,6 +213,39 @@ TEST_F(HVUtilsTest, SegmentAndNodeIntersections) {
     small->setPosition(106, 50);
     EXPECT_TRUE(HVUtils::isNodeIntersectsAnotherNode(small, big));
     EXPECT_TRUE(HVUtils::isNodeIntersectsAnotherNode(big, small));
+}
+
+TEST_F(HVUtilsTest, ANodeDroppedBesideTheTargetMovesToItsNearestSideWithTouchesOff) {
+    Node* target = Node::create();
+    target->setContentSize(engine::Size(100, 60));
+    target->setPosition(200, 100);
+    scene->addChild(target);
+    GXSprite* dropped = spriteAt(Vec2(320, 130));
+    dropped->setContentSize(engine::Size(10, 10));
+    HVUtils::adjustNodePostion(dropped, target);
+    EXPECT_FALSE(dropped->isEnabled());
+    app.step(0.1);
+    EXPECT_FALSE(dropped->isEnabled());
+    app.step(0.15);
+    EXPECT_EQ(dropped->getPosition(), Vec2(300, 130));
+    EXPECT_TRUE(dropped->isEnabled());
+
+    HVUtils::adjustNodePostion(dropped, target);  // now touching: stays
+    EXPECT_TRUE(dropped->isEnabled());
+}
+
+TEST_F(HVUtilsTest, TurningWhileMovingStepsEveryTwentiethOfASecond) {
+    // Against the base angle 0, a move straight up turns the node to -90.
+    node->setRotation(33.0f);
+    HVUtils::updateAngleWhenMove(node, "walk", kDirectionLeft, 0.5f);
+    auto* turn = dynamic_cast<engine::Repeat*>(node->getActionByTag(HVUtils::kTurnWhenMoveTag));
+    ASSERT_NE(turn, nullptr);
+    EXPECT_EQ(turn->getTimes(), 11u);
+    app.step(0.1);
+    EXPECT_FLOAT_EQ(node->getRotation(), 33.0f) << "a node that does not move keeps its turn";
+    node->setPosition(node->getPosition() + Vec2(0, 5));
+    app.step(0.06);
+    EXPECT_FLOAT_EQ(node->getRotation(), -90.0f);
 }
 
 TEST_F(HVUtilsTest, TransparentPointsAndOutsideOfTheImage) {
