@@ -5,6 +5,7 @@
 #include "framework/GXFrameworkReset.h"
 #include "state/GameSaveData.h"
 #include "state/GameUtils.h"
+#include "state/HVUtils.h"
 #include "state/HeartPurchased.h"
 
 void resetGameForTesting() {
@@ -12,6 +13,7 @@ void resetGameForTesting() {
     GameSaveData::destroy();
     HeartPurchased::destroy();
     GameUtils::resetZoomForTesting();
+    HVUtils::resetForTesting();
     // The controller's tick is unscheduled while the director still holds it.
     Common::sound.resetForTesting();
     resetFrameworkForTesting();

@@ -439,6 +439,9 @@ public:
     /// since its time, or its time lies ahead of now (the clock was set back); else false and the time
     /// stays, so steady tapping is accepted once per interval. Keys are free text and never forgotten.
     static bool canClick(const std::string& key, int64_t intervalMs);
+    /// The rule of `canClick` over the given stamps, for throttles that keep their own.
+    static bool canClickWithStamps(std::map<std::string, int64_t>& stamps, const std::string& key,
+                                   int64_t intervalMs);
     /// The local date as "%Y%m%d" (8 digits).
     static std::string getSystemYMD();
     /// The local date and time as "%Y%m%d%H%M%S" (14 digits).
