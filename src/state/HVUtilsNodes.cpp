@@ -54,8 +54,11 @@ Rect worldRectIn(const Rect& world, const Node* space) {
     return boxAround(world, [space](const Vec2& point) { return space->convertToNodeSpace(point); });
 }
 
-/// A program of the asset files with the standard attributes bound, or null (logged) when it does not build.
+/// The cached program of the fragment file, else one built from the two asset files with the standard
+/// attributes bound and cached under the fragment file's name; null (logged) when it does not build.
 engine::GLProgram* programFromFiles(const char* vertexFile, const char* fragmentFile) {
+    engine::GLProgramCache* cache = engine::GLProgramCache::getInstance();
+    if (engine::GLProgram* cached = cache->getGLProgram(fragmentFile)) return cached;
     const engine::FileUtils* files = engine::FileUtils::getInstance();
     const std::string vertex = files->getStringFromFile(vertexFile);
     const std::string fragment = files->getStringFromFile(fragmentFile);
@@ -71,6 +74,7 @@ engine::GLProgram* programFromFiles(const char* vertexFile, const char* fragment
     program->bindAttribLocation("a_texCoord", 2);
     if (!program->link()) return nullptr;
     program->updateUniforms();
+    cache->addGLProgram(program, fragmentFile);
     return program;
 }
 

@@ -348,3 +348,30 @@ TEST_F(HVUtilsTest, ShuffleHoldsEachValueOnce) {
 }
 
 }  // namespace
+
+TEST_F(HVUtilsTest, GreyDrawsTheLuminanceSharesOneProgramAndSwitchesBack) {
+    app.writeAsset("red.png", testsupport::encodePng(testsupport::Pixels::filled(8, 8, 255, 0, 0, 255)));
+    GXSprite* first = GXSprite::create("red.png", false);
+    GXSprite* second = GXSprite::create("red.png", false);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    first->setScale(4.0f);
+    first->setPosition(400, 400);
+    scene->addChild(first);
+    scene->addChild(second);
+
+    HVUtils::setNodeGrayEffect(first, true);
+    HVUtils::setNodeGrayEffect(second, true);
+    app.stepFrames(1);
+    const auto grey = app.pixelAt(Vec2(400, 400));
+    EXPECT_NEAR(grey[0], 76, 2);
+    EXPECT_EQ(grey[0], grey[1]);
+    EXPECT_EQ(grey[1], grey[2]);
+    EXPECT_EQ(first->getGLProgram(), second->getGLProgram());
+
+    HVUtils::setNodeGrayEffect(first, false);
+    app.stepFrames(1);
+    const auto red = app.pixelAt(Vec2(400, 400));
+    EXPECT_EQ(red[0], 255);
+    EXPECT_EQ(red[1], 0);
+}
