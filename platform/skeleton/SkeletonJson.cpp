@@ -6,6 +6,7 @@
 #include "skeleton/JsonValues.h"
 #include "skeleton/SkeletonData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_set>
 
@@ -136,7 +137,7 @@ bool SkeletonJson::readAttachment(Json* map, const std::string& name, int slotIn
         region->color = color;
         region->updateOffset();
         loader_.configureAttachment(*region);
-        skin.addAttachment(slotIndex, name, std::move(region));
+        addAttachment(skin, slotIndex, name, std::move(region));
         return true;
     }
     if (type == "mesh" || type == "linkedmesh") {
@@ -149,7 +150,7 @@ bool SkeletonJson::readAttachment(Json* map, const std::string& name, int slotIn
             Json* deform = Json_getItem(map, "deform");
             linkedMeshes_.push_back({mesh.get(), jsonText(map, "skin", "default"), slotIndex, jsonText(map, "parent"),
                                      !deform || deform->type != JsonType::False});
-            skin.addAttachment(slotIndex, name, std::move(mesh));
+            addAttachment(skin, slotIndex, name, std::move(mesh));
             return true;
         }
         if (!jsonNumbers(Json_getItem(map, "uvs"), 1, mesh->regionUVs) || mesh->regionUVs.size() % 2 != 0)
@@ -165,7 +166,7 @@ bool SkeletonJson::readAttachment(Json* map, const std::string& name, int slotIn
             mesh->triangles.push_back(static_cast<unsigned short>(index));
         }
         loader_.configureAttachment(*mesh);
-        skin.addAttachment(slotIndex, name, std::move(mesh));
+        addAttachment(skin, slotIndex, name, std::move(mesh));
         return true;
     }
     if (type == "boundingbox") {
@@ -173,7 +174,7 @@ bool SkeletonJson::readAttachment(Json* map, const std::string& name, int slotIn
         const int vertexCount = Json_getInt(map, "vertexCount", 0);
         if (!readVertices(map, vertexCount, owner, box->bones, box->vertices)) return false;
         box->worldVerticesLength = vertexCount * 2;
-        skin.addAttachment(slotIndex, name, std::move(box));
+        addAttachment(skin, slotIndex, name, std::move(box));
         return true;
     }
     return fail(owner + ": unknown type " + type);
@@ -208,6 +209,18 @@ bool SkeletonJson::readVertices(Json* map, int vertexCount, const std::string& o
     }
     if (cursor != numbers.size()) return fail(owner + ": bad weighted vertices");
     return true;
+}
+
+void SkeletonJson::addAttachment(Skin& skin, int slotIndex, const std::string& name,
+                                 std::unique_ptr<Attachment> attachment) {
+    // A repeated name replaces the attachment read before it; a linked mesh waiting for its parent must not
+    // outlive the attachment it points at.
+    if (const Attachment* replaced = skin.getAttachment(slotIndex, name)) {
+        linkedMeshes_.erase(std::remove_if(linkedMeshes_.begin(), linkedMeshes_.end(),
+                                           [replaced](const LinkedMesh& link) { return link.mesh == replaced; }),
+                            linkedMeshes_.end());
+    }
+    skin.addAttachment(slotIndex, name, std::move(attachment));
 }
 
 bool SkeletonJson::resolveLinkedMeshes(SkeletonData& data) {

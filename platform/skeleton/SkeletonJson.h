@@ -8,6 +8,7 @@
 namespace engine {
 
 class AtlasAttachmentLoader;
+class Attachment;
 class MeshAttachment;
 class SkeletonData;
 class Skin;
@@ -46,6 +47,8 @@ private:
     bool readSlots(Json* root, SkeletonData& data);
     bool readSkins(Json* root, SkeletonData& data);
     bool readAttachment(Json* map, const std::string& name, int slotIndex, Skin& skin);
+    /// Adds the attachment to the skin, dropping any pending link of the attachment it replaces.
+    void addAttachment(Skin& skin, int slotIndex, const std::string& name, std::unique_ptr<Attachment> attachment);
     /// Reads "vertices" as `vertexCount` plain x,y pairs or as weighted vertices.
     bool readVertices(Json* map, int vertexCount, const std::string& owner, std::vector<int>& bones,
                       std::vector<float>& vertices);

@@ -192,6 +192,16 @@ TEST_F(SkeletonDataTest, InvalidOrInconsistentFilesGiveNullAndAnError) {
     }
 }
 
+TEST_F(SkeletonDataTest, ALinkedMeshReplacedByALaterAttachmentOfItsNameIsForgotten) {
+    // The second "a" replaces the linked mesh before its parent is looked up.
+    const std::string json = R"({ "bones": [ { "name": "root" } ], "slots": [ { "name": "s", "bone": "root" } ],
+        "skins": { "default": { "s": { "a": { "type": "linkedmesh", "path": "arm", "parent": "gone" },
+                                       "a": { "path": "arm" } } } } })";
+    auto data = read(json);
+    ASSERT_NE(data, nullptr) << error;
+    EXPECT_EQ(data->findSkin("default")->getAttachment(0, "a")->getType(), engine::AttachmentType::Region);
+}
+
 TEST_F(SkeletonDataTest, ReadsAFileAndReportsAMissingOne) {
     testsupport::TempDir dir;
     SkeletonJson reader(*fixture.loader);
