@@ -8,6 +8,7 @@
 #include "engine/files/FileUtils.h"
 #include "engine/nodes/TMXTiledMap.h"
 #include "engine/nodes/particles/ParticleSystemQuad.h"
+#include "framework/GXActionTimeline.h"
 #include "framework/GXScrollLayer.h"
 #include "framework/GXSpriteImageView.h"
 #include "skeleton/Json.h"
@@ -84,7 +85,15 @@ bool GXLayerJson2x::initFromJson(engine::Json* json, const std::string& file) {
     return true;
 }
 
-void GXLayerJson2x::initActionTimeline(engine::Json*) {}
+GXLayerJson2x::~GXLayerJson2x() {
+    if (actionTimeline_) actionTimeline_->release();
+}
+
+void GXLayerJson2x::initActionTimeline(engine::Json* content) {
+    if (actionTimeline_) actionTimeline_->release();
+    actionTimeline_ = GXActionTimeline::createFromJson(content);
+    if (actionTimeline_) actionTimeline_->retain();
+}
 
 engine::Node* GXLayerJson2x::createAndReadJsonNode(engine::Json* json, int* outKind) {
     const int kind = getJsonNodeType(json);
@@ -261,6 +270,9 @@ GXActionTimeline* GXLayerJson2x::playAnimationRelative(engine::Node*, const char
 
 void GXLayerJson2x::stopAllAnimation() {}
 
-float GXLayerJson2x::getAnimationDuration(const char*) { return 0.0f; }
+float GXLayerJson2x::getAnimationDuration(const char* name) {
+    if (!actionTimeline_) return 0.0f;
+    return name ? actionTimeline_->getAnimationDurationSeconds(name) : actionTimeline_->getDurationSeconds();
+}
 
 GXActionTimeline* GXLayerJson2x::getActionTimeline() { return actionTimeline_; }

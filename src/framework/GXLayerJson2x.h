@@ -26,6 +26,8 @@ public:
 
     /// An empty layer; init (GXLayer's) makes it usable, initFromJson builds it.
     GXLayerJson2x() = default;
+    /// Releases the built timeline.
+    ~GXLayerJson2x() override;
 
     /// Kinds 10 to 13 here (image view, particle system from `file`, empty nested layout, tiled map from
     /// `file`), the others as GXLayerJson.
@@ -50,7 +52,8 @@ public:
                                             const GXTimelineCallback& callback) override;
     /// Nothing to stop.
     void stopAllAnimation() override;
-    /// 0.
+    /// Seconds of the named range at the timeline's speed, of the whole timeline for a null name; 0 without a
+    /// timeline or for a name the file does not list.
     float getAnimationDuration(const char* name) override;
     /// The timeline built from the file: null.
     GXActionTimeline* getActionTimeline() override;
@@ -129,14 +132,14 @@ public:
     static uint8_t parseJsonByte(engine::Json* json, const char* key, int defaultValue);
 
 private:
-    /// Builds the layout's timeline from the content; timelines are not read yet, so there is none.
+    /// Builds the layout's timeline (length, speed and named ranges) from the content; none when it has no length.
     void initActionTimeline(engine::Json* content);
     /// Whether the layout file is one of those being read around this layer.
     bool isBeingRead(const std::string& file) const;
     /// A node of a layout object dropped or left empty, and why.
     static void logObject(const char* function, const std::string& text);
 
-    /// The timeline of the file (retained); null while timelines are not read.
+    /// The timeline of the file (retained); null when the file has none.
     GXActionTimeline* actionTimeline_ = nullptr;
     /// The files being read from the outermost layout in, by full path, this layer's own last while it reads;
     /// empty otherwise.

@@ -335,3 +335,25 @@ TEST(GXLayerJson2xParse, ParseFunctionsTakeMissingObjectsAndValues) {
             << "the same as through an integer, in its range";
     }
 }
+
+TEST_F(GXLayoutTest, AnimationDurationsFollowTheLengthSpeedAndNamedRanges) {
+    struct Case {
+        double speed;
+        const char* name;
+        float seconds;
+    };
+    const Case cases[] = {{1.0, nullptr, 1.0f}, {2.0, nullptr, 0.5f}, {1.0, "Range", 0.5f}, {1.0, "Unknown", 0.0f}};
+    for (const Case& c : cases) {
+        app.writeAsset("layouts/timed.json", testsupport::layoutFile(testsupport::panel("root"), 60, c.speed,
+                                                                      {{"Range", 10, 40}}));
+        GXLayerJson* layer = GXLayerJson::create("layouts/timed.json");
+        ASSERT_NE(layer, nullptr);
+        EXPECT_FLOAT_EQ(layer->getAnimationDuration(c.name), c.seconds)
+            << (c.name ? c.name : "(whole)") << " at speed " << c.speed;
+    }
+    app.writeAsset("layouts/untimed.json", testsupport::layoutFile(testsupport::panel("root"), 0, 1.0, {{"Range", 0, 30}}));
+    GXLayerJson* untimed = GXLayerJson::create("layouts/untimed.json");
+    ASSERT_NE(untimed, nullptr);
+    EXPECT_EQ(untimed->getActionTimeline(), nullptr) << "a length of 0 means no timeline";
+    EXPECT_FLOAT_EQ(untimed->getAnimationDuration("Range"), 0.0f);
+}

@@ -108,4 +108,17 @@ std::string layoutFile(const LayoutObject& root) {
     return "{\"Content\": {\"Content\": {\"ObjectData\": " + root.json() + "}}}";
 }
 
+std::string layoutFile(const LayoutObject& root, int duration, double speed,
+                       const std::vector<std::tuple<std::string, int, int>>& ranges) {
+    std::string list;
+    for (const auto& [name, start, end] : ranges) {
+        if (!list.empty()) list += ", ";
+        list += "{\"Name\": " + jsonQuoted(name) + ", \"StartIndex\": " + std::to_string(start) +
+                ", \"EndIndex\": " + std::to_string(end) + "}";
+    }
+    return "{\"Content\": {\"Content\": {\"ObjectData\": " + root.json() + ", \"Animation\": {\"Duration\": " +
+           std::to_string(duration) + ", \"Speed\": " + std::to_string(speed) + "}, \"AnimationList\": [" + list +
+           "]}}}";
+}
+
 }  // namespace testsupport

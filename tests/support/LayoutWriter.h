@@ -2,6 +2,7 @@
 // Writes small layout files of the scene editor's 2.x format for tests, benchmarks and fuzz seeds.
 
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -50,5 +51,9 @@ LayoutObject text(const std::string& name, const std::string& label);
 std::string jsonQuoted(const std::string& text);
 /// The layout file with the root object under "Content" "Content" "ObjectData".
 std::string layoutFile(const LayoutObject& root);
+/// The layout file with a timeline of `duration` frames at `speed` and the named ranges, each
+/// {name, start, end}, beside the root object.
+std::string layoutFile(const LayoutObject& root, int duration, double speed,
+                       const std::vector<std::tuple<std::string, int, int>>& ranges);
 
 }  // namespace testsupport
