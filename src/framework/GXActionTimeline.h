@@ -1,18 +1,41 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "timeline/ActionTimeline.h"
 
 namespace engine {
 struct Json;
-}
+class Node;
+}  // namespace engine
 
-/// The timeline of a layout: the editor's timeline action with the layout's length, speed and named ranges.
+/// The timeline of a layout: the editor's timeline action with the layout's length, speed, named ranges and
+/// tracks, each track bound at start to the node under the action target that carries its action tag.
 class GXActionTimeline : public engine::timeline::ActionTimeline {
 public:
+    /// The action tag of a layout's built timeline and of every clone its play operations run.
+    static constexpr int LAYOUT_TIMELINE_TAG = 32019;
+
     /// The timeline of the content's "Animation" and "AnimationList"; null when "Duration" is 0 or less.
     /// Autoreleased.
     static GXActionTimeline* createFromJson(engine::Json* content);
+
+    /// Calls `visit` on every descendant of `node`, not entering nested layouts (which bind their own).
+    static void foreachNodeDescendant(engine::Node* node, const std::function<void(engine::Node*)>& visit);
+    /// The editor action tag of a node: the animation action tag of a framework node, else the engine's.
+    static int actionTagOf(engine::Node* node);
+
+    /// When set, every track drives this node instead of the node of its tag; not owned.
+    void setAnimationTarget(engine::Node* node) { animationTarget_ = node; }
+    engine::Node* getAnimationTarget() const { return animationTarget_; }
+
+    /// The base start, then each track bound to its node (tracks of tag 0 stay unbound).
+    void startWithTarget(engine::Node* target) override;
+    /// A copy of length, speed, ranges and tracks, without targets or callbacks. Autoreleased.
+    GXActionTimeline* clone() const override;
+
+    /// Stops all actions of every descendant of `node` (not entering nested layouts) that this timeline animates.
+    void stopAllNodeAction(engine::Node* node);
 
     /// Seconds of the whole timeline at its speed; 0 at a speed of 0 or less.
     float getDurationSeconds() const;
@@ -23,4 +46,6 @@ private:
     GXActionTimeline() = default;
     /// Seconds of `frames` frames at the timeline's speed.
     float secondsOf(int frames) const;
+
+    engine::Node* animationTarget_ = nullptr;
 };

@@ -92,7 +92,28 @@ GXLayerJson2x::~GXLayerJson2x() {
 void GXLayerJson2x::initActionTimeline(engine::Json* content) {
     if (actionTimeline_) actionTimeline_->release();
     actionTimeline_ = GXActionTimeline::createFromJson(content);
-    if (actionTimeline_) actionTimeline_->retain();
+    if (!actionTimeline_) return;
+    actionTimeline_->retain();
+    actionTimeline_->setTag(GXActionTimeline::LAYOUT_TIMELINE_TAG);
+    actionTimeline_->startWithTarget(this);
+    actionTimeline_->gotoFrameAndPause(0);
+}
+
+GXActionTimeline* GXLayerJson2x::runTimelineClone(bool stopOthers, engine::Node* target,
+                                                  const GXTimelineCallback& callback,
+                                                  const std::function<void(GXActionTimeline*)>& play) {
+    if (!actionTimeline_) return nullptr;
+    if (stopOthers) {
+        stopAllAnimation();
+        actionTimeline_->stopAllNodeAction(this);
+    }
+    GXActionTimeline* timeline = actionTimeline_->clone();
+    timeline->setTag(GXActionTimeline::LAYOUT_TIMELINE_TAG);
+    if (target) timeline->setAnimationTarget(target);
+    (target ? target : static_cast<engine::Node*>(this))->runAction(timeline);
+    if (callback) callback(timeline);
+    play(timeline);
+    return timeline;
 }
 
 engine::Node* GXLayerJson2x::createAndReadJsonNode(engine::Json* json, int* outKind) {
@@ -240,12 +261,18 @@ engine::Node* GXLayerJson2x::createJsonNodeByType(const std::string& name, int t
 
 // ---- animation entry points ----
 
-GXActionTimeline* GXLayerJson2x::playAllAnimation(bool, bool, engine::Node*, const GXTimelineCallback&) {
-    return nullptr;
+GXActionTimeline* GXLayerJson2x::playAllAnimation(bool stopOthers, bool loop, engine::Node* target,
+                                                  const GXTimelineCallback& callback) {
+    return runTimelineClone(stopOthers, target, callback,
+                            [loop](GXActionTimeline* timeline) { timeline->gotoFrameAndPlay(0, loop); });
 }
 
-GXActionTimeline* GXLayerJson2x::playAnimation(const char*, bool, bool, engine::Node*, const GXTimelineCallback&) {
-    return nullptr;
+GXActionTimeline* GXLayerJson2x::playAnimation(const char* name, bool stopOthers, bool loop, engine::Node* target,
+                                               const GXTimelineCallback& callback) {
+    if (!name || !*name) return playAllAnimation(stopOthers, loop, target, callback);
+    const std::string range = name;
+    return runTimelineClone(stopOthers, target, callback,
+                            [&range, loop](GXActionTimeline* timeline) { timeline->play(range, loop); });
 }
 
 GXActionTimeline* GXLayerJson2x::playAnimationOnly(const char* name, bool stopOthers, bool loop, engine::Node* target,
@@ -268,7 +295,7 @@ GXActionTimeline* GXLayerJson2x::playAnimationRelative(engine::Node*, const char
     return nullptr;
 }
 
-void GXLayerJson2x::stopAllAnimation() {}
+void GXLayerJson2x::stopAllAnimation() { stopAllActionsByTag(GXActionTimeline::LAYOUT_TIMELINE_TAG); }
 
 float GXLayerJson2x::getAnimationDuration(const char* name) {
     if (!actionTimeline_) return 0.0f;

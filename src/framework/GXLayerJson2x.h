@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,11 +35,14 @@ public:
     engine::Node* createJsonNodeByType(const std::string& name, int type, const char* file, const char* secondFile,
                                        bool flag) override;
 
-    // Animation entry points: layout timelines are not read yet, so there is never one to play.
-    /// Null.
+    // Animation entry points: each play runs a fresh clone of the built timeline under LAYOUT_TIMELINE_TAG on
+    // this layer, or on `target` alone when it is set, after stopping the others and the actions of the bound nodes
+    // when stopOthers; the
+    // callback sees the clone before its first frame. Null when the layout has no timeline.
+    /// The whole timeline from frame 0.
     GXActionTimeline* playAllAnimation(bool stopOthers, bool loop, engine::Node* target,
                                        const GXTimelineCallback& callback) override;
-    /// Null.
+    /// The named range (the whole timeline for an empty or null name); a name the file does not list plays nothing, and its clone ends at the next update.
     GXActionTimeline* playAnimation(const char* name, bool stopOthers, bool loop, engine::Node* target,
                                     const GXTimelineCallback& callback) override;
     /// playAnimationFramesOnly with framesToo false: null.
@@ -50,7 +54,7 @@ public:
     /// Null.
     GXActionTimeline* playAnimationRelative(engine::Node* target, const char* name, bool stopOthers, bool loop,
                                             const GXTimelineCallback& callback) override;
-    /// Nothing to stop.
+    /// Stops the clones this layer runs.
     void stopAllAnimation() override;
     /// Seconds of the named range at the timeline's speed, of the whole timeline for a null name; 0 without a
     /// timeline or for a name the file does not list.
@@ -134,6 +138,9 @@ public:
 private:
     /// Builds the layout's timeline (length, speed and named ranges) from the content; none when it has no length.
     void initActionTimeline(engine::Json* content);
+    /// Runs a clone of the built timeline as the play operations describe, `play` starting it.
+    GXActionTimeline* runTimelineClone(bool stopOthers, engine::Node* target, const GXTimelineCallback& callback,
+                                       const std::function<void(GXActionTimeline*)>& play);
     /// Whether the layout file is one of those being read around this layer.
     bool isBeingRead(const std::string& file) const;
     /// A node of a layout object dropped or left empty, and why.

@@ -5,6 +5,7 @@
 #include "engine/Layer.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/labels/Label.h"
+#include "framework/GXActionTimeline.h"
 #include "framework/GXButton.h"
 #include "framework/GXLayoutFixture.h"
 #include "framework/GXScrollLayer.h"
@@ -356,4 +357,47 @@ TEST_F(GXLayoutTest, AnimationDurationsFollowTheLengthSpeedAndNamedRanges) {
     ASSERT_NE(untimed, nullptr);
     EXPECT_EQ(untimed->getActionTimeline(), nullptr) << "a length of 0 means no timeline";
     EXPECT_FLOAT_EQ(untimed->getAnimationDuration("Range"), 0.0f);
+}
+
+TEST_F(GXLayoutTest, PlaysRunClonesThatDriveNodesByActionTag) {
+    LayoutObject root = testsupport::panel("root").size(800, 600);
+    root.child(sprite("moved").number("ActionTag", 5).position(7, 7));
+    root.child(sprite("untagged").number("ActionTag", 0).position(7, 7));
+    app.writeAsset("layouts/moving.json",
+                   testsupport::layoutFile(root, 60, 1.0, {{"Half", 0, 30}},
+                                           {testsupport::positionTrack(5, {{0, 0, 0}, {60, 60, 0}}),
+                                            testsupport::positionTrack(0, {{0, 100, 100}})}));
+    GXLayerJson* layout = GXLayerJson::create("layouts/moving.json");
+    ASSERT_NE(layout, nullptr);
+    scene->addChild(layout);
+    Node* moved = layout->getSubNode("moved");
+    Node* untagged = layout->getSubNode("untagged");
+    EXPECT_EQ(moved->getPosition(), Vec2(0, 0)) << "frame 0 is shown at load";
+
+    GXActionTimeline* seen = nullptr;
+    GXActionTimeline* played = layout->playAnimation("Half", true, false, nullptr, [&](GXActionTimeline* clone) {
+        seen = clone;
+        EXPECT_EQ(clone->getCurrentFrame(), 0);
+    });
+    ASSERT_NE(played, nullptr);
+    EXPECT_EQ(seen, played);
+    EXPECT_NE(played, layout->getActionTimeline()) << "a clone plays, not the built timeline";
+    app.stepFrames(15);
+    EXPECT_NEAR(moved->getPositionX(), 15.0f, 1.5f);
+    app.stepFrames(30);
+    EXPECT_NEAR(moved->getPositionX(), 30.0f, 1.5f) << "the range ends at frame 30";
+    EXPECT_EQ(untagged->getPosition(), Vec2(7, 7)) << "action tag 0 is never driven";
+    EXPECT_EQ(layout->getActionByTag(GXActionTimeline::LAYOUT_TIMELINE_TAG), nullptr) << "an ended clone is removed";
+
+    ASSERT_NE(layout->playAnimation("Nowhere", false, false, nullptr, nullptr), nullptr);
+    app.stepFrames(2);
+    EXPECT_EQ(layout->getActionByTag(GXActionTimeline::LAYOUT_TIMELINE_TAG), nullptr) << "an unknown name plays nothing";
+
+    layout->playAllAnimation(false, true, untagged, nullptr);
+    layout->playAllAnimation(false, true, nullptr, nullptr);
+    app.stepFrames(2);
+    layout->stopAllAnimation();
+    EXPECT_EQ(layout->getActionByTag(GXActionTimeline::LAYOUT_TIMELINE_TAG), nullptr);
+    EXPECT_NE(untagged->getActionByTag(GXActionTimeline::LAYOUT_TIMELINE_TAG), nullptr)
+        << "a clone on another target keeps running";
 }

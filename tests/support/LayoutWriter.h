@@ -51,9 +51,12 @@ LayoutObject text(const std::string& name, const std::string& label);
 std::string jsonQuoted(const std::string& text);
 /// The layout file with the root object under "Content" "Content" "ObjectData".
 std::string layoutFile(const LayoutObject& root);
-/// The layout file with a timeline of `duration` frames at `speed` and the named ranges, each
-/// {name, start, end}, beside the root object.
+/// A timeline track of "Position" frames, each {frame index, x, y}, for the nodes of the action tag.
+std::string positionTrack(int actionTag, const std::vector<std::tuple<int, double, double>>& frames);
+/// The layout file with a timeline of `duration` frames at `speed`, the named ranges, each
+/// {name, start, end}, and the tracks beside the root object.
 std::string layoutFile(const LayoutObject& root, int duration, double speed,
-                       const std::vector<std::tuple<std::string, int, int>>& ranges);
+                       const std::vector<std::tuple<std::string, int, int>>& ranges,
+                       const std::vector<std::string>& tracks = {});
 
 }  // namespace testsupport
