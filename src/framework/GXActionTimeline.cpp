@@ -133,7 +133,8 @@ void GXActionTimeline::startWithTarget(engine::Node* target) {
     std::map<int, engine::Node*> nodesByTag;
     if (!animationTarget_ && target) foreachNodeDescendant(target, [&](engine::Node* node) {
         const int tag = actionTagOf(node);
-        if (tag != 0) nodesByTag.emplace(tag, node);
+        // A tag shared by several nodes drives the last one visited.
+        if (tag != 0) nodesByTag[tag] = node;
     });
     for (engine::timeline::Timeline* track : getTimelines()) {
         if (track->getActionTag() == 0) continue;
@@ -171,6 +172,34 @@ float GXActionTimeline::secondsOf(int frames) const {
 float GXActionTimeline::getDurationSeconds() const { return secondsOf(getDuration()); }
 
 float GXActionTimeline::getAnimationDurationSeconds(const std::string& name) const {
+    if (name.empty()) return getDurationSeconds();
     const engine::timeline::AnimationInfo* info = getAnimationInfo(name);
     return info ? secondsOf(info->endIndex - info->startIndex) : 0.0f;
+}
+
+void GXActionTimeline::removeOtherAnimationTimeline(const std::string& name, bool framesToo) {
+    const engine::timeline::AnimationInfo* info = getAnimationInfo(name);
+    if (!info) return;
+    const int start = info->startIndex;
+    const int end = info->endIndex;
+    const std::vector<engine::timeline::Timeline*> tracks = getTimelines();
+    for (engine::timeline::Timeline* track : tracks) {
+        const std::vector<Frame*>& frames = track->getFrames();
+        if (!frames.empty() && (frames.back()->getFrameIndex() < start || frames.front()->getFrameIndex() > end)) {
+            removeTimeline(track);
+            continue;
+        }
+        if (!framesToo) continue;
+        const std::vector<Frame*> kept = frames;
+        for (Frame* frame : kept)
+            if (frame->getFrameIndex() < start || frame->getFrameIndex() > end) track->removeFrame(frame);
+    }
+}
+
+void GXActionTimeline::setPositionFrameRelative(engine::Node* node) {
+    const engine::Vec2 origin = node->getPosition();
+    for (engine::timeline::Timeline* track : getTimelines())
+        for (Frame* frame : track->getFrames())
+            if (auto* position = dynamic_cast<engine::timeline::PositionFrame*>(frame))
+                position->setPosition(position->getPosition() + origin);
 }

@@ -39,8 +39,14 @@ public:
 
     /// Seconds of the whole timeline at its speed; 0 at a speed of 0 or less.
     float getDurationSeconds() const;
-    /// Seconds of the named range at the timeline's speed; 0 for a name it does not list.
+    /// Seconds of the named range at the timeline's speed (the whole timeline for the empty name); 0 for a name
+    /// it does not list.
     float getAnimationDurationSeconds(const std::string& name) const;
+    /// Keeps only what the named range plays: drops the tracks whose frames all lie outside it and, with
+    /// framesToo, the outside frames of the others. A name it does not list changes nothing.
+    void removeOtherAnimationTimeline(const std::string& name, bool framesToo);
+    /// Adds the node's current position to every position keyframe.
+    void setPositionFrameRelative(engine::Node* node);
 
 private:
     GXActionTimeline() = default;

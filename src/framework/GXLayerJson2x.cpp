@@ -285,14 +285,30 @@ GXActionTimeline* GXLayerJson2x::playAnimationFramesOnly(const char* name, bool 
     return playAnimationFramesOnly(name, stopOthers, loop, target, callback, true);
 }
 
-GXActionTimeline* GXLayerJson2x::playAnimationFramesOnly(const char*, bool, bool, engine::Node*,
-                                                         const GXTimelineCallback&, bool) {
-    return nullptr;
+GXActionTimeline* GXLayerJson2x::playAnimationFramesOnly(const char* name, bool stopOthers, bool loop,
+                                                         engine::Node* target, const GXTimelineCallback& callback,
+                                                         bool framesToo) {
+    const std::string range = name ? name : "";
+    return runTimelineClone(stopOthers, target, callback, [&range, loop, framesToo](GXActionTimeline* timeline) {
+        timeline->removeOtherAnimationTimeline(range, framesToo);
+        timeline->play(range, loop);
+    });
 }
 
-GXActionTimeline* GXLayerJson2x::playAnimationRelative(engine::Node*, const char*, bool, bool,
-                                                       const GXTimelineCallback&) {
-    return nullptr;
+GXActionTimeline* GXLayerJson2x::playAnimationRelative(engine::Node* target, const char* name, bool stopOthers,
+                                                       bool loop, const GXTimelineCallback& callback) {
+    if (!actionTimeline_ || !target) return nullptr;
+    if (stopOthers) target->stopAllActions();
+    GXActionTimeline* timeline = actionTimeline_->clone();
+    timeline->setTag(GXActionTimeline::LAYOUT_TIMELINE_TAG);
+    if (name) timeline->removeOtherAnimationTimeline(name, true);
+    timeline->setAnimationTarget(target);
+    timeline->setPositionFrameRelative(target);
+    target->runAction(timeline);
+    if (callback) callback(timeline);
+    if (name) timeline->play(name, loop);
+    else timeline->gotoFrameAndPlay(0, loop);
+    return timeline;
 }
 
 void GXLayerJson2x::stopAllAnimation() { stopAllActionsByTag(GXActionTimeline::LAYOUT_TIMELINE_TAG); }

@@ -45,13 +45,14 @@ public:
     /// The named range (the whole timeline for an empty or null name); a name the file does not list plays nothing, and its clone ends at the next update.
     GXActionTimeline* playAnimation(const char* name, bool stopOthers, bool loop, engine::Node* target,
                                     const GXTimelineCallback& callback) override;
-    /// playAnimationFramesOnly with framesToo false: null.
+    /// playAnimationFramesOnly with framesToo false.
     GXActionTimeline* playAnimationOnly(const char* name, bool stopOthers, bool loop, engine::Node* target,
                                         const GXTimelineCallback& callback) override;
-    /// playAnimationFramesOnly with framesToo true: null.
+    /// playAnimationFramesOnly with framesToo true.
     GXActionTimeline* playAnimationFramesOnly(const char* name, bool stopOthers, bool loop, engine::Node* target,
                                               const GXTimelineCallback& callback) override;
-    /// Null.
+    /// On `target` alone (null without one), its position keyframes made relative to the target's position:
+    /// the whole timeline for a null name, the named range for any other (the empty one plays nothing).
     GXActionTimeline* playAnimationRelative(engine::Node* target, const char* name, bool stopOthers, bool loop,
                                             const GXTimelineCallback& callback) override;
     /// Stops the clones this layer runs.
@@ -59,9 +60,9 @@ public:
     /// Seconds of the named range at the timeline's speed, of the whole timeline for a null name; 0 without a
     /// timeline or for a name the file does not list.
     float getAnimationDuration(const char* name) override;
-    /// The timeline built from the file: null.
+    /// The timeline built from the file (not a clone), or null.
     GXActionTimeline* getActionTimeline() override;
-    /// Plays the named range after dropping the other ranges' tracks (and frames when framesToo): null.
+    /// Plays the named range after dropping the other ranges' tracks (and frames when framesToo).
     virtual GXActionTimeline* playAnimationFramesOnly(const char* name, bool stopOthers, bool loop,
                                                       engine::Node* target, const GXTimelineCallback& callback,
                                                       bool framesToo);

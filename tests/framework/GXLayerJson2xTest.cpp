@@ -9,6 +9,7 @@
 #include "framework/GXButton.h"
 #include "framework/GXLayoutFixture.h"
 #include "framework/GXScrollLayer.h"
+#include "timeline/Timeline.h"
 #include "skeleton/Json.h"
 
 using engine::Node;
@@ -400,4 +401,41 @@ TEST_F(GXLayoutTest, PlaysRunClonesThatDriveNodesByActionTag) {
     EXPECT_EQ(layout->getActionByTag(GXActionTimeline::LAYOUT_TIMELINE_TAG), nullptr);
     EXPECT_NE(untagged->getActionByTag(GXActionTimeline::LAYOUT_TIMELINE_TAG), nullptr)
         << "a clone on another target keeps running";
+}
+
+TEST_F(GXLayoutTest, RangePlaysTrimTheCloneAndRelativePlaysOffsetFromTheTarget) {
+    LayoutObject root = testsupport::panel("root").size(800, 600);
+    root.child(sprite("a").number("ActionTag", 5));
+    root.child(sprite("b").number("ActionTag", 6).position(7, 7));
+    app.writeAsset("layouts/ranges.json",
+                   testsupport::layoutFile(root, 60, 1.0, {{"Late", 30, 60}},
+                                           {testsupport::positionTrack(5, {{0, 0, 0}, {20, 10, 0}}),
+                                            testsupport::positionTrack(6, {{0, 0, 0}, {40, 20, 0}, {60, 60, 0}})}));
+    GXLayerJson* layout = GXLayerJson::create("layouts/ranges.json");
+    ASSERT_NE(layout, nullptr);
+    scene->addChild(layout);
+    struct Case {
+        bool framesToo;
+        size_t framesKept;
+    };
+    for (const Case& c : {Case{false, 3}, Case{true, 2}}) {
+        GXActionTimeline* clone = c.framesToo ? layout->playAnimationFramesOnly("Late", true, false, nullptr, nullptr)
+                                              : layout->playAnimationOnly("Late", true, false, nullptr, nullptr);
+        ASSERT_NE(clone, nullptr);
+        ASSERT_EQ(clone->getTimelines().size(), 1u) << "the track wholly before the range is dropped";
+        EXPECT_EQ(clone->getTimelines()[0]->getActionTag(), 6);
+        EXPECT_EQ(clone->getTimelines()[0]->getFrames().size(), c.framesKept) << "framesToo " << c.framesToo;
+        EXPECT_EQ(layout->getActionTimeline()->getTimelines().size(), 2u) << "the built timeline is untouched";
+    }
+    layout->stopAllAnimation();
+
+    Node* mover = layout->getSubNode("b");
+    mover->setPosition(Vec2(100, 50));
+    EXPECT_NE(layout->playAnimationRelative(mover, "", true, false, nullptr), nullptr);
+    app.stepFrames(5);
+    EXPECT_EQ(mover->getPosition(), Vec2(100, 50)) << "the empty name names no range";
+    layout->playAnimationRelative(mover, nullptr, true, false, nullptr);
+    app.stepFrames(65);
+    EXPECT_NEAR(mover->getPositionX(), 160.0f, 0.5f) << "keyframes added to the target's position";
+    EXPECT_NEAR(mover->getPositionY(), 50.0f, 0.5f);
 }
