@@ -5,6 +5,7 @@
 #include "base/Ref.h"
 #include "engine/Node.h"
 #include "framework/GXBase.h"
+#include "framework/GXInnerActionFrame.h"
 #include "framework/GXLayerJson.h"
 #include "framework/GXLayerJson2x.h"
 #include "skeleton/Json.h"
@@ -48,6 +49,7 @@ const std::map<std::string, std::function<Frame*(Json*)>>& frameReaders() {
              frame->setAlpha(engine::Json_getInt(json, "Value", 255));
              return static_cast<Frame*>(frame);
          }},
+        {"ActionValue", [](Json* json) { return static_cast<Frame*>(GXInnerActionFrame::createFromJson(json)); }},
         {"ZOrder",
          [](Json* json) {
              auto* frame = engine::timeline::ZOrderFrame::create();

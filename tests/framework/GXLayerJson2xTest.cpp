@@ -439,3 +439,48 @@ TEST_F(GXLayoutTest, RangePlaysTrimTheCloneAndRelativePlaysOffsetFromTheTarget) 
     EXPECT_NEAR(mover->getPositionX(), 160.0f, 0.5f) << "keyframes added to the target's position";
     EXPECT_NEAR(mover->getPositionY(), 50.0f, 0.5f);
 }
+
+TEST_F(GXLayoutTest, InnerActionFramesPlayTheNestedTimelineWithinTheOuterOne) {
+    LayoutObject inner = testsupport::panel("inner").size(100, 100);
+    inner.child(sprite("dot").number("ActionTag", 3));
+    app.writeAsset("layouts/inner.json",
+                   testsupport::layoutFile(inner, 60, 1.0, {}, {testsupport::positionTrack(3, {{0, 0, 0}, {60, 60, 0}})}));
+    struct Case {
+        const char* what;
+        std::string track;
+        bool outerLoop;
+        int frames;
+        float x;
+    };
+    const Case cases[] = {
+        {"all at frame 50 plays nested frames 0 to 10", testsupport::innerActionTrack(9, 50, "NoLoopAction", "-- ALL --"),
+         false, 70, 10.0f},
+        {"a single frame shows that frame", testsupport::innerActionTrack(9, 0, "SingleFrame", "-- ALL --", 30), false, 5,
+         30.0f},
+    };
+    for (const Case& c : cases) {
+        LayoutObject outer = testsupport::panel("outer").size(200, 200);
+        outer.child(LayoutObject("ProjectNodeObjectData", "nested").number("ActionTag", 9).file("FileData", "layouts/inner.json"));
+        app.writeAsset("layouts/outer.json", testsupport::layoutFile(outer, 60, 1.0, {}, {c.track}));
+        GXLayerJson* layout = GXLayerJson::create("layouts/outer.json");
+        ASSERT_NE(layout, nullptr);
+        scene->addChild(layout);
+        auto* nested = dynamic_cast<GXLayerJson*>(layout->getSubNode("nested"));
+        ASSERT_NE(nested, nullptr);
+        layout->playAllAnimation(true, c.outerLoop, nullptr, nullptr);
+        app.stepFrames(c.frames);
+        EXPECT_NEAR(nested->getSubNode("dot")->getPositionX(), c.x, 1.0f) << c.what;
+        layout->removeFromParent();
+    }
+
+    LayoutObject outer = testsupport::panel("outer").size(200, 200);
+    outer.child(LayoutObject("ProjectNodeObjectData", "nested").number("ActionTag", 9).file("FileData", "layouts/inner.json"));
+    app.writeAsset("layouts/looping.json", testsupport::layoutFile(outer, 20, 1.0, {},
+                                                                   {testsupport::innerActionTrack(9, 0, "LoopAction", "-- ALL --")}));
+    GXLayerJson* looping = GXLayerJson::create("layouts/looping.json");
+    ASSERT_NE(looping, nullptr);
+    scene->addChild(looping);
+    looping->playAllAnimation(true, true, nullptr, nullptr);
+    app.stepFrames(130);
+    EXPECT_EQ(looping->getSubNode("nested")->getNumberOfRunningActions(), 1) << "one inner clone, however many loops";
+}

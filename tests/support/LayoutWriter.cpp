@@ -124,6 +124,14 @@ std::string positionTrack(int actionTag, const std::vector<std::tuple<int, doubl
            joined(items) + "]}";
 }
 
+std::string innerActionTrack(int actionTag, int frameIndex, const std::string& type, const std::string& name,
+                             int singleFrame) {
+    return "{\"ActionTag\": " + std::to_string(actionTag) + ", \"Property\": \"ActionValue\", \"Frames\": [" +
+           "{\"FrameIndex\": " + std::to_string(frameIndex) + ", \"InnerActionType\": " + jsonQuoted(type) +
+           ", \"CurrentAniamtionName\": " + jsonQuoted(name) + ", \"SingleFrameIndex\": " +
+           std::to_string(singleFrame) + "}]}";
+}
+
 std::string layoutFile(const LayoutObject& root, int duration, double speed,
                        const std::vector<std::tuple<std::string, int, int>>& ranges,
                        const std::vector<std::string>& tracks) {
