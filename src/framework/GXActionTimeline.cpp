@@ -4,14 +4,17 @@
 
 #include "base/Ref.h"
 #include "engine/Node.h"
+#include "engine/files/FileUtils.h"
 #include "framework/GXBase.h"
 #include "framework/GXInnerActionFrame.h"
 #include "framework/GXLayerJson.h"
 #include "framework/GXLayerJson2x.h"
 #include "skeleton/Json.h"
 #include "timeline/ColorFrames.h"
+#include "timeline/EventFrame.h"
 #include "timeline/PairFrames.h"
 #include "timeline/SwitchFrames.h"
+#include "timeline/TextureFrame.h"
 #include "timeline/Timeline.h"
 
 namespace {
@@ -41,6 +44,41 @@ const std::map<std::string, std::function<Frame*(Json*)>>& frameReaders() {
              auto* frame = engine::timeline::ScaleFrame::create();
              frame->setScaleX(trimmed(json, "X"));
              frame->setScaleY(trimmed(json, "Y"));
+             return static_cast<Frame*>(frame);
+         }},
+        {"RotationSkew",
+         [](Json* json) {
+             auto* frame = engine::timeline::RotationSkewFrame::create();
+             frame->setSkewX(trimmed(json, "X"));
+             frame->setSkewY(trimmed(json, "Y"));
+             return static_cast<Frame*>(frame);
+         }},
+        {"AnchorPoint",
+         [](Json* json) {
+             auto* frame = engine::timeline::AnchorPointFrame::create();
+             frame->setAnchorPoint(engine::Vec2(trimmed(json, "X"), trimmed(json, "Y")));
+             return static_cast<Frame*>(frame);
+         }},
+        {"CColor",
+         [](Json* json) {
+             auto* frame = engine::timeline::ColorFrame::create();
+             frame->setColor(GXLayerJson2x::parseJsonColor(engine::Json_getItem(json, "Color")));
+             return static_cast<Frame*>(frame);
+         }},
+        {"FrameEvent",
+         [](Json* json) {
+             auto* frame = engine::timeline::EventFrame::create();
+             frame->setEvent(engine::Json_getString(json, "Value", ""));
+             return static_cast<Frame*>(frame);
+         }},
+        {"FileData",
+         [](Json* json) {
+             auto* frame = engine::timeline::TextureFrame::create();
+             Json* file = engine::Json_getItem(json, "TextureFile");
+             if (std::string(engine::Json_getString(file, "Type", "")) == "Normal")
+                 frame->setTextureName(
+                     engine::FileUtils::getInstance()->fullPathForFilename(engine::Json_getString(file, "Path", "")));
+             else frame->setTextureName(engine::Json_getString(file, "Plist", ""));
              return static_cast<Frame*>(frame);
          }},
         {"Alpha",
