@@ -236,10 +236,45 @@ void GXActionTimeline::removeOtherAnimationTimeline(const std::string& name, boo
     }
 }
 
-void GXActionTimeline::setPositionFrameRelative(engine::Node* node) {
-    const engine::Vec2 origin = node->getPosition();
-    for (engine::timeline::Timeline* track : getTimelines())
+void GXActionTimeline::forEachPositionFrame(
+    const std::function<void(engine::timeline::Timeline*, engine::timeline::PositionFrame*, int)>& edit) {
+    for (engine::timeline::Timeline* track : getTimelines()) {
+        int index = 0;
         for (Frame* frame : track->getFrames())
-            if (auto* position = dynamic_cast<engine::timeline::PositionFrame*>(frame))
-                position->setPosition(position->getPosition() + origin);
+            if (auto* position = dynamic_cast<engine::timeline::PositionFrame*>(frame)) edit(track, position, index++);
+    }
+}
+
+void GXActionTimeline::setPositionFrameRelative(engine::Node* node) { setPositionFrameOffset(node->getPosition()); }
+
+void GXActionTimeline::setPositionFrameOffset(const engine::Vec2& offset) {
+    forEachPositionFrame([&](engine::timeline::Timeline*, engine::timeline::PositionFrame* frame, int) {
+        frame->setPosition(frame->getPosition() + offset);
+    });
+}
+
+void GXActionTimeline::setPositionFrameOffset(const std::string& nodeName, const engine::Vec2& offset) {
+    forEachPositionFrame([&](engine::timeline::Timeline* track, engine::timeline::PositionFrame* frame, int) {
+        if (track->getNode() && track->getNode()->getName() == nodeName) frame->setPosition(frame->getPosition() + offset);
+    });
+}
+
+void GXActionTimeline::setFirstKeyframePosition() {
+    forEachPositionFrame([](engine::timeline::Timeline* track, engine::timeline::PositionFrame* frame, int index) {
+        if (index == 0 && track->getNode()) frame->setPosition(track->getNode()->getPosition());
+    });
+}
+
+void GXActionTimeline::setLastKeyframePosition(const engine::Vec2& position) {
+    std::map<engine::timeline::Timeline*, engine::timeline::PositionFrame*> last;
+    forEachPositionFrame([&](engine::timeline::Timeline* track, engine::timeline::PositionFrame* frame, int) {
+        last[track] = frame;
+    });
+    for (const auto& entry : last) entry.second->setPosition(position);
+}
+
+void GXActionTimeline::setKeyframePosition(int index, const engine::Vec2& position) {
+    forEachPositionFrame([&](engine::timeline::Timeline*, engine::timeline::PositionFrame* frame, int at) {
+        if (at == index) frame->setPosition(position);
+    });
 }

@@ -2,11 +2,15 @@
 #include <functional>
 #include <string>
 
+#include "base/Geometry.h"
 #include "timeline/ActionTimeline.h"
 
 namespace engine {
 struct Json;
 class Node;
+namespace timeline {
+class PositionFrame;
+}
 }  // namespace engine
 
 /// The timeline of a layout: the editor's timeline action with the layout's length, speed, named ranges and
@@ -47,11 +51,24 @@ public:
     void removeOtherAnimationTimeline(const std::string& name, bool framesToo);
     /// Adds the node's current position to every position keyframe.
     void setPositionFrameRelative(engine::Node* node);
+    /// Adds the offset to every position keyframe.
+    void setPositionFrameOffset(const engine::Vec2& offset);
+    /// Adds the offset to the position keyframes of the tracks driving a node of that engine name.
+    void setPositionFrameOffset(const std::string& nodeName, const engine::Vec2& offset);
+    /// Sets each bound track's first position keyframe to its node's current position.
+    void setFirstKeyframePosition();
+    /// Sets each track's last position keyframe.
+    void setLastKeyframePosition(const engine::Vec2& position);
+    /// Sets each track's index-th position keyframe (counted from 0).
+    void setKeyframePosition(int index, const engine::Vec2& position);
 
 private:
     GXActionTimeline() = default;
     /// Seconds of `frames` frames at the timeline's speed.
     float secondsOf(int frames) const;
+    /// Calls `edit` with every position keyframe, its track and its place among the track's position frames.
+    void forEachPositionFrame(
+        const std::function<void(engine::timeline::Timeline*, engine::timeline::PositionFrame*, int)>& edit);
 
     engine::Node* animationTarget_ = nullptr;
 };

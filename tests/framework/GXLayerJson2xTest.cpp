@@ -9,6 +9,7 @@
 #include "framework/GXButton.h"
 #include "framework/GXLayoutFixture.h"
 #include "framework/GXScrollLayer.h"
+#include "timeline/PairFrames.h"
 #include "timeline/Timeline.h"
 #include "skeleton/Json.h"
 
@@ -483,4 +484,38 @@ TEST_F(GXLayoutTest, InnerActionFramesPlayTheNestedTimelineWithinTheOuterOne) {
     looping->playAllAnimation(true, true, nullptr, nullptr);
     app.stepFrames(130);
     EXPECT_EQ(looping->getSubNode("nested")->getNumberOfRunningActions(), 1) << "one inner clone, however many loops";
+}
+
+TEST_F(GXLayoutTest, PositionKeyframeEditsChangeTheRightFrames) {
+    struct Case {
+        const char* what;
+        std::function<void(GXActionTimeline*)> edit;
+        std::vector<Vec2> expected;
+    };
+    const std::vector<Case> cases = {
+        {"offset all", [](GXActionTimeline* t) { t->setPositionFrameOffset(Vec2(1, 2)); }, {{1, 2}, {11, 2}, {21, 2}}},
+        {"offset by name", [](GXActionTimeline* t) { t->setPositionFrameOffset("a", Vec2(1, 0)); },
+         {{1, 0}, {11, 0}, {21, 0}}},
+        {"offset of another name", [](GXActionTimeline* t) { t->setPositionFrameOffset("z", Vec2(1, 0)); },
+         {{0, 0}, {10, 0}, {20, 0}}},
+        {"first from the node", [](GXActionTimeline* t) { t->setFirstKeyframePosition(); }, {{7, 7}, {10, 0}, {20, 0}}},
+        {"last", [](GXActionTimeline* t) { t->setLastKeyframePosition(Vec2(5, 5)); }, {{0, 0}, {10, 0}, {5, 5}}},
+        {"by index", [](GXActionTimeline* t) { t->setKeyframePosition(1, Vec2(3, 3)); }, {{0, 0}, {3, 3}, {20, 0}}},
+    };
+    for (const Case& c : cases) {
+        LayoutObject root = testsupport::panel("root").size(800, 600);
+        root.child(sprite("a").number("ActionTag", 5));
+        app.writeAsset("layouts/keys.json", testsupport::layoutFile(root, 30, 1.0, {},
+                                                                    {testsupport::positionTrack(5, {{0, 0, 0}, {10, 10, 0}, {20, 20, 0}})}));
+        GXLayerJson* layout = GXLayerJson::create("layouts/keys.json");
+        ASSERT_NE(layout, nullptr);
+        layout->getSubNode("a")->setPosition(Vec2(7, 7));
+        GXActionTimeline* timeline = layout->getActionTimeline();
+        c.edit(timeline);
+        const auto& frames = timeline->getTimelines()[0]->getFrames();
+        ASSERT_EQ(frames.size(), c.expected.size());
+        for (size_t i = 0; i < frames.size(); ++i)
+            EXPECT_EQ(static_cast<engine::timeline::PositionFrame*>(frames[i])->getPosition(), c.expected[i])
+                << c.what << ", frame " << i;
+    }
 }
