@@ -3,6 +3,7 @@
 #include "FuzzTargets.h"
 #include "engine/Scene.h"
 #include "engine/files/FileUtils.h"
+#include "framework/GXActionTimeline.h"
 #include "framework/GXLayerJson.h"
 #include "support/ImageFixtures.h"
 #include "support/ParticleFixtures.h"
@@ -39,6 +40,17 @@ void layout(const uint8_t* data, size_t size) {
     for (int i = 0; i < layer->getSubNodeCount(); ++i) (void)layer->getSubSprite(layer->getSubKeyByIndex(i));
     scene.addChild(layer);
     app().stepFrames(1);
+    // Timelines: the whole one looping, then each named range with the others stopped.
+    (void)layer->getAnimationDuration(nullptr);
+    layer->playAllAnimation(false, true, nullptr, nullptr);
+    if (GXActionTimeline* built = layer->getActionTimeline()) {
+        for (const auto& info : built->getAnimationInfos()) {
+            (void)layer->getAnimationDuration(info.name.c_str());
+            layer->playAnimation(info.name.c_str(), true, false, nullptr, nullptr);
+        }
+    }
+    app().stepFrames(2);
+    layer->stopAllAnimation();
     layer->removeFromParent();
 }
 

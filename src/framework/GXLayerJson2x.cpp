@@ -8,6 +8,7 @@
 #include "engine/files/FileUtils.h"
 #include "engine/nodes/TMXTiledMap.h"
 #include "engine/nodes/particles/ParticleSystemQuad.h"
+#include "framework/GXActionTimeline.h"
 #include "framework/GXScrollLayer.h"
 #include "framework/GXSpriteImageView.h"
 #include "skeleton/Json.h"
@@ -84,7 +85,36 @@ bool GXLayerJson2x::initFromJson(engine::Json* json, const std::string& file) {
     return true;
 }
 
-void GXLayerJson2x::initActionTimeline(engine::Json*) {}
+GXLayerJson2x::~GXLayerJson2x() {
+    if (actionTimeline_) actionTimeline_->release();
+}
+
+void GXLayerJson2x::initActionTimeline(engine::Json* content) {
+    if (actionTimeline_) actionTimeline_->release();
+    actionTimeline_ = GXActionTimeline::createFromJson(content);
+    if (!actionTimeline_) return;
+    actionTimeline_->retain();
+    actionTimeline_->setTag(GXActionTimeline::LAYOUT_TIMELINE_TAG);
+    actionTimeline_->startWithTarget(this);
+    actionTimeline_->gotoFrameAndPause(0);
+}
+
+GXActionTimeline* GXLayerJson2x::runTimelineClone(bool stopOthers, engine::Node* target,
+                                                  const GXTimelineCallback& callback,
+                                                  const std::function<void(GXActionTimeline*)>& play) {
+    if (!actionTimeline_) return nullptr;
+    if (stopOthers) {
+        stopAllAnimation();
+        actionTimeline_->stopAllNodeAction(this);
+    }
+    GXActionTimeline* timeline = actionTimeline_->clone();
+    timeline->setTag(GXActionTimeline::LAYOUT_TIMELINE_TAG);
+    if (target) timeline->setAnimationTarget(target);
+    (target ? target : static_cast<engine::Node*>(this))->runAction(timeline);
+    if (callback) callback(timeline);
+    play(timeline);
+    return timeline;
+}
 
 engine::Node* GXLayerJson2x::createAndReadJsonNode(engine::Json* json, int* outKind) {
     const int kind = getJsonNodeType(json);
@@ -231,12 +261,18 @@ engine::Node* GXLayerJson2x::createJsonNodeByType(const std::string& name, int t
 
 // ---- animation entry points ----
 
-GXActionTimeline* GXLayerJson2x::playAllAnimation(bool, bool, engine::Node*, const GXTimelineCallback&) {
-    return nullptr;
+GXActionTimeline* GXLayerJson2x::playAllAnimation(bool stopOthers, bool loop, engine::Node* target,
+                                                  const GXTimelineCallback& callback) {
+    return runTimelineClone(stopOthers, target, callback,
+                            [loop](GXActionTimeline* timeline) { timeline->gotoFrameAndPlay(0, loop); });
 }
 
-GXActionTimeline* GXLayerJson2x::playAnimation(const char*, bool, bool, engine::Node*, const GXTimelineCallback&) {
-    return nullptr;
+GXActionTimeline* GXLayerJson2x::playAnimation(const char* name, bool stopOthers, bool loop, engine::Node* target,
+                                               const GXTimelineCallback& callback) {
+    if (!name || !*name) return playAllAnimation(stopOthers, loop, target, callback);
+    const std::string range = name;
+    return runTimelineClone(stopOthers, target, callback,
+                            [&range, loop](GXActionTimeline* timeline) { timeline->play(range, loop); });
 }
 
 GXActionTimeline* GXLayerJson2x::playAnimationOnly(const char* name, bool stopOthers, bool loop, engine::Node* target,
@@ -249,18 +285,37 @@ GXActionTimeline* GXLayerJson2x::playAnimationFramesOnly(const char* name, bool 
     return playAnimationFramesOnly(name, stopOthers, loop, target, callback, true);
 }
 
-GXActionTimeline* GXLayerJson2x::playAnimationFramesOnly(const char*, bool, bool, engine::Node*,
-                                                         const GXTimelineCallback&, bool) {
-    return nullptr;
+GXActionTimeline* GXLayerJson2x::playAnimationFramesOnly(const char* name, bool stopOthers, bool loop,
+                                                         engine::Node* target, const GXTimelineCallback& callback,
+                                                         bool framesToo) {
+    const std::string range = name ? name : "";
+    return runTimelineClone(stopOthers, target, callback, [&range, loop, framesToo](GXActionTimeline* timeline) {
+        timeline->removeOtherAnimationTimeline(range, framesToo);
+        timeline->play(range, loop);
+    });
 }
 
-GXActionTimeline* GXLayerJson2x::playAnimationRelative(engine::Node*, const char*, bool, bool,
-                                                       const GXTimelineCallback&) {
-    return nullptr;
+GXActionTimeline* GXLayerJson2x::playAnimationRelative(engine::Node* target, const char* name, bool stopOthers,
+                                                       bool loop, const GXTimelineCallback& callback) {
+    if (!actionTimeline_ || !target) return nullptr;
+    if (stopOthers) target->stopAllActions();
+    GXActionTimeline* timeline = actionTimeline_->clone();
+    timeline->setTag(GXActionTimeline::LAYOUT_TIMELINE_TAG);
+    if (name) timeline->removeOtherAnimationTimeline(name, true);
+    timeline->setAnimationTarget(target);
+    timeline->setPositionFrameRelative(target);
+    target->runAction(timeline);
+    if (callback) callback(timeline);
+    if (name) timeline->play(name, loop);
+    else timeline->gotoFrameAndPlay(0, loop);
+    return timeline;
 }
 
-void GXLayerJson2x::stopAllAnimation() {}
+void GXLayerJson2x::stopAllAnimation() { stopAllActionsByTag(GXActionTimeline::LAYOUT_TIMELINE_TAG); }
 
-float GXLayerJson2x::getAnimationDuration(const char*) { return 0.0f; }
+float GXLayerJson2x::getAnimationDuration(const char* name) {
+    if (!actionTimeline_) return 0.0f;
+    return name ? actionTimeline_->getAnimationDurationSeconds(name) : actionTimeline_->getDurationSeconds();
+}
 
 GXActionTimeline* GXLayerJson2x::getActionTimeline() { return actionTimeline_; }

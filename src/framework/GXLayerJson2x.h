@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,35 +27,42 @@ public:
 
     /// An empty layer; init (GXLayer's) makes it usable, initFromJson builds it.
     GXLayerJson2x() = default;
+    /// Releases the built timeline.
+    ~GXLayerJson2x() override;
 
     /// Kinds 10 to 13 here (image view, particle system from `file`, empty nested layout, tiled map from
     /// `file`), the others as GXLayerJson.
     engine::Node* createJsonNodeByType(const std::string& name, int type, const char* file, const char* secondFile,
                                        bool flag) override;
 
-    // Animation entry points: layout timelines are not read yet, so there is never one to play.
-    /// Null.
+    // Animation entry points: each play runs a fresh clone of the built timeline under LAYOUT_TIMELINE_TAG on
+    // this layer, or on `target` alone when it is set, after stopping the others and the actions of the bound nodes
+    // when stopOthers; the
+    // callback sees the clone before its first frame. Null when the layout has no timeline.
+    /// The whole timeline from frame 0.
     GXActionTimeline* playAllAnimation(bool stopOthers, bool loop, engine::Node* target,
                                        const GXTimelineCallback& callback) override;
-    /// Null.
+    /// The named range (the whole timeline for an empty or null name); a name the file does not list plays nothing, and its clone ends at the next update.
     GXActionTimeline* playAnimation(const char* name, bool stopOthers, bool loop, engine::Node* target,
                                     const GXTimelineCallback& callback) override;
-    /// playAnimationFramesOnly with framesToo false: null.
+    /// playAnimationFramesOnly with framesToo false.
     GXActionTimeline* playAnimationOnly(const char* name, bool stopOthers, bool loop, engine::Node* target,
                                         const GXTimelineCallback& callback) override;
-    /// playAnimationFramesOnly with framesToo true: null.
+    /// playAnimationFramesOnly with framesToo true.
     GXActionTimeline* playAnimationFramesOnly(const char* name, bool stopOthers, bool loop, engine::Node* target,
                                               const GXTimelineCallback& callback) override;
-    /// Null.
+    /// On `target` alone (null without one), its position keyframes made relative to the target's position:
+    /// the whole timeline for a null name, the named range for any other (the empty one plays nothing).
     GXActionTimeline* playAnimationRelative(engine::Node* target, const char* name, bool stopOthers, bool loop,
                                             const GXTimelineCallback& callback) override;
-    /// Nothing to stop.
+    /// Stops the clones this layer runs.
     void stopAllAnimation() override;
-    /// 0.
+    /// Seconds of the named range at the timeline's speed, of the whole timeline for a null name; 0 without a
+    /// timeline or for a name the file does not list.
     float getAnimationDuration(const char* name) override;
-    /// The timeline built from the file: null.
+    /// The timeline built from the file (not a clone), or null.
     GXActionTimeline* getActionTimeline() override;
-    /// Plays the named range after dropping the other ranges' tracks (and frames when framesToo): null.
+    /// Plays the named range after dropping the other ranges' tracks (and frames when framesToo).
     virtual GXActionTimeline* playAnimationFramesOnly(const char* name, bool stopOthers, bool loop,
                                                       engine::Node* target, const GXTimelineCallback& callback,
                                                       bool framesToo);
@@ -129,14 +137,17 @@ public:
     static uint8_t parseJsonByte(engine::Json* json, const char* key, int defaultValue);
 
 private:
-    /// Builds the layout's timeline from the content; timelines are not read yet, so there is none.
+    /// Builds the layout's timeline (length, speed and named ranges) from the content; none when it has no length.
     void initActionTimeline(engine::Json* content);
+    /// Runs a clone of the built timeline as the play operations describe, `play` starting it.
+    GXActionTimeline* runTimelineClone(bool stopOthers, engine::Node* target, const GXTimelineCallback& callback,
+                                       const std::function<void(GXActionTimeline*)>& play);
     /// Whether the layout file is one of those being read around this layer.
     bool isBeingRead(const std::string& file) const;
     /// A node of a layout object dropped or left empty, and why.
     static void logObject(const char* function, const std::string& text);
 
-    /// The timeline of the file (retained); null while timelines are not read.
+    /// The timeline of the file (retained); null when the file has none.
     GXActionTimeline* actionTimeline_ = nullptr;
     /// The files being read from the outermost layout in, by full path, this layer's own last while it reads;
     /// empty otherwise.

@@ -5,9 +5,12 @@
 #include "engine/Layer.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/labels/Label.h"
+#include "framework/GXActionTimeline.h"
 #include "framework/GXButton.h"
 #include "framework/GXLayoutFixture.h"
 #include "framework/GXScrollLayer.h"
+#include "timeline/PairFrames.h"
+#include "timeline/Timeline.h"
 #include "skeleton/Json.h"
 
 using engine::Node;
@@ -333,5 +336,186 @@ TEST(GXLayerJson2xParse, ParseFunctionsTakeMissingObjectsAndValues) {
         SCOPED_TRACE(value);
         EXPECT_FLOAT_EQ(GXLayerJson2x::trimJsonFloat(value), static_cast<int>(value * 100.0f) / 100.0f)
             << "the same as through an integer, in its range";
+    }
+}
+
+TEST_F(GXLayoutTest, AnimationDurationsFollowTheLengthSpeedAndNamedRanges) {
+    struct Case {
+        double speed;
+        const char* name;
+        float seconds;
+    };
+    const Case cases[] = {{1.0, nullptr, 1.0f}, {2.0, nullptr, 0.5f}, {1.0, "Range", 0.5f}, {1.0, "Unknown", 0.0f}};
+    for (const Case& c : cases) {
+        app.writeAsset("layouts/timed.json", testsupport::layoutFile(testsupport::panel("root"), 60, c.speed,
+                                                                      {{"Range", 10, 40}}));
+        GXLayerJson* layer = GXLayerJson::create("layouts/timed.json");
+        ASSERT_NE(layer, nullptr);
+        EXPECT_FLOAT_EQ(layer->getAnimationDuration(c.name), c.seconds)
+            << (c.name ? c.name : "(whole)") << " at speed " << c.speed;
+    }
+    app.writeAsset("layouts/untimed.json", testsupport::layoutFile(testsupport::panel("root"), 0, 1.0, {{"Range", 0, 30}}));
+    GXLayerJson* untimed = GXLayerJson::create("layouts/untimed.json");
+    ASSERT_NE(untimed, nullptr);
+    EXPECT_EQ(untimed->getActionTimeline(), nullptr) << "a length of 0 means no timeline";
+    EXPECT_FLOAT_EQ(untimed->getAnimationDuration("Range"), 0.0f);
+}
+
+TEST_F(GXLayoutTest, PlaysRunClonesThatDriveNodesByActionTag) {
+    LayoutObject root = testsupport::panel("root").size(800, 600);
+    root.child(sprite("moved").number("ActionTag", 5).position(7, 7));
+    root.child(sprite("untagged").number("ActionTag", 0).position(7, 7));
+    app.writeAsset("layouts/moving.json",
+                   testsupport::layoutFile(root, 60, 1.0, {{"Half", 0, 30}},
+                                           {testsupport::positionTrack(5, {{0, 0, 0}, {60, 60, 0}}),
+                                            testsupport::positionTrack(0, {{0, 100, 100}})}));
+    GXLayerJson* layout = GXLayerJson::create("layouts/moving.json");
+    ASSERT_NE(layout, nullptr);
+    scene->addChild(layout);
+    Node* moved = layout->getSubNode("moved");
+    Node* untagged = layout->getSubNode("untagged");
+    EXPECT_EQ(moved->getPosition(), Vec2(0, 0)) << "frame 0 is shown at load";
+
+    GXActionTimeline* seen = nullptr;
+    GXActionTimeline* played = layout->playAnimation("Half", true, false, nullptr, [&](GXActionTimeline* clone) {
+        seen = clone;
+        EXPECT_EQ(clone->getCurrentFrame(), 0);
+    });
+    ASSERT_NE(played, nullptr);
+    EXPECT_EQ(seen, played);
+    EXPECT_NE(played, layout->getActionTimeline()) << "a clone plays, not the built timeline";
+    app.stepFrames(15);
+    EXPECT_NEAR(moved->getPositionX(), 15.0f, 1.5f);
+    app.stepFrames(30);
+    EXPECT_NEAR(moved->getPositionX(), 30.0f, 1.5f) << "the range ends at frame 30";
+    EXPECT_EQ(untagged->getPosition(), Vec2(7, 7)) << "action tag 0 is never driven";
+    EXPECT_EQ(layout->getActionByTag(GXActionTimeline::LAYOUT_TIMELINE_TAG), nullptr) << "an ended clone is removed";
+
+    ASSERT_NE(layout->playAnimation("Nowhere", false, false, nullptr, nullptr), nullptr);
+    app.stepFrames(2);
+    EXPECT_EQ(layout->getActionByTag(GXActionTimeline::LAYOUT_TIMELINE_TAG), nullptr) << "an unknown name plays nothing";
+
+    layout->playAllAnimation(false, true, untagged, nullptr);
+    layout->playAllAnimation(false, true, nullptr, nullptr);
+    app.stepFrames(2);
+    layout->stopAllAnimation();
+    EXPECT_EQ(layout->getActionByTag(GXActionTimeline::LAYOUT_TIMELINE_TAG), nullptr);
+    EXPECT_NE(untagged->getActionByTag(GXActionTimeline::LAYOUT_TIMELINE_TAG), nullptr)
+        << "a clone on another target keeps running";
+}
+
+TEST_F(GXLayoutTest, RangePlaysTrimTheCloneAndRelativePlaysOffsetFromTheTarget) {
+    LayoutObject root = testsupport::panel("root").size(800, 600);
+    root.child(sprite("a").number("ActionTag", 5));
+    root.child(sprite("b").number("ActionTag", 6).position(7, 7));
+    app.writeAsset("layouts/ranges.json",
+                   testsupport::layoutFile(root, 60, 1.0, {{"Late", 30, 60}},
+                                           {testsupport::positionTrack(5, {{0, 0, 0}, {20, 10, 0}}),
+                                            testsupport::positionTrack(6, {{0, 0, 0}, {40, 20, 0}, {60, 60, 0}})}));
+    GXLayerJson* layout = GXLayerJson::create("layouts/ranges.json");
+    ASSERT_NE(layout, nullptr);
+    scene->addChild(layout);
+    struct Case {
+        bool framesToo;
+        size_t framesKept;
+    };
+    for (const Case& c : {Case{false, 3}, Case{true, 2}}) {
+        GXActionTimeline* clone = c.framesToo ? layout->playAnimationFramesOnly("Late", true, false, nullptr, nullptr)
+                                              : layout->playAnimationOnly("Late", true, false, nullptr, nullptr);
+        ASSERT_NE(clone, nullptr);
+        ASSERT_EQ(clone->getTimelines().size(), 1u) << "the track wholly before the range is dropped";
+        EXPECT_EQ(clone->getTimelines()[0]->getActionTag(), 6);
+        EXPECT_EQ(clone->getTimelines()[0]->getFrames().size(), c.framesKept) << "framesToo " << c.framesToo;
+        EXPECT_EQ(layout->getActionTimeline()->getTimelines().size(), 2u) << "the built timeline is untouched";
+    }
+    layout->stopAllAnimation();
+
+    Node* mover = layout->getSubNode("b");
+    mover->setPosition(Vec2(100, 50));
+    EXPECT_NE(layout->playAnimationRelative(mover, "", true, false, nullptr), nullptr);
+    app.stepFrames(5);
+    EXPECT_EQ(mover->getPosition(), Vec2(100, 50)) << "the empty name names no range";
+    layout->playAnimationRelative(mover, nullptr, true, false, nullptr);
+    app.stepFrames(65);
+    EXPECT_NEAR(mover->getPositionX(), 160.0f, 0.5f) << "keyframes added to the target's position";
+    EXPECT_NEAR(mover->getPositionY(), 50.0f, 0.5f);
+}
+
+TEST_F(GXLayoutTest, InnerActionFramesPlayTheNestedTimelineWithinTheOuterOne) {
+    LayoutObject inner = testsupport::panel("inner").size(100, 100);
+    inner.child(sprite("dot").number("ActionTag", 3));
+    app.writeAsset("layouts/inner.json",
+                   testsupport::layoutFile(inner, 60, 1.0, {}, {testsupport::positionTrack(3, {{0, 0, 0}, {60, 60, 0}})}));
+    struct Case {
+        const char* what;
+        std::string track;
+        bool outerLoop;
+        int frames;
+        float x;
+    };
+    const Case cases[] = {
+        {"all at frame 50 plays nested frames 0 to 10", testsupport::innerActionTrack(9, 50, "NoLoopAction", "-- ALL --"),
+         false, 70, 10.0f},
+        {"a single frame shows that frame", testsupport::innerActionTrack(9, 0, "SingleFrame", "-- ALL --", 30), false, 5,
+         30.0f},
+    };
+    for (const Case& c : cases) {
+        LayoutObject outer = testsupport::panel("outer").size(200, 200);
+        outer.child(LayoutObject("ProjectNodeObjectData", "nested").number("ActionTag", 9).file("FileData", "layouts/inner.json"));
+        app.writeAsset("layouts/outer.json", testsupport::layoutFile(outer, 60, 1.0, {}, {c.track}));
+        GXLayerJson* layout = GXLayerJson::create("layouts/outer.json");
+        ASSERT_NE(layout, nullptr);
+        scene->addChild(layout);
+        auto* nested = dynamic_cast<GXLayerJson*>(layout->getSubNode("nested"));
+        ASSERT_NE(nested, nullptr);
+        layout->playAllAnimation(true, c.outerLoop, nullptr, nullptr);
+        app.stepFrames(c.frames);
+        EXPECT_NEAR(nested->getSubNode("dot")->getPositionX(), c.x, 1.0f) << c.what;
+        layout->removeFromParent();
+    }
+
+    LayoutObject outer = testsupport::panel("outer").size(200, 200);
+    outer.child(LayoutObject("ProjectNodeObjectData", "nested").number("ActionTag", 9).file("FileData", "layouts/inner.json"));
+    app.writeAsset("layouts/looping.json", testsupport::layoutFile(outer, 20, 1.0, {},
+                                                                   {testsupport::innerActionTrack(9, 0, "LoopAction", "-- ALL --")}));
+    GXLayerJson* looping = GXLayerJson::create("layouts/looping.json");
+    ASSERT_NE(looping, nullptr);
+    scene->addChild(looping);
+    looping->playAllAnimation(true, true, nullptr, nullptr);
+    app.stepFrames(130);
+    EXPECT_EQ(looping->getSubNode("nested")->getNumberOfRunningActions(), 1) << "one inner clone, however many loops";
+}
+
+TEST_F(GXLayoutTest, PositionKeyframeEditsChangeTheRightFrames) {
+    struct Case {
+        const char* what;
+        std::function<void(GXActionTimeline*)> edit;
+        std::vector<Vec2> expected;
+    };
+    const std::vector<Case> cases = {
+        {"offset all", [](GXActionTimeline* t) { t->setPositionFrameOffset(Vec2(1, 2)); }, {{1, 2}, {11, 2}, {21, 2}}},
+        {"offset by name", [](GXActionTimeline* t) { t->setPositionFrameOffset("a", Vec2(1, 0)); },
+         {{1, 0}, {11, 0}, {21, 0}}},
+        {"offset of another name", [](GXActionTimeline* t) { t->setPositionFrameOffset("z", Vec2(1, 0)); },
+         {{0, 0}, {10, 0}, {20, 0}}},
+        {"first from the node", [](GXActionTimeline* t) { t->setFirstKeyframePosition(); }, {{7, 7}, {10, 0}, {20, 0}}},
+        {"last", [](GXActionTimeline* t) { t->setLastKeyframePosition(Vec2(5, 5)); }, {{0, 0}, {10, 0}, {5, 5}}},
+        {"by index", [](GXActionTimeline* t) { t->setKeyframePosition(1, Vec2(3, 3)); }, {{0, 0}, {3, 3}, {20, 0}}},
+    };
+    for (const Case& c : cases) {
+        LayoutObject root = testsupport::panel("root").size(800, 600);
+        root.child(sprite("a").number("ActionTag", 5));
+        app.writeAsset("layouts/keys.json", testsupport::layoutFile(root, 30, 1.0, {},
+                                                                    {testsupport::positionTrack(5, {{0, 0, 0}, {10, 10, 0}, {20, 20, 0}})}));
+        GXLayerJson* layout = GXLayerJson::create("layouts/keys.json");
+        ASSERT_NE(layout, nullptr);
+        layout->getSubNode("a")->setPosition(Vec2(7, 7));
+        GXActionTimeline* timeline = layout->getActionTimeline();
+        c.edit(timeline);
+        const auto& frames = timeline->getTimelines()[0]->getFrames();
+        ASSERT_EQ(frames.size(), c.expected.size());
+        for (size_t i = 0; i < frames.size(); ++i)
+            EXPECT_EQ(static_cast<engine::timeline::PositionFrame*>(frames[i])->getPosition(), c.expected[i])
+                << c.what << ", frame " << i;
     }
 }

@@ -108,4 +108,42 @@ std::string layoutFile(const LayoutObject& root) {
     return "{\"Content\": {\"Content\": {\"ObjectData\": " + root.json() + "}}}";
 }
 
+/// The items joined by commas.
+static std::string joined(const std::vector<std::string>& items) {
+    std::string text;
+    for (const std::string& item : items) text += (text.empty() ? "" : ", ") + item;
+    return text;
+}
+
+std::string positionTrack(int actionTag, const std::vector<std::tuple<int, double, double>>& frames) {
+    std::vector<std::string> items;
+    for (const auto& [index, x, y] : frames)
+        items.push_back("{\"FrameIndex\": " + std::to_string(index) + ", \"X\": " + std::to_string(x) +
+                        ", \"Y\": " + std::to_string(y) + "}");
+    return "{\"ActionTag\": " + std::to_string(actionTag) + ", \"Property\": \"Position\", \"Frames\": [" +
+           joined(items) + "]}";
+}
+
+std::string innerActionTrack(int actionTag, int frameIndex, const std::string& type, const std::string& name,
+                             int singleFrame) {
+    return "{\"ActionTag\": " + std::to_string(actionTag) + ", \"Property\": \"ActionValue\", \"Frames\": [" +
+           "{\"FrameIndex\": " + std::to_string(frameIndex) + ", \"InnerActionType\": " + jsonQuoted(type) +
+           ", \"CurrentAniamtionName\": " + jsonQuoted(name) + ", \"SingleFrameIndex\": " +
+           std::to_string(singleFrame) + "}]}";
+}
+
+std::string layoutFile(const LayoutObject& root, int duration, double speed,
+                       const std::vector<std::tuple<std::string, int, int>>& ranges,
+                       const std::vector<std::string>& tracks) {
+    std::string list;
+    for (const auto& [name, start, end] : ranges) {
+        if (!list.empty()) list += ", ";
+        list += "{\"Name\": " + jsonQuoted(name) + ", \"StartIndex\": " + std::to_string(start) +
+                ", \"EndIndex\": " + std::to_string(end) + "}";
+    }
+    return "{\"Content\": {\"Content\": {\"ObjectData\": " + root.json() + ", \"Animation\": {\"Duration\": " +
+           std::to_string(duration) + ", \"Speed\": " + std::to_string(speed) + ", \"Timelines\": [" + joined(tracks) + "]}, \"AnimationList\": [" + list +
+           "]}}}";
+}
+
 }  // namespace testsupport

@@ -2,6 +2,7 @@
 // Writes small layout files of the scene editor's 2.x format for tests, benchmarks and fuzz seeds.
 
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -50,5 +51,15 @@ LayoutObject text(const std::string& name, const std::string& label);
 std::string jsonQuoted(const std::string& text);
 /// The layout file with the root object under "Content" "Content" "ObjectData".
 std::string layoutFile(const LayoutObject& root);
+/// A timeline track of "Position" frames, each {frame index, x, y}, for the nodes of the action tag.
+std::string positionTrack(int actionTag, const std::vector<std::tuple<int, double, double>>& frames);
+/// A timeline track of one "ActionValue" frame at the index with the inner action's type and name.
+std::string innerActionTrack(int actionTag, int frameIndex, const std::string& type, const std::string& name,
+                             int singleFrame = 0);
+/// The layout file with a timeline of `duration` frames at `speed`, the named ranges, each
+/// {name, start, end}, and the tracks beside the root object.
+std::string layoutFile(const LayoutObject& root, int duration, double speed,
+                       const std::vector<std::tuple<std::string, int, int>>& ranges,
+                       const std::vector<std::string>& tracks = {});
 
 }  // namespace testsupport
