@@ -7,6 +7,7 @@
 #include "state/GameUtils.h"
 #include "state/HVUtils.h"
 #include "state/HeartPurchased.h"
+#include "ui/HVActionHelper.h"
 
 void resetGameForTesting() {
     // The game state goes first: a layer it still holds is freed while the engine is whole.
@@ -14,6 +15,7 @@ void resetGameForTesting() {
     HeartPurchased::destroy();
     GameUtils::resetZoomForTesting();
     HVUtils::resetForTesting();
+    HVActionHelper::resetForTesting();
     // The controller's tick is unscheduled while the director still holds it.
     Common::sound.resetForTesting();
     resetFrameworkForTesting();
