@@ -87,6 +87,20 @@ TEST_F(InteractionTest, DurationsMatchTheActionsAndEndInTheirPoses) {
     }
 }
 
+TEST_F(InteractionTest, HideWithRemovalCountsAsHidingUntilTheNodeIsGone) {
+    GXSprite* node = restingSprite();
+    node->retain();
+    EXPECT_NEAR(Interaction::hide(node, 1, 0.0f, 1.0f, Vec2(-9999, -9999), true, nullptr, nullptr), 0.5f, 1e-4f);
+    app.step(0.45);
+    EXPECT_TRUE(Interaction::isHide(node));
+    EXPECT_EQ(node->getParent(), scene);
+    app.step(0.1);
+    EXPECT_FALSE(Interaction::isHide(node));
+    EXPECT_EQ(node->getParent(), nullptr);
+    EXPECT_FALSE(node->isVisible());
+    node->release();
+}
+
 TEST_F(InteractionTest, DropInStartsAboveTheWindowAndOvershootsBelowTheTarget) {
     GXSprite* node = restingSprite();
     node->setContentSize(engine::Size(40.0f, 60.0f));
