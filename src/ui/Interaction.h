@@ -31,25 +31,34 @@ using TRAniTypeScore = int;
 /// instant callback actions, null for none. Kinds outside a family's range start nothing and return 0.
 class Interaction {
 public:
+    /// The press or spring back.
     static constexpr int kTagChange = 100000;
     /// The pending delayed start of an idle.
     static constexpr int kTagIdleStart = 99999;
+    /// The endless breathing.
     static constexpr int kTagIdle = 99998;
+    /// The appear sequence.
     static constexpr int kTagShow = 99997;
+    /// The disappear sequence.
     static constexpr int kTagHide = 99996;
     /// The pending delayed start of a tip or tip2.
     static constexpr int kTagTipStart = 99995;
+    /// Tip kind 0.
     static constexpr int kTagTipPulse = 99994;
     /// Tip kind 1 and tip2.
     static constexpr int kTagTipFadeFromTransparent = 99993;
+    /// Tip kind 2.
     static constexpr int kTagTipPictureBlink = 99992;
+    /// Tip kind 3.
     static constexpr int kTagTipFadeFromOpaque = 99991;
     /// Tip kinds 4 and 5.
     static constexpr int kTagTipRotate = 99990;
     /// The move and its pending delayed start.
     static constexpr int kTagMove = 99989;
+    /// Tip kind 6.
     static constexpr int kTagTipHalfFade = 99988;
 
+    /// Static only.
     Interaction() = delete;
 
     /// Press (saving the current scale as the rest scale first) or spring back to the rest scale, after the

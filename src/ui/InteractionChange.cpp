@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "engine/Node.h"
 #include "framework/GXBase.h"
 #include "ui/Interaction.h"

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "app/Common.h"
 #include "engine/Director.h"
 #include "engine/Node.h"

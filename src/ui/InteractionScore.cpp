@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "engine/Node.h"
 #include "engine/nodes/labels/Label.h"
