@@ -15,6 +15,19 @@ namespace {
 
 constexpr int kBackKey = 6;
 
+/// The page's own toolbar with a back button at the outside point, recording the tags it reports.
+class ModalDialogOverPageTest : public ModalDialogTest {
+protected:
+    ModalDialogOverPageTest() {
+        TRToolbar* bar = TRToolbar::create(
+            [this](engine::Node* node, GXTouchEvent*) { pagePresses.push_back(std::to_string(node->getTag())); });
+        bar->addButton("pics/button.png", kOutside.x, kOutside.y, TOOLBAR_BUTTON_BACK);
+        page->addChild(bar);
+    }
+
+    Strings pagePresses;
+};
+
 }  // namespace
 
 TEST_F(ModalDialogTest, ANullContentMakesNoDialog) {
@@ -158,12 +171,7 @@ TEST_F(ModalDialogTest, BackKeyAndOutsideTapPressTheContentsButtonOrClose) {
     }
 }
 
-TEST_F(ModalDialogTest, TheDialogTakesTheBackKeyAndOutsideTouchesFromThePageBelow) {
-    Strings pagePresses;
-    TRToolbar* pageBar = TRToolbar::create(
-        [&pagePresses](engine::Node* node, GXTouchEvent*) { pagePresses.push_back(std::to_string(node->getTag())); });
-    pageBar->addButton("pics/button.png", kOutside.x, kOutside.y, TOOLBAR_BUTTON_BACK);
-    page->addChild(pageBar);
+TEST_F(ModalDialogOverPageTest, TheDialogTakesTheBackKeyAndOutsideTouchesFromThePageBelow) {
     GXLayerJson* content = layout();
     TRModalDialog* dialog = TRModalDialog::create(content, true);
     page->addChild(dialog, 50);
@@ -191,12 +199,7 @@ TEST_F(ModalDialogTest, TheDialogTakesTheBackKeyAndOutsideTouchesFromThePageBelo
     EXPECT_EQ(pagePresses, (Strings{"3103", "3103"}));
 }
 
-TEST_F(ModalDialogTest, WithoutTheBackKeyHandlerTheKeyPassesToThePage) {
-    Strings pagePresses;
-    TRToolbar* pageBar = TRToolbar::create(
-        [&pagePresses](engine::Node* node, GXTouchEvent*) { pagePresses.push_back(std::to_string(node->getTag())); });
-    pageBar->addButton("pics/button.png", kOutside.x, kOutside.y, TOOLBAR_BUTTON_BACK);
-    page->addChild(pageBar);
+TEST_F(ModalDialogOverPageTest, WithoutTheBackKeyHandlerTheKeyPassesToThePage) {
     TRModalDialog* dialog = TRModalDialog::create(layout(), true);
     page->addChild(dialog, 50);
     dialog->setKeyEscapeClose(false);
