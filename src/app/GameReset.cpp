@@ -1,6 +1,7 @@
 #include "app/GameReset.h"
 
 #include "app/Common.h"
+#include "app/trkit/TRToolbar.h"
 #include "config/ConfigTables.h"
 #include "framework/GXFrameworkReset.h"
 #include "state/GameSaveData.h"
@@ -16,6 +17,7 @@ void resetGameForTesting() {
     GameUtils::resetZoomForTesting();
     HVUtils::resetForTesting();
     HVActionHelper::resetForTesting();
+    TRToolbar::resetForTesting();
     // The controller's tick is unscheduled while the director still holds it.
     Common::sound.resetForTesting();
     resetFrameworkForTesting();
