@@ -119,23 +119,18 @@ bool TRModalDialog::touchBegan(engine::Touch* touch, engine::Event* event) {
     return GXLayer::touchBegan(touch, event);
 }
 
-const GXTouchCallback& TRModalDialog::clickCallbackOf(const GXBase* node) {
-    static constexpr GXTouchCallback GXBase::*kClickCallback = &TRModalDialog::onClick_;
-    return node->*kClickCallback;
-}
-
 void TRModalDialog::invokeOrClose() {
     engine::Node* contentNode = getContentNode();
     engine::Node* button = GXUtils::findChildByTag(contentNode, TOOLBAR_BUTTON_BACK);
     if (!GXBase::convertToGXBase(button)) button = GXUtils::findChildByTag(contentNode, TOOLBAR_BUTTON_CLOSE);
     const GXBase* base = GXBase::convertToGXBase(button);
-    if (!base || !clickCallbackOf(base)) {
+    if (!base || !base->getOnClick()) {
         close(-1);
         return;
     }
     if (!base->isEnabled() || !GXUtils::isVisibleInParent(button)) return;
     // A copy: the button's handler may replace its own callback.
-    const GXTouchCallback press = clickCallbackOf(base);
+    const GXTouchCallback press = base->getOnClick();
     press(button, nullptr);
 }
 

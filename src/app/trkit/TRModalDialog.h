@@ -120,9 +120,6 @@ protected:
     void runOnContent(const std::vector<engine::FiniteTimeAction*>& steps);
 
 private:
-    /// The click callback of a framework node (GXBase keeps it protected).
-    static const GXTouchCallback& clickCallbackOf(const GXBase* node);
-
     GXBase* content_ = nullptr;
     uint8_t maskOpacity_ = 150;
     float maskDuration_ = 0.5f;
