@@ -1,5 +1,6 @@
 #include "app/GameReset.h"
 
+#include "app/AppGlobals.h"
 #include "app/Common.h"
 #include "config/ConfigTables.h"
 #include "framework/GXFrameworkReset.h"
@@ -20,4 +21,5 @@ void resetGameForTesting() {
     Common::sound.resetForTesting();
     resetFrameworkForTesting();
     ConfigTables::resetForTesting();
+    resetAppGlobalsForTesting();
 }
