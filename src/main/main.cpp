@@ -28,11 +28,12 @@ struct Options {
     int width = kWindowWidth;
     int height = kWindowHeight;
     unsigned int maxFrames = 0;
+    bool helpOnly = false;
 };
 
 void printUsage(const char* program) {
     std::fprintf(stderr,
-                 "usage: %s [--art DIR] [--window WxH] [--quit-after S]\n"
+                 "usage: %s [--art DIR] [--window WxH] [--quit-after S] [--help]\n"
                  "  --art DIR         the game's art (layouts, pictures, skeletons, sounds), searched before\n"
                  "                    the repository's assets\n"
                  "  --window WxH      window size in pixels (default %dx%d)\n"
@@ -64,6 +65,10 @@ bool parseQuitAfter(const std::string& text, unsigned int* frames) {
 bool parseOptions(int argc, char** argv, Options* options) {
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
+        if (option == "--help") {
+            options->helpOnly = true;
+            return true;
+        }
         if (i + 1 >= argc) {
             std::fprintf(stderr, "%s: %s needs a value\n", argv[0], option.c_str());
             return false;
@@ -98,6 +103,10 @@ int main(int argc, char** argv) {
     if (!parseOptions(argc, argv, &options)) {
         printUsage(argv[0]);
         return kUsageError;
+    }
+    if (options.helpOnly) {
+        printUsage(argv[0]);
+        return 0;
     }
     engine::DesktopLoopDef def;
     def.width = options.width;
