@@ -6,6 +6,7 @@
 #include "app/AppGlobals.h"
 #include "app/BuildConstants.h"
 #include "app/Common.h"
+#include "app/DesignSize.h"
 #include "app/Splash.h"
 #include "app/TRLocalNotification.h"
 #include "config/ConfigLanguageSetting.h"
@@ -17,8 +18,6 @@
 
 namespace {
 
-constexpr float kDesignWidth = 1363.0f;
-constexpr float kDesignHeight = 768.0f;
 constexpr int kLaunchLanguage = 1;
 constexpr int kNativeInterfaceVersion = 2;
 /// A return after this long or longer is a new session.

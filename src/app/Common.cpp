@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/DesignSize.h"
 #include "engine/Director.h"
 
 TRAudioControllerT<SoundTemplate> Common::sound;
@@ -9,8 +10,6 @@ float g_fScaleFeed = 1.0f;
 
 namespace {
 constexpr float kWideRatio = 1.7977778f;
-constexpr float kDesignWidth = 1363.0f;
-constexpr float kDesignHeight = 768.0f;
 constexpr float kWidePixelSizeAdjustment = 0.708f;
 }  // namespace
 

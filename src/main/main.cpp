@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/AppDelegate.h"
+#include "app/DesignSize.h"
 #include "desktop/DesktopLoop.h"
 #include "engine/files/FileUtils.h"
 #include "java/DesktopJavaHost.h"
@@ -15,8 +16,9 @@
 
 namespace {
 
-constexpr int kWindowWidth = 1363;
-constexpr int kWindowHeight = 768;
+/// The window shows the design size one pixel per point.
+constexpr int kWindowWidth = static_cast<int>(kDesignWidth);
+constexpr int kWindowHeight = static_cast<int>(kDesignHeight);
 constexpr int kMaxWindowSide = 16384;
 constexpr double kFramesPerSecond = 60.0;
 /// About a day of frames; keeps the frame count in range.

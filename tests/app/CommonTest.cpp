@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/Common.h"
+#include "base/Clock.h"
 #include "engine/files/UserDefault.h"
 #include "LaunchedGame.h"
 
@@ -63,6 +64,37 @@ TEST(CommonRating, FirstTimePromptIsAskedForOncePerInstallation) {
     ASSERT_EQ(prompts.size(), 1u);
     EXPECT_EQ(prompts[0].payload, ",,market://details?id=com.example.vellamoor,0");
     EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("first_rate_show", 0), 1);
+}
+
+TEST(CommonServices, BannerRepeatsItsLastHeightSignInButtonsAndTheSharedSceneTapThrottle) {
+    LaunchedGame game;
+    game.launch();
+    game.host.clearRequests();
+    Common::showAds(false);
+    Common::showAds();
+    Common::showAds(true);
+    Common::showAds();
+    const std::vector<engine::JavaRequest> banners = game.host.requestsFor(12);
+    ASSERT_EQ(banners.size(), 4u);
+    for (size_t i = 0; i < banners.size(); ++i)
+        EXPECT_EQ(banners[i].payload.substr(0, 8), i < 2 ? "5,-2,-2," : "5,-2,-1,") << i;
+    GXUtils::setAdsDisabled(true);
+    EXPECT_TRUE(Common::isAdsRemoved());
+    Common::showAds(true);
+    EXPECT_EQ(game.countOf(12), 4u);
+
+    Common::showHuaweiSignInButton();
+    Common::hideHuaweiSignInButton();
+    EXPECT_EQ(game.countOf(115), 1u);
+    EXPECT_EQ(game.countOf(116), 1u);
+
+    // A refused tap does not restart the second.
+    const int64_t first = GXUtils::millisecond();
+    EXPECT_TRUE(Common::isCanClickObj());
+    engine::Clock::setWallMilliseconds(first + 1000);
+    EXPECT_FALSE(Common::isCanClickObj());
+    engine::Clock::setWallMilliseconds(first + 1001);
+    EXPECT_TRUE(Common::isCanClickObj());
 }
 
 TEST(CommonPages, NamesNumbersDishesAndInterstitialPages) {
