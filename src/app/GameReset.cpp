@@ -1,5 +1,6 @@
 #include "app/GameReset.h"
 
+#include "app/AppGlobals.h"
 #include "app/Common.h"
 #include "app/trkit/TRToolbar.h"
 #include "config/ConfigTables.h"
@@ -22,4 +23,5 @@ void resetGameForTesting() {
     Common::sound.resetForTesting();
     resetFrameworkForTesting();
     ConfigTables::resetForTesting();
+    resetAppGlobalsForTesting();
 }
