@@ -70,9 +70,10 @@ public:
                                         float delay, unsigned int repeat, float moveTime, float pause);
     /// Fades the place finger out.
     static void stopFingerPlaceTip(engine::Node* parent);
-    /// A finger of the direction (0..4) that pokes four times at the world point a pass, repeated. Null,
-    /// nothing started, for another direction, without parent or without finger picture.
-    static GXSprite* playFingerPointTip(engine::Node* parent, _eDirection direction, const engine::Vec2& worldPoint,
+    /// A finger of the direction (an `_eDirection`, or 4 for the slanting one) that pokes four times at the
+    /// world point a pass, repeated. Null, nothing started, for another direction, without parent or without
+    /// finger picture.
+    static GXSprite* playFingerPointTip(engine::Node* parent, int direction, const engine::Vec2& worldPoint,
                                         float delay, float pause, unsigned int repeat);
     /// Fades out the point fingers of directions 0 to 3 (direction 4 goes on).
     static void stopFingerPointTip(engine::Node* parent);

@@ -51,9 +51,8 @@ std::map<int, int>& pinchStates() {
 
 }  // namespace
 
-GXSprite* HVTipHelper::playFingerPointTip(engine::Node* parent, _eDirection direction, const Vec2& worldPoint,
-                                          float delay, float pause, unsigned int repeat) {
-    const int d = static_cast<int>(direction);
+GXSprite* HVTipHelper::playFingerPointTip(engine::Node* parent, int d, const Vec2& worldPoint, float delay,
+                                          float pause, unsigned int repeat) {
     if (d < 0 || d >= kPointDirections) {
         engine::log("HVTipHelper: no point direction %d", d);
         return nullptr;

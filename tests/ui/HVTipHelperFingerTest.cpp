@@ -118,21 +118,21 @@ TEST_F(FingerTipTest, OnlyTheDragTipCancelsAPendingStart) {
 
 TEST_F(FingerTipTest, PointFingerSitsOffTheTargetByDirectionAndPokesHalfWay) {
     const struct {
-        _eDirection direction;
+        int direction;
         float rotation;
         Vec2 offset;
     } cases[] = {
         {kDirectionLeft, 90.0f, Vec2(-16, 0)},  {kDirectionRight, -90.0f, Vec2(16, 0)},
         {kDirectionTop, 180.0f, Vec2(0, 16)},   {kDirectionBottom, 0.0f, Vec2(0, -16)},
-        {static_cast<_eDirection>(4), -135.0f, Vec2(16, 16)},
+        {4, -135.0f, Vec2(16, 16)},
     };
     parent->setPosition(50, 50);
     const Vec2 p(150, 150);  // the world point (200, 200) in the parent
     for (const auto& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.direction));
+        SCOPED_TRACE(c.direction);
         GXSprite* finger = HVTipHelper::playFingerPointTip(parent, c.direction, Vec2(200, 200), 0.0f, 1.0f, 1);
         ASSERT_NE(finger, nullptr);
-        EXPECT_EQ(finger->getName(), "finger_point_tip_" + std::to_string(static_cast<int>(c.direction)));
+        EXPECT_EQ(finger->getName(), "finger_point_tip_" + std::to_string(c.direction));
         EXPECT_EQ(finger->getLocalZOrder(), 10000);
         EXPECT_FLOAT_EQ(finger->getRotation(), c.rotation);
         EXPECT_EQ(finger->getPosition(), p + c.offset);
@@ -147,7 +147,7 @@ TEST_F(FingerTipTest, PointFingerSitsOffTheTargetByDirectionAndPokesHalfWay) {
 TEST_F(FingerTipTest, StoppingPointFingersLeavesTheSlantingOneRunning) {
     GXSprite* left = HVTipHelper::playFingerPointTip(parent, kDirectionLeft, Vec2(100, 100), 0.0f, 1.0f, 10);
     GXSprite* slanting =
-        HVTipHelper::playFingerPointTip(parent, static_cast<_eDirection>(4), Vec2(100, 100), 0.0f, 1.0f, 10);
+        HVTipHelper::playFingerPointTip(parent, 4, Vec2(100, 100), 0.0f, 1.0f, 10);
     app.step(0.3);
     HVTipHelper::stopFingerPointTip(parent);
     EXPECT_EQ(left->getActionByTag(HVTipHelper::kTagPointTip), nullptr);
@@ -253,8 +253,8 @@ TEST_F(FingerTipTest, NothingStartsWithoutAFinger) {
     EXPECT_EQ(other->getNumberOfRunningActions(), 0);
 
     // The point hint knows five directions only.
-    EXPECT_EQ(HVTipHelper::playFingerPointTip(parent, static_cast<_eDirection>(5), Vec2(), 0.0f, 0.0f, 1), nullptr);
-    EXPECT_EQ(HVTipHelper::playFingerPointTip(parent, static_cast<_eDirection>(-1), Vec2(), 0.0f, 0.0f, 1), nullptr);
+    EXPECT_EQ(HVTipHelper::playFingerPointTip(parent, 5, Vec2(), 0.0f, 0.0f, 1), nullptr);
+    EXPECT_EQ(HVTipHelper::playFingerPointTip(parent, -1, Vec2(), 0.0f, 0.0f, 1), nullptr);
     EXPECT_EQ(parent->getChildrenCount(), 0u);
 
     // A pinch skeleton that cannot be loaded shows nothing and does not count as shown.

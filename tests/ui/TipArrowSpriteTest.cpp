@@ -10,6 +10,7 @@
 #include "support/ImageFixtures.h"
 #include "support/SoundFixtures.h"
 #include "support/TestApp.h"
+#include "FrameSampling.h"
 #include "ui/TipArrowSprite.h"
 #include "ui/UnionData.h"
 
@@ -34,16 +35,8 @@ protected:
         return arrow;
     }
 
-    /// Samples the value frame by frame over the seconds; (min, max).
     std::pair<float, float> range(double seconds, const std::function<float()>& value) {
-        float low = value();
-        float high = low;
-        for (int frame = 0; frame < static_cast<int>(seconds * 60.0 + 0.5); ++frame) {
-            app.stepFrames(1);
-            low = std::min(low, value());
-            high = std::max(high, value());
-        }
-        return {low, high};
+        return uitest::sampleRange(app, seconds, value);
     }
 
     static size_t slideSounds() {
