@@ -10,6 +10,7 @@
 #include "state/HVUtils.h"
 #include "state/HeartPurchased.h"
 #include "ui/HVActionHelper.h"
+#include "ui/HVTipHelper.h"
 
 void resetGameForTesting() {
     // The game state goes first: a layer it still holds is freed while the engine is whole.
@@ -19,6 +20,7 @@ void resetGameForTesting() {
     HVUtils::resetForTesting();
     HVActionHelper::resetForTesting();
     TRToolbar::resetForTesting();
+    HVTipHelper::resetForTesting();
     // The controller's tick is unscheduled while the director still holds it.
     Common::sound.resetForTesting();
     resetFrameworkForTesting();
