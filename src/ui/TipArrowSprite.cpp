@@ -27,10 +27,6 @@ constexpr float kFade = 0.15f;
 /// Fade in, hold and fade out over one second.
 Sequence* flash() { return Sequence::create(FadeIn::create(kFade), DelayTime::create(0.7f), FadeOut::create(kFade)); }
 
-float floatOr(const UnionData* value, float fallback) { return value && value->isFloat() ? value->getFloat() : fallback; }
-
-bool boolOr(const UnionData* value, bool fallback) { return value && value->isBool() ? value->getBool() : fallback; }
-
 }  // namespace
 
 TipArrowSprite* TipArrowSprite::create(const char* file, const Vec2& position, float rotation, float scale) {
@@ -162,7 +158,7 @@ void TipArrowSprite::playTipAniDelay(TRAniTypeArrow kind, float delay) { playTip
 
 void TipArrowSprite::playTipAniDefault(TRAniTypeArrow kind, const UnionData* forever, const UnionData* delay,
                                        const UnionData* pause) {
-    playTipAni(kind, boolOr(forever, true), floatOr(delay, 0.0f), floatOr(pause, 3.0f), 1.0f);
+    playTipAni(kind, UnionData::boolOr(forever, true), UnionData::floatOr(delay, 0.0f), UnionData::floatOr(pause, 3.0f), 1.0f);
 }
 
 void TipArrowSprite::onEnter() {
