@@ -87,7 +87,7 @@ TEST_F(ModelBubbleTest, WithoutTapsEnabledEveryPressOfTheCycleIsRefused) {
     for (int attempt = 0; attempt < 3; ++attempt) {
         tapBubble(model);
         EXPECT_TRUE(sceneTaps());
-        app.step(10.0);
+        app.step(3.0);
     }
     EXPECT_EQ(callbacks, 0);
     EXPECT_TRUE(iconOf(model)->isVisible());

@@ -122,6 +122,27 @@ TEST_F(ModelDressTest, SkinTheSkeletonLacksIsRefused) {
     EXPECT_TRUE(app.logContains("no skin \"mirra07\""));
 }
 
+TEST_F(ModelDressTest, OddSavedValuesAreAppliedSafely) {
+    engine::ValueMap nested;
+    nested.set("mirra_crown", engine::Value(2));
+    engine::ValueMap saved;
+    saved.set("mirra_hair", engine::Value("abc"));
+    saved.set("mirra_crown", engine::Value(2147483647));
+    saved.set("mirra_mask", engine::Value(-5));
+    saved.set("mirra_dress", engine::Value(0));
+    saved.set("no_such_category", engine::Value(nested));
+    ASSERT_TRUE(engine::FileUtils::getInstance()->writeToFile(saved, dressFile()));
+
+    Model* model = heroine(true);
+    ASSERT_NE(model, nullptr);
+    // No hair 0 skin, no dress 0; a crown without a picture shows the empty one.
+    EXPECT_EQ(model->getCategorySelectedIndex("mirra_hair"), 0);
+    EXPECT_EQ(model->getCategorySelectedIndex("mirra_dress"), 0);
+    EXPECT_EQ(model->getCategorySelectedIndex("mirra_crown"), 2147483647);
+    EXPECT_EQ(model->getCategorySelectedIndex("no_such_category"), 0);
+    EXPECT_TRUE(modeltest::near(at(kCrown), kGreenPixel));
+}
+
 TEST_F(ModelDressTest, CategoriesWithoutARowChangeNothing) {
     modeltest::writePerson(app, "fguest_a");
     Model* guest = addModel(1);

@@ -251,17 +251,23 @@ engine::Vec2 ModelScene::bubbleCentre(Model* model) {
     return engine::Vec2(box.getMidX(), box.getMidY());
 }
 
+namespace {
+
+std::vector<std::string> soundFilesOf(const std::string& key) {
+    std::vector<std::string> files;
+    gxtext::splitAt(ConfigDataTemplate<SoundTemplate>::find(key)->files, ':', files);
+    return files;
+}
+
+}  // namespace
+
 void ModelScene::writeSounds(const std::vector<std::string>& keys) const {
-    for (const std::string& key : keys) {
-        std::vector<std::string> files;
-        gxtext::splitAt(ConfigDataTemplate<SoundTemplate>::find(key)->files, ':', files);
-        for (const std::string& file : files) app.writeAsset(file, testsupport::wavBytes(0.05));
-    }
+    for (const std::string& key : keys)
+        for (const std::string& file : soundFilesOf(key)) app.writeAsset(file, testsupport::wavBytes(0.05));
 }
 
 int ModelScene::plays(const std::string& key) {
-    std::vector<std::string> files;
-    gxtext::splitAt(ConfigDataTemplate<SoundTemplate>::find(key)->files, ':', files);
+    const std::vector<std::string> files = soundFilesOf(key);
     int count = 0;
     for (const engine::AudioEvent& event :
          engine::AudioEngine::getNullOutput()->eventsOfType(engine::AudioEvent::Type::PLAY))

@@ -93,7 +93,7 @@ TEST_F(ModelTapTest, TapSoundOnlyForWaitingGuestsAndPets) {
         const size_t before = allPlays();
         for (int tap = 0; tap < 8; ++tap) {
             app.tap(kBody);
-            app.step(1.2);
+            app.step(1.05);
         }
         EXPECT_EQ(allPlays() > before, c.sounds);
         model->removeFromParent();
