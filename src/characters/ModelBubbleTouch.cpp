@@ -32,7 +32,7 @@ void Model::scaleBubbleToRest() {
 
 bool Model::onThinkBubbleBegin(engine::Node* /*node*/, GXTouchEvent* event) {
     GameSaveData* save = GameSaveData::getInstance();
-    if (!true /*PENDING*/ || !canBubbleClick_ || !save->getIsClickScene()) return false;
+    if (!Common::isCanClickObj() || !canBubbleClick_ || !save->getIsClickScene()) return false;
     // The scene takes no other tap until this touch ends.
     save->setIsClickScene(false);
     bubbleHoldsPress_ = true;

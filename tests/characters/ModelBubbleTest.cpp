@@ -182,6 +182,16 @@ TEST_F(ModelBubbleTest, DragAwayAndBackRunsNoCallback) {
     expectRestScale(model->getIdealBubble());
     // The bubble never moved with the finger.
     EXPECT_EQ(bubbleCentre(model), centre);
+
+    // The scene tap throttle lets one press through a second.
+    app.touchBegan(0, centre);
+    EXPECT_TRUE(sceneTaps());
+    app.touchEnded(0, centre);
+    app.step(0.5);
+    app.touchBegan(0, centre);
+    EXPECT_FALSE(sceneTaps());
+    app.touchEnded(0, centre);
+    EXPECT_EQ(callbacks, 1);
 }
 
 TEST_F(ModelBubbleTest, TenTapsLeaveTheRestScale) {
