@@ -6,17 +6,11 @@
 #include "engine/textures/TextureCache.h"
 #include "framework/GXSkeletonAnimation.h"
 #include "framework/GXSkeletonDataCache.h"
-#include "skeleton/Skeleton.h"
-#include "skeleton/Skin.h"
 
 using modeltest::ModelScene;
+using modeltest::skinOf;
 
 namespace {
-
-std::string skinOf(Model* model) {
-    const engine::Skin* skin = model->getSkeleton()->getSkeleton()->getSkin();
-    return skin ? skin->getName() : "";
-}
 
 TEST(ModelNames, ByNumberAndType) {
     struct Case {

@@ -4,11 +4,10 @@
 
 #include "engine/files/FileUtils.h"
 #include "framework/GXSkeletonAnimation.h"
-#include "skeleton/Skeleton.h"
-#include "skeleton/Skin.h"
 #include "skeleton/Slot.h"
 
 using modeltest::ModelScene;
+using modeltest::skinOf;
 
 namespace {
 
@@ -31,10 +30,6 @@ protected:
     Model* heroine(bool useSavedDress = false) { return addModel(0, engine::Vec2(400, 0), useSavedDress); }
     std::string dressFile() const { return app.writablePath() + "dress_mirra.plist"; }
     engine::ValueMap savedDress() const { return engine::FileUtils::getInstance()->getValueMapFromFile(dressFile()); }
-    static std::string skinOf(Model* model) {
-        const engine::Skin* skin = model->getSkeleton()->getSkeleton()->getSkin();
-        return skin ? skin->getName() : "";
-    }
     modeltest::Rgba at(const engine::Vec2& world) {
         app.stepFrames(1);
         return app.pixelAt(world);

@@ -10,6 +10,8 @@
 #include "framework/GXSkeletonAnimation.h"
 #include "framework/GXUtilsNumberText.h"
 #include "support/ImageFixtures.h"
+#include "skeleton/Skeleton.h"
+#include "skeleton/Skin.h"
 #include "support/SoundFixtures.h"
 
 namespace modeltest {
@@ -228,6 +230,11 @@ void writeFox(const testsupport::TestApp& app) {
     SkeletonWriter writer;
     writer.bone("zui", 100, 250).page("pet001.png").region("body", kBlue).attachment("body", "body", "body", 0, 195, 330, 390);
     withRowAnimations(writer, "fox").write(app, rowOf("fox").skeletonFile);
+}
+
+std::string skinOf(Model* model) {
+    const engine::Skin* skin = model->getSkeleton()->getSkeleton()->getSkin();
+    return skin ? skin->getName() : "";
 }
 
 // ---- the scene ----

@@ -71,6 +71,9 @@ void writeFemaleGuests(const testsupport::TestApp& app);
 /// The fox: a body 330 x 390, bone "zui", its row's animations.
 void writeFox(const testsupport::TestApp& app);
 
+/// The name of the skin the character's skeleton wears; "" for none.
+std::string skinOf(Model* model);
+
 /// A running scene with the bubble written; characters are made by the test.
 class ModelScene : public ::testing::Test {
 protected:
