@@ -15,7 +15,6 @@ using engine::Vec2;
 namespace dialogtest {
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
 constexpr int kBackKey = 6;
 
 struct Button {
@@ -89,15 +88,6 @@ protected:
         return dialog;
     }
 
-    /// Seconds (to the frame) until the condition holds, stepping at most `limit` seconds; -1 when it never does.
-    double secondsUntil(const std::function<bool()>& condition, double limit = 2.0) {
-        for (int frame = 0; frame <= static_cast<int>(limit * 60.0); ++frame) {
-            if (condition()) return frame * kFrame;
-            app.stepFrames(1);
-        }
-        return -1.0;
-    }
-
     CharacterDialog* dialog = nullptr;
     TRModalDialogEx* modal = nullptr;
     std::vector<Press> presses;
@@ -124,10 +114,14 @@ TEST_F(SmallDialogsTest, EachButtonRunsItsHandlerThenClosesWithKindTwoAndOnlyThe
             EXPECT_TRUE(presses[0].event);
             EXPECT_TRUE(presses[0].beforeClose);
             EXPECT_EQ(closes, 1);
-            // Kind 2 shrinks for 0.5 s (kind 1 for 0.4 s).
-            EXPECT_NEAR(secondsUntil([&closeDone] { return closeDone; }), 0.5, 0.02);
+            // Kind 2 shrinks for 0.5 s (kind 1 for 0.4 s); the wrapper goes at 0.7 s.
+            app.step(0.47);
+            EXPECT_FALSE(closeDone);
+            app.step(0.05);
+            EXPECT_TRUE(closeDone);
+            app.step(0.15);
             EXPECT_EQ(dialog->getChildrenCount(), 1);
-            app.step(0.25);
+            app.step(0.05);
             EXPECT_EQ(wrapper.get(), nullptr);
             EXPECT_EQ(dialog->getChildrenCount(), 0);
             EXPECT_EQ(dialog->getParent(), page);
