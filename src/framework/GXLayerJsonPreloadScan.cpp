@@ -3,6 +3,7 @@
 #include "framework/GXLayerJson.h"
 #include "framework/GXLayerJson2x.h"
 #include "framework/GXLayerJsonPreload.h"
+#include "framework/GXUtils.h"
 
 void PreloadJsonResourceInfo::addTextureFile(const std::string& path) {
     if (!path.empty() && engine::FileUtils::getInstance()->isFileExist(path)) textureFiles.add(path);
@@ -30,7 +31,7 @@ void GXLayerJsonPreload::parseSpineJson(PreloadJsonResourceInfo* result) {
 
 bool GXLayerJsonPreload::parseAtlasFile(const std::string& atlasFile, PreloadJsonResourceInfo* result) {
     const std::string text = GXLayerJson::readJsonFileData(atlasFile);
-    const std::string folder = atlasFile.substr(0, atlasFile.rfind('/') + 1);
+    const std::string folder = GXUtils::getFilePath(atlasFile);
     // A page line follows an empty line; atlas files begin with one, so the first line is never a page.
     bool afterEmptyLine = false;
     size_t start = 0;
