@@ -8,6 +8,7 @@
 #include "framework/GXLayerJson.h"
 #include "framework/GXLayerJsonPreload.h"
 #include "support/ImageFixtures.h"
+#include "support/LayoutWriter1x.h"
 #include "support/ParticleFixtures.h"
 #include "support/SkeletonFixture.h"
 
@@ -15,11 +16,13 @@ namespace fuzz {
 
 namespace {
 
-/// The running scene the layouts join, with files the inputs may name: "layouts/p.png" (16 x 16),
-/// "particles/p.plist" and the skeleton fixture ("skeleton/fixture.json").
+/// The running scene the layouts join, with files the inputs may name: "layouts/p.png" (16 x 16), the
+/// sprite-frame sheet "layouts/s.plist" (frame "f" on p.png), "particles/p.plist" and the skeleton fixture
+/// ("skeleton/fixture.json").
 engine::Scene& layoutScene() {
     static engine::Scene* scene = [] {
         app().writeAsset("layouts/p.png", testsupport::encodePng(testsupport::Pixels::filled(16, 16, 0, 200, 0, 255)));
+        app().writeAsset("layouts/s.plist", testsupport::spriteFrameSheet({{"f", "{{0,0},{8,8}}"}}, "p.png"));
         app().writeAsset("particles/dot.png", testsupport::encodePng(testsupport::Pixels::filled(8, 8, 255, 255, 255, 255)));
         engine::FileUtils::getInstance()->writeValueMapToFile(testsupport::minimalEmitter(),
                                                               app().assetsPath() + "particles/p.plist");

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
+#include "app/DesignSize.h"
 #include "engine/Director.h"
-#include "framework/GXUtils.h"
 
 TRAudioControllerT<SoundTemplate> Common::sound;
+float g_fScaleFeed = 1.0f;
 
 namespace {
 constexpr float kWideRatio = 1.7977778f;
-constexpr float kDesignWidth = 1363.0f;
-constexpr float kDesignHeight = 768.0f;
+constexpr float kWidePixelSizeAdjustment = 0.708f;
 }  // namespace
 
 bool Common::isWideScreenDevice() {
@@ -30,7 +30,7 @@ engine::Vec2 Common::getVisibleOrigin() {
     return director->getVisibleOrigin();
 }
 
-void Common::showAds(bool raised) {
-    if (GXUtils::isAdsRemoved()) return;
-    GXUtils::showAds("", '5', -2, raised ? -1 : -2, 0, 0, 0, engine::Size(0, 0));
+float& Common::GetPixelSizeAdjustment() {
+    g_fScaleFeed = isWideScreenDevice() ? kWidePixelSizeAdjustment : 1.0f;
+    return g_fScaleFeed;
 }

@@ -1,6 +1,8 @@
 #include "app/GameReset.h"
 
+#include "app/AppGlobals.h"
 #include "app/Common.h"
+#include "app/trkit/TRToolbar.h"
 #include "config/ConfigTables.h"
 #include "framework/GXFrameworkReset.h"
 #include "state/GameSaveData.h"
@@ -8,6 +10,7 @@
 #include "state/HVUtils.h"
 #include "state/HeartPurchased.h"
 #include "ui/HVActionHelper.h"
+#include "ui/HVTipHelper.h"
 
 void resetGameForTesting() {
     // The game state goes first: a layer it still holds is freed while the engine is whole.
@@ -16,8 +19,11 @@ void resetGameForTesting() {
     GameUtils::resetZoomForTesting();
     HVUtils::resetForTesting();
     HVActionHelper::resetForTesting();
+    TRToolbar::resetForTesting();
+    HVTipHelper::resetForTesting();
     // The controller's tick is unscheduled while the director still holds it.
     Common::sound.resetForTesting();
     resetFrameworkForTesting();
     ConfigTables::resetForTesting();
+    resetAppGlobalsForTesting();
 }

@@ -296,6 +296,8 @@ public:
     // Touchability.
     /// Stores the callback; the node is click able while a click or double-click callback is set.
     void setOnClick(const GXTouchCallback& callback);
+    /// The stored click callback, empty when none is set.
+    const GXTouchCallback& getOnClick() const { return onClick_; }
     /// Stores the callback; see setOnClick.
     void setOnDoubleClick(const GXTouchCallback& callback);
     /// Stores the callback; the node is move able while a moving, will-move-to or move-ended callback is set.

@@ -74,6 +74,20 @@ public:
     /// The callback slot (not retained).
     engine::CallFunc* getCallFunc() const { return callFunc_; }
 
+    // Readers of an optional argument: a null value or one of another kind counts as absent.
+    /// The float, or the fallback.
+    static float floatOr(const UnionData* value, float fallback);
+    /// The int, or the fallback.
+    static int intOr(const UnionData* value, int fallback);
+    /// The bool, or the fallback.
+    static bool boolOr(const UnionData* value, bool fallback);
+    /// The point, or the fallback.
+    static engine::Vec2 pointOr(const UnionData* value, const engine::Vec2& fallback);
+    /// The text, or the fallback.
+    static std::string textOr(const UnionData* value, const std::string& fallback);
+    /// The callback, or null.
+    static engine::CallFunc* callbackOf(const UnionData* value);
+
 private:
     explicit UnionData(Kind kind) : kind_(kind) {}
     /// A new value of the kind with the one slot set.

@@ -8,7 +8,12 @@
 #include "base/Random.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/NullAudioOutput.h"
+#include "framework/GXScrollItem.h"
 #include "framework/GXSprite.h"
+#include "framework/GXVScrollLayer.h"
+#include "support/SoundFixtures.h"
 #include "support/TestApp.h"
 #include "ui/HVActionHelper.h"
 
@@ -35,9 +40,25 @@ protected:
         return {low, high};
     }
 
+    /// A vertical list in a 300-point window whose end lies `beyondWindow` points past it.
+    GXVScrollLayer* verticalList(float beyondWindow) {
+        std::vector<GXScrollItem*> items;
+        for (int i = 0; i < 3; ++i)
+            items.push_back(GXScrollItem::create(GXSprite::create(), 100.0f, (300.0f + beyondWindow) / 3.0f));
+        GXVScrollLayer* list = GXVScrollLayer::create();
+        list->initWithItems(items, engine::Rect(100.0f, 100.0f, 300.0f, 300.0f), nullptr, false, 255,
+                            engine::Color3B::WHITE, false, false, true, 0.0f, 0.0f);
+        scene->addChild(list);
+        return list;
+    }
+
     testsupport::TestApp app;
     engine::Scene* scene = nullptr;
 };
+
+size_t soundsPlayed() {
+    return engine::AudioEngine::getNullOutput()->eventsOfType(engine::AudioEvent::Type::PLAY).size();
+}
 
 TEST_F(HVActionHelperTest, PlainNodesMoveAroundTheirDefaultRest) {
     struct Case {
@@ -84,6 +105,67 @@ TEST_F(HVActionHelperTest, BreathAndBreathExReplaceEachOther) {
     EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
     app.step(0.2);
     EXPECT_NEAR(node->getScaleX(), 1.2f, 0.02f);
+}
+
+TEST_F(HVActionHelperTest, BounceWithSoundPlaysItAtEveryRepetition) {
+    app.writeAsset("sound/Common_005.mp3", testsupport::wavBytes(0.1));
+    for (const bool withSound : {true, false}) {
+        SCOPED_TRACE(withSound);
+        engine::Node* node = engine::Node::create();
+        scene->addChild(node);
+        const size_t before = soundsPlayed();
+        HVActionHelper::playBounceAction(node, 3, withSound);
+        // A repetition is four 0.15 s squeezes and a 3 s wait.
+        for (size_t repetition = 1; repetition <= 3; ++repetition) {
+            app.step(repetition == 1 ? 0.1 : 3.6);
+            EXPECT_EQ(soundsPlayed() - before, withSound ? repetition : 0u);
+        }
+        app.step(3.6);
+        EXPECT_EQ(soundsPlayed() - before, withSound ? 3u : 0u);
+        EXPECT_EQ(node->getNumberOfRunningActions(), 0);
+        EXPECT_EQ(node->getScaleX(), 1.0f);
+        node->removeFromParent();
+    }
+}
+
+TEST_F(HVActionHelperTest, ListDemonstrationTakesItsTimeFromTheDistance) {
+    struct Case {
+        float beyondWindow;
+        float time;
+    };
+    for (const Case c : {Case{120.0f, 0.3f}, Case{480.0f, 0.8f}, Case{1200.0f, 1.5f}}) {
+        SCOPED_TRACE(c.beyondWindow);
+        GXVScrollLayer* list = verticalList(c.beyondWindow);
+        EXPECT_NEAR(HVActionHelper::playScrollBarDemoAction(list, 0.2f, nullptr), 0.2f + c.time, 1e-4f);
+        EXPECT_TRUE(list->isScrollPaused());
+        EXPECT_FLOAT_EQ(list->getPositionY(), c.beyondWindow);
+        app.step(0.2);
+        EXPECT_NEAR(list->getPositionY(), c.beyondWindow, 1e-3f);
+        app.step(c.time + 0.15);
+        EXPECT_NEAR(list->getPositionY(), list->getMinPosition(), 1e-3f);
+        EXPECT_FALSE(list->isScrollPaused());
+        list->removeFromParent();
+    }
+}
+
+TEST_F(HVActionHelperTest, ListDemonstrationRunsOncePerKeyAndEveryTimeWithoutOne) {
+    GXVScrollLayer* list = verticalList(480.0f);
+    EXPECT_NEAR(HVActionHelper::playScrollBarDemoAction(list, 0.2f, "list"), 1.0f, 1e-4f);
+    app.step(0.5);
+    // Again while it runs: the list is put to rest at once.
+    EXPECT_EQ(HVActionHelper::playScrollBarDemoAction(list, 0.2f, "list"), 0.2f);
+    EXPECT_EQ(list->getActionByTag(HVActionHelper::kTagScrollBarDemo), nullptr);
+    EXPECT_FLOAT_EQ(list->getPositionY(), list->getMinPosition());
+    app.step(0.15);
+    EXPECT_FALSE(list->isScrollPaused());
+    EXPECT_NEAR(HVActionHelper::playScrollBarDemoAction(list, 0.0f, "other list"), 0.8f, 1e-4f);
+    app.step(1.0);
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        EXPECT_NEAR(HVActionHelper::playScrollBarDemoAction(list, 0.0f, nullptr), 0.8f, 1e-4f);
+        EXPECT_NE(list->getActionByTag(HVActionHelper::kTagScrollBarDemo), nullptr);
+        app.step(1.0);
+    }
 }
 
 TEST_F(HVActionHelperTest, RestoreReturnsAFrameworkNodeToItsSavedPose) {
