@@ -1,6 +1,7 @@
 // What a request needs: the layout scans by format, skeletons and atlas pages. Workers run all of it.
 #include "engine/files/FileUtils.h"
 #include "framework/GXLayerJson.h"
+#include "framework/GXLayerJson1x.h"
 #include "framework/GXLayerJson2x.h"
 #include "framework/GXLayerJsonPreload.h"
 #include "framework/GXUtils.h"
@@ -19,7 +20,8 @@ void GXLayerJsonPreload::parseJson(PreloadJsonResourceInfo* result) {
     const std::string& file = result->preloadInfo->file;
     engine::Json* json = GXLayerJson::readJsonFromFile(file);
     if (!json) return;
-    GXLayerJson2x::parseJsonPreloadRoot(json, result);
+    if (GXLayerJson::isJson1x(json)) GXLayerJson1x::parseJsonPreloadRoot(json, file, result);
+    else GXLayerJson2x::parseJsonPreloadRoot(json, result);
     GXLayerJson::disposeJson(json);
 }
 

@@ -15,6 +15,7 @@
 #include "framework/GXSkeletonDataCache.h"
 #include "support/ImageFixtures.h"
 #include "support/LayoutWriter.h"
+#include "support/LayoutWriter1x.h"
 #include "support/SkeletonFixture.h"
 
 using gxtest::drainPreloads;
@@ -22,6 +23,7 @@ using gxtest::PreloadEvents;
 using testsupport::LayoutObject;
 using testsupport::panel;
 using testsupport::sprite;
+using testsupport::Widget1x;
 
 namespace {
 
@@ -29,6 +31,25 @@ using SkeletonPair = std::pair<std::string, std::string>;
 
 LayoutObject nested(const std::string& name, const std::string& file) {
     return LayoutObject("ProjectNodeObjectData", name).file("FileData", file);
+}
+
+Widget1x skeleton1x(const std::string& name, const std::string& settings) {
+    return Widget1x("TRSpineView", name).text("customProperty", settings);
+}
+
+/// 1.x widgets of every kind that asks for pictures, a skeleton, and one of each left out.
+Widget1x widgets1x() {
+    return Widget1x("Panel", "root")
+        .child(Widget1x("ImageView", "picture")
+                   .path("fileNameData", "pics/sprite.png")
+                   .child(Widget1x("LabelBMFont", "font").path("fileNameData", "fonts/title.fnt")))
+        .child(Widget1x("Button", "button")
+                   .path("normalData", "pics/normal.png")
+                   .path("pressedData", "pics/pressed.png")
+                   .path("disabledData", "pics/disabled.png"))
+        .child(Widget1x("ImageView", "missing").path("fileNameData", "pics/none.png"))
+        .child(skeleton1x("hero", R"({"JsonFile": "skeleton/fixture.json", "AtlasFile": "skeleton/fixture.atlas"})"))
+        .child(skeleton1x("noAtlas", R"({"JsonFile": "skeleton/crlf.json"})"));
 }
 
 LayoutObject skeleton(const std::string& name, const std::string& jsonFile) {
@@ -128,7 +149,7 @@ TEST_F(GXLayerJsonPreloadTest, ALayoutThatNestsItselfIsNotRequestedAgain) {
 }
 
 TEST_F(GXLayerJsonPreloadTest, WhatALayoutAsksFor) {
-    for (const char* picture : {"pics/layer.png", "pics/sprite.png", "pics/image.png", "pics/normal.png",
+    for (const char* picture : {"layouts/sheet.png", "pics/layer.png", "pics/sprite.png", "pics/image.png", "pics/normal.png",
                                 "pics/pressed.png", "pics/disabled.png", "fonts/title.png", "pics/frame1.png",
                                 "pics/frame2.png", "pics/hidden.png", "skeleton/page1.png", "skeleton/page2.png"})
         writePicture(picture);
@@ -211,6 +232,24 @@ TEST_F(GXLayerJsonPreloadTest, WhatALayoutAsksFor) {
          {},
          {},
          {"layouts/absent.json"}},
+        {"1.x widgets by class name",
+         testsupport::layoutFile1x(widgets1x()),
+         {"pics/sprite.png", "fonts/title.png", "pics/normal.png", "pics/pressed.png", "pics/disabled.png",
+          "skeleton/fixture.png"},
+         {{"skeleton/fixture.json", "skeleton/fixture.atlas"}},
+         {}},
+        {"1.x sheets: their textures beside the layout, and the widgets' skeletons only",
+         testsupport::layoutFile1x(widgets1x(), {}, {"sheet.plist"}, {"sheet.png"}),
+         {"layouts/sheet.png", "skeleton/fixture.png"},
+         {{"skeleton/fixture.json", "skeleton/fixture.atlas"}},
+         {}},
+        {"1.x sheets that do not pair up: the widgets' pictures as files",
+         testsupport::layoutFile1x(Widget1x("Panel", "root").child(
+                                       Widget1x("ImageView", "picture").path("fileNameData", "pics/sprite.png")),
+                                   {}, {"a.plist", "b.plist"}, {"sheet.png"}),
+         {"pics/sprite.png"},
+         {},
+         {}},
     };
     for (size_t i = 0; i < rows.size(); ++i) {
         const Row& row = rows[i];
