@@ -19,6 +19,7 @@
 #include "java/TestJavaHost.h"
 #include "state/GameUtils.h"
 #include "state/GameUtilsSceneFixture.h"
+#include "state/MessageRows.h"
 #include "state/SoundLog.h"
 #include "support/ImageFixtures.h"
 #include "support/LayoutWriter.h"
@@ -71,12 +72,9 @@ protected:
     void SetUp() override {
         GameUtilsSceneTest::SetUp();
         engine::setJavaHost(&host);
-        std::string messages = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<XML_TABLE>\n";
-        for (const std::string& key : kMessageKeys)
-            messages += "  <MessageTemplate Key=\"" + key + "\" Text=\"" + messageOf(key) + "\"/>\n";
-        messages += "</XML_TABLE>\n";
-        for (const char* file : {"configXml/MessageTemplate.xml", "configXml/MessageTemplate_Chinese.xml"})
-            app.writeAsset(file, messages);
+        std::vector<std::pair<std::string, std::string>> rows;
+        for (const std::string& key : kMessageKeys) rows.emplace_back(key, messageOf(key));
+        statetest::writeMessages(app, rows);
         picture("pics/panel.png", 600, 400);
         picture("pics/button.png", 80, 80);
         picture(kDot, 10, 10);

@@ -15,6 +15,7 @@
 #include "framework/GXSprite.h"
 #include "state/GameUtils.h"
 #include "state/GameUtilsSceneFixture.h"
+#include "state/MessageRows.h"
 #include "state/ParticleSystemQuadEx.h"
 #include "state/SoundLog.h"
 #include "support/ImageFixtures.h"
@@ -38,15 +39,10 @@ protected:
         const std::filesystem::path font = app.assetsPath() + kFont;
         std::filesystem::create_directories(font.parent_path());
         std::filesystem::create_symlink("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", font);
-        const std::string messages =
-            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<XML_TABLE>\n"
-            "  <MessageTemplate Key=\"common:perfect\" Text=\"Perfect message\"/>\n"
-            "  <MessageTemplate Key=\"common:great\" Text=\"Great message\"/>\n"
-            "  <MessageTemplate Key=\"common:good\" Text=\"Good message\"/>\n"
-            "  <MessageTemplate Key=\"usestar:title003\" Text=\"Use hearts?\"/>\n"
-            "</XML_TABLE>\n";
-        for (const char* file : {"configXml/MessageTemplate.xml", "configXml/MessageTemplate_Chinese.xml"})
-            app.writeAsset(file, messages);
+        statetest::writeMessages(app, {{"common:perfect", "Perfect message"},
+                                       {"common:great", "Great message"},
+                                       {"common:good", "Good message"},
+                                       {"usestar:title003", "Use hearts?"}});
         page = engine::Layer::create();
         scene->addChild(page);
     }
