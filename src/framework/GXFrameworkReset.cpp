@@ -5,6 +5,7 @@
 #include "framework/GXBase.h"
 #include "framework/GXButton.h"
 #include "framework/GXCanvas.h"
+#include "framework/GXLayerJsonPreload.h"
 #include "framework/GXScrollLayer.h"
 #include "framework/GXSkeletonDataCache.h"
 #include "framework/GXUtils.h"
@@ -21,6 +22,7 @@ void resetFrameworkForTesting() {
     // The engine goes first: its shutdown stops the workers that fill the skeleton-data cache and ends the
     // scenes whose nodes hold skeleton data.
     engine::resetEngineForTesting();
+    GXLayerJsonPreload::resetForTesting();
     GXSkeletonDataCache::getInstance()->reset();
     GXBase::resetTouchStateForTesting();
     GXButton::resetDefaultsForTesting();
