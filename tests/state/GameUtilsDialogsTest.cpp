@@ -14,6 +14,7 @@
 #include "engine/nodes/particles/ParticleSystemQuad.h"
 #include "framework/GXActionTimeline.h"
 #include "framework/GXLayerJson.h"
+#include "framework/GXLayerJson1x.h"
 #include "framework/GXUtils.h"
 #include "java/JavaBridge.h"
 #include "java/TestJavaHost.h"
@@ -23,6 +24,7 @@
 #include "state/SoundLog.h"
 #include "support/ImageFixtures.h"
 #include "support/LayoutWriter.h"
+#include "support/LayoutWriter1x.h"
 #include "support/ParticleFixtures.h"
 #include "ui/HVActionHelper.h"
 
@@ -341,6 +343,39 @@ TEST_F(GameUtilsDialogsTest, TheVideoButtonsRequestTheHeartVideoAtMostEveryTwoSe
     EXPECT_EQ(videoRequests(), 2);
     EXPECT_EQ(box->getActionByTag(HVActionHelper::kTagBounce), nullptr);
     EXPECT_TRUE(openDialog()->isShowing()) << "the dialog stays open";
+}
+
+TEST_F(GameUtilsDialogsTest, AnOlderLayoutPlaysItsOwnOpenAnimation) {
+    using testsupport::Widget1x;
+    const auto image = [](const std::string& name, const std::string& picture) {
+        return Widget1x("ImageView", name).path("fileNameData", picture);
+    };
+    const Widget1x root = Widget1x("Panel", "dialog")
+                              .size(600, 400)
+                              .anchor(0, 0)
+                              .child(Widget1x("Label", "text").text("text", "layout text").position(300, 300))
+                              .child(image("cancel", "pics/button.png").position(150, 80))
+                              .child(image("watchads", "pics/button.png").position(300, 150));
+    app.writeAsset("game/json/nostar02.json",
+                   testsupport::layoutFile1x(root, {testsupport::animation1x(
+                                                       "open", true, 0.1,
+                                                       {testsupport::nodeAnimation1x(
+                                                           "watchads", 3, {{0, 0, 150}, {10, 30, 150}})})}));
+    Heart* heart = pageHeart();
+    host.setNetworkAvailable(true);
+    GXLayerJson* layout = open(DIALOG_NO_STAR, "");
+    auto* older = dynamic_cast<GXLayerJson1x*>(layout);
+    ASSERT_NE(older, nullptr);
+    EXPECT_EQ(layout->getSubLabel("text")->getString(), messageOf("nostatr02:text"));
+    EXPECT_TRUE(older->isAnimationPlaying("open"));
+    app.step(1.5);
+    EXPECT_TRUE(older->isAnimationPlaying("open")) << "the file's loop";
+    EXPECT_NE(layout->getSubSprite("watchads")->getActionByTag(HVActionHelper::kTagBreath), nullptr);
+    EXPECT_EQ(heart->getParent(), scene);
+
+    app.tapNode(layout->getSubSprite("cancel"));
+    EXPECT_EQ(answers, Strings{"=NO"});
+    EXPECT_EQ(heart->getParent(), page);
 }
 
 TEST_F(GameUtilsDialogsTest, ThePanelMovesBesideTheNodeTowardsTheMiddle) {
