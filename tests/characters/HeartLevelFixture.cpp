@@ -7,6 +7,7 @@
 #include "characters/RewardFlight.h"
 #include "engine/nodes/labels/Label.h"
 #include "framework/GXUtils.h"
+#include "state/MessageRows.h"
 #include "state/ParticleSystemQuadEx.h"
 #include "support/LayoutWriter.h"
 #include "support/ParticleFixtures.h"
@@ -26,10 +27,6 @@ bool wanted(const WidgetAssets& assets, const std::string& name) {
 void addUnlessMissing(LayoutObject& parent, const WidgetAssets& assets, const LayoutObject& object,
                       const std::string& name) {
     if (wanted(assets, name)) parent.child(object);
-}
-
-std::string messageTable(const std::string& key, const std::string& text) {
-    return "<XML_TABLE><MessageTemplate Key=\"" + key + "\" Text=\"" + text + "\"/></XML_TABLE>";
 }
 
 }  // namespace
@@ -62,10 +59,9 @@ void WidgetScene::writeAssets(const WidgetAssets& assets) const {
     modeltest::writePicture(app, "game/02_main/inside.png", modeltest::kGreen);
     modeltest::writePicture(app, "game/02_main/levelflyicon.png", modeltest::kYellow);
     modeltest::writePicture(app, "game/02_main/heart.png", modeltest::kRed);
-    testsupport::writeEmitter(app, "particles/starEnd001.plist");
     testsupport::writeEmitterDot(app);
-    for (const char* file : {"configXml/MessageTemplate.xml", "configXml/MessageTemplate_Chinese.xml"})
-        app.writeAsset(file, messageTable("NeedLevelTxt:NeedLevelTxt", kCaption));
+    testsupport::writeEmitter(app, "particles/starEnd001.plist");
+    statetest::writeMessages(app, {{"NeedLevelTxt:NeedLevelTxt", kCaption}});
 }
 
 std::string WidgetScene::labelText(engine::Node* widget, const std::string& name) {
@@ -85,6 +81,14 @@ std::vector<engine::Node*> WidgetScene::flying(engine::Node* widget) {
     for (engine::Node* child : widget->getChildren())
         if (child->getLocalZOrder() == rewardflight::kFlyingZOrder) rewards.push_back(child);
     return rewards;
+}
+
+void WidgetScene::expectWaiting(const std::vector<engine::Node*>& rewards, const engine::Vec2& start, float scale) {
+    for (engine::Node* reward : rewards) {
+        EXPECT_EQ(reward->getPosition(), start);
+        EXPECT_FLOAT_EQ(reward->getScale(), scale);
+        EXPECT_EQ(reward->getOpacity(), 0);
+    }
 }
 
 engine::Node* WidgetScene::addNodeAt(const engine::Vec2& world) {

@@ -35,6 +35,8 @@ protected:
     static int sparkles(engine::Node* widget);
     /// The widget's flying pictures (its children at the flight's z-order).
     static std::vector<engine::Node*> flying(engine::Node* widget);
+    /// Expects each reward hidden at the start, at the scale.
+    static void expectWaiting(const std::vector<engine::Node*>& rewards, const engine::Vec2& start, float scale);
     /// A node at the world point, added to the scene.
     engine::Node* addNodeAt(const engine::Vec2& world);
 };

@@ -82,11 +82,7 @@ TEST_F(HeartTest, APaymentIsStoredAtOnceAndCountedInOneArrivalAtATime) {
     // Three hidden hearts at the node's place in the counter's space, plus the offset.
     hearts = flying(heart);
     ASSERT_EQ(hearts.size(), 3u);
-    for (engine::Node* picture : hearts) {
-        EXPECT_EQ(picture->getPosition(), engine::Vec2(305, -300));
-        EXPECT_EQ(picture->getOpacity(), 0);
-        EXPECT_FLOAT_EQ(picture->getScale(), 1.0f);
-    }
+    expectWaiting(hearts, engine::Vec2(305, -300), 1.0f);
     // The first one scatters upwards by 50..99 and sideways by up to 99 while fading in.
     app.step(0.3);
     const engine::Vec2 scattered = hearts[0]->getPosition() - engine::Vec2(305, -300);

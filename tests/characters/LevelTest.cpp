@@ -84,11 +84,7 @@ TEST_F(LevelTest, EachPointFliesAnIconAndDoneRunsAfterTheLast) {
     EXPECT_EQ(labelText(widget, "number_lbl"), "2") << "final before anything flies";
     const std::vector<engine::Node*> icons = flying(widget);
     ASSERT_EQ(icons.size(), 2u);
-    for (engine::Node* icon : icons) {
-        EXPECT_EQ(icon->getPosition(), engine::Vec2(300, -310));
-        EXPECT_FLOAT_EQ(icon->getScale(), 0.6f);
-        EXPECT_EQ(icon->getOpacity(), 0);
-    }
+    expectWaiting(icons, engine::Vec2(300, -310), 0.6f);
     app.step(1.0);
     EXPECT_EQ(dones, 0);
     app.step(0.4);
