@@ -37,6 +37,16 @@ protected:
     static std::vector<engine::Node*> flying(engine::Node* widget);
     /// Expects each reward hidden at the start, at the scale.
     static void expectWaiting(const std::vector<engine::Node*>& rewards, const engine::Vec2& start, float scale);
+    /// A new widget at (200, 600) of the scene, on stage for a frame; null when it cannot be made.
+    template <typename Widget>
+    Widget* addWidget() {
+        Widget* widget = Widget::create();
+        if (!widget) return nullptr;
+        widget->setPosition(200, 600);
+        scene->addChild(widget);
+        app.stepFrames(1);
+        return widget;
+    }
     /// A node at the world point, added to the scene.
     engine::Node* addNodeAt(const engine::Vec2& world);
 };

@@ -18,12 +18,7 @@ protected:
     /// A counter at (200, 600) of the scene over the stored count.
     Heart* addHeart(int stored) {
         save()->setGameHeartCnt(stored, false);
-        Heart* heart = Heart::create();
-        if (!heart) return nullptr;
-        heart->setPosition(200, 600);
-        scene->addChild(heart);
-        app.stepFrames(1);
-        return heart;
+        return addWidget<Heart>();
     }
     std::string label(Heart* heart) const { return labelText(heart, "star_lbl"); }
     /// The label's texts, each change once, over the seconds (the text at the start first).

@@ -19,12 +19,7 @@ protected:
     Level* addLevel(int level, int experience) {
         save()->setRoleLevel(level);
         save()->setExpCnt(experience);
-        Level* widget = Level::create();
-        if (!widget) return nullptr;
-        widget->setPosition(200, 600);
-        scene->addChild(widget);
-        app.stepFrames(1);
-        return widget;
+        return addWidget<Level>();
     }
     static engine::ProgressTimer* bar(Level* widget) {
         return dynamic_cast<engine::ProgressTimer*>(GXUtils::findChildByNameStartWith(widget, "inside"));
