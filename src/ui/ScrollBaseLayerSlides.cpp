@@ -75,8 +75,10 @@ void ScrollBaseLayer::hide(bool animated, bool fully, float delay, bool playSoun
     stopDragTip();
     _panel->stopAllActions();
     setCloseButtonPicture(false);
-    const float factor = fully ? (isRightSide() ? kFullHideFactor : -kFullHideFactor) : tabHideFactor(_kind, isRightSide());
-    const engine::Vec2 target = _panel->getSavedPosition() + engine::Vec2(factor * _panel->getContentSize().width, 0.0f);
+    const bool right = isRightSide();
+    const float factor = fully ? (right ? kFullHideFactor : -kFullHideFactor) : tabHideFactor(_kind, right);
+    const float width = _panel->getContentSize().width;
+    const engine::Vec2 target = _panel->getSavedPosition() + engine::Vec2(factor * width, 0.0f);
     _panel->setEnabled(false, true);
     const auto enableCloseButton = [this] {
         if (_closeButton) _closeButton->setEnabled(true, true);

@@ -29,7 +29,8 @@ public:
     /// Disables the item and fades it out in 0.15 s. With `remove` it also leaves the list, the others close
     /// the gap (gliding when animated) and 0.3 s later the content length is recomputed and the callback
     /// runs; without, it keeps its slot, hidden.
-    void removeItem(GXScrollItem* item, bool animated, bool remove, const std::function<void(GXScrollLayer*)>& callback);
+    void removeItem(GXScrollItem* item, bool animated, bool remove,
+                    const std::function<void(GXScrollLayer*)>& callback);
 
 private:
     /// Recomputes the content length and runs the callback after the glide.

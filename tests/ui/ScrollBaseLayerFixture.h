@@ -45,10 +45,13 @@ inline testsupport::TestApp::Options windowOfWidth(float width) {
 class PickerTest : public ::testing::Test {
 protected:
     explicit PickerTest(float windowWidth = testsupport::TestApp::kDesignWidth) : app(windowOfWidth(windowWidth)) {
-        picture("pics/items_bg.png", 160, 500);
-        picture("pics/items_bga.png", 100, 100);
-        picture("pics/cate_bg.png", 100, 500);
-        picture("pics/cate_bga.png", 80, 80);
+        picture("pics/itemsbg.png", 160, 500);
+        picture("pics/itemsbga.png", 100, 100);
+        picture("pics/catebg.png", 100, 500);
+        picture("pics/catebga.png", 80, 80);
+        // The selected looks of the item and category backgrounds.
+        picture("pics/itemsbga_l.png", 100, 100);
+        picture("pics/catebga_l.png", 80, 80);
         picture("pics/shrink.png", 40, 40);
         picture("pics/arrow.png", 40, 40);
         for (const char* file : {ScrollBaseLayer::kCloseButtonPicture, ScrollBaseLayer::kArrowOpenPicture,
@@ -98,11 +101,20 @@ protected:
                 testsupport::LayoutObject panel = testsupport::panel(side + "_uilayer" + suffix);
                 panel.size(kPanelWidth, kPanelHeight).anchor(right ? 1.0 : 0.0, 0.5).position(right ? 1363 : 0, 384);
                 const double itemsX = kind == 2 ? 200 : 150;
-                if (wanted(side + "_items_bg" + suffix))
-                    panel.child(sprite(side + "_items_bg" + suffix, "pics/items_bg.png").position(itemsX, 300).anchor(0.5, 0.5));
+                if (wanted(side + "_items_bg" + suffix)) {
+                    panel.child(
+                        sprite(side + "_items_bg" + suffix, "pics/itemsbg.png").position(itemsX, 300).anchor(0.5, 0.5));
+                }
                 panel.child(sprite(side + "_shrink" + suffix, "pics/shrink.png").position(150, 570).anchor(0.5, 0.5));
-                if (right) panel.child(sprite("right_shrink_3", "pics/arrow.png").position(40, 560).anchor(0.5, 0.5).scaleXY("Scale", 1.5, 1.5));
-                if (kind == 2) panel.child(sprite(side + "_cate_bg", "pics/cate_bg.png").position(60, 300).anchor(0.5, 0.5));
+                if (right) {
+                    panel.child(sprite("right_shrink_3", "pics/arrow.png")
+                                    .position(40, 560)
+                                    .anchor(0.5, 0.5)
+                                    .scaleXY("Scale", 1.5, 1.5));
+                }
+                if (kind == 2) {
+                    panel.child(sprite(side + "_cate_bg", "pics/catebg.png").position(60, 300).anchor(0.5, 0.5));
+                }
                 if (wanted(side + "_uilayer" + suffix)) root.child(panel);
             }
         }

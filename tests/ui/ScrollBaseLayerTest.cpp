@@ -198,7 +198,7 @@ TEST_F(PickerTest, RecordsFollowTheCountTextAndEndAtAMissingIcon) {
             auto* background = static_cast<GXSprite*>(records[i]->getContentBase());
             auto* icon = static_cast<GXSprite*>(background->getChildByName(ScrollBaseLayer::kItemIconName));
             ASSERT_NE(icon, nullptr);
-            EXPECT_EQ(background->getSpriteFileName(), "pics/items_bga.png");
+            EXPECT_EQ(background->getSpriteFileName(), "pics/itemsbga.png");
             EXPECT_EQ(static_cast<int>(background->getUserTag()), index);
             EXPECT_EQ(static_cast<int>(icon->getUserTag()), index);
             EXPECT_EQ(icon->getUserString(), c.category);
