@@ -10,6 +10,7 @@
 #include "framework/GXLayerJson.h"
 #include "framework/GXScrollItem.h"
 #include "framework/GXSprite.h"
+#include "framework/GXUtils.h"
 #include "framework/GXVScrollLayer.h"
 #include "state/GameSaveData.h"
 #include "state/HVUtils.h"
@@ -214,6 +215,19 @@ bool ScrollBaseLayer::collectTextList(const char* caller, int count, const char*
     }
     texts = std::move(collected);
     return true;
+}
+
+GXSprite* ScrollBaseLayer::createRecordBackground(GXSprite* column) {
+    const std::string file = GXUtils::replace(column->getSpriteFileName().c_str(), ".png", "a.png");
+    GXSprite* background = GXSprite::create(file, true);
+    if (!background) {
+        engine::log("ScrollBaseLayer: record background %s cannot be loaded", file.c_str());
+        return nullptr;
+    }
+    background->setSelectedSpriteSuffix("_", "l", false);
+    background->noClickMoveEffect();
+    background->setPositionX(column->getContentSize().width * 0.5f);
+    return background;
 }
 
 const ScrollCategoryConfig* ScrollBaseLayer::findCategoryRow(const std::string& category) {

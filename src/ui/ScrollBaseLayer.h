@@ -218,6 +218,9 @@ protected:
     static bool collectTextList(const char* caller, int count, const char* const* given, std::size_t givenCount,
                                 std::vector<std::string>& texts);
 
+    /// A record background of the column's picture with "a.png" for its first ".png": selected look "_l", no
+    /// press effect, centred across the column; null (logged) when that picture cannot be loaded.
+    static GXSprite* createRecordBackground(GXSprite* column);
     /// The category row, or null (logged) when the id has none.
     static const ScrollCategoryConfig* findCategoryRow(const std::string& category);
 

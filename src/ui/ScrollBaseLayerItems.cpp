@@ -51,17 +51,10 @@ void ScrollBaseLayer::bindItemTouches(GXSprite* icon) {
 }
 
 GXScrollItem* ScrollBaseLayer::createScrollItem(const std::string& category, const std::string& iconFile, int index) {
-    const std::string backgroundFile = GXUtils::replace(_itemsBg->getSpriteFileName().c_str(), ".png", "a.png");
-    GXSprite* background = GXSprite::create(backgroundFile, true);
-    if (!background) {
-        engine::log("ScrollBaseLayer: item background %s cannot be loaded", backgroundFile.c_str());
-        return nullptr;
-    }
+    GXSprite* background = createRecordBackground(_itemsBg);
+    if (!background) return nullptr;
     GXSprite* icon = GXSprite::create(iconFile, true);
     if (!icon) return nullptr;
-    background->setSelectedSpriteSuffix("_", "l", false);
-    background->noClickMoveEffect();
-    background->setPositionX(_itemsBg->getContentSize().width * 0.5f);
     background->setScale(1.0f);
 
     const engine::Size size = background->getContentSize();

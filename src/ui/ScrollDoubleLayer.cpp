@@ -100,18 +100,11 @@ void ScrollDoubleLayer::initCategoryIcons(const std::vector<std::string>& catego
         engine::log("ScrollDoubleLayer: the layout has no category background; no categories shown");
         return;
     }
-    const std::string backgroundFile = GXUtils::replace(_categoryBg->getSpriteFileName().c_str(), ".png", "a.png");
     const engine::Size columnSize = _categoryBg->getContentSize();
     std::vector<GXScrollItem*> records;
     for (const std::string& category : categories) {
-        GXSprite* background = GXSprite::create(backgroundFile, true);
-        if (!background) {
-            engine::log("ScrollDoubleLayer: category background %s cannot be loaded", backgroundFile.c_str());
-            break;
-        }
-        background->setSelectedSpriteSuffix("_", "l", false);
-        background->noClickMoveEffect();
-        background->setPositionX(columnSize.width * 0.5f);
+        GXSprite* background = createRecordBackground(_categoryBg);
+        if (!background) break;
         const engine::Size size = background->getContentSize();
         records.push_back(GXScrollItem::create(background, size.width, size.height));
 

@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "app/Common.h"
+#include "engine/nodes/particles/ParticleSystemQuad.h"
 #include "state/HVUtils.h"
 #include "ScrollBaseLayerFixture.h"
+#include "support/ParticleFixtures.h"
 #include "ui/ScrollDoubleLayer.h"
 #include "ui/ScrollLayer.h"
 
@@ -287,6 +289,48 @@ TEST_F(PickerTest, LookupsFindListedIconsAndTellWhatIsInView) {
     // Four items fit the window; the seventh lies below it.
     EXPECT_TRUE(picker->isIconVisible(second));
     EXPECT_FALSE(picker->isIconVisible(static_cast<GXSprite*>(picker->getItemIconFramCache(6))));
+}
+
+TEST_F(PickerTest, TheUnlockEffectPlaysOnlyOverAnItemInView) {
+    testsupport::writeEmitterDot(app);
+    testsupport::writeEmitter(app, "particles/unlockend.plist");
+    ScrollBaseLayer* picker = ScrollLayer::create(kDirectionLeft, "p002_deco", scene);
+    picker->show(false, 0.0f, false);
+    app.step(1.5);
+    const auto particles = [picker] {
+        std::vector<engine::Node*> found;
+        for (engine::Node* child : picker->getChildren())
+            if (dynamic_cast<engine::ParticleSystemQuad*>(child)) found.push_back(child);
+        return found;
+    };
+    picker->playUnlockEffect(static_cast<GXSprite*>(picker->getItemIconFramCache(6)));
+    EXPECT_TRUE(particles().empty());
+
+    auto* background = static_cast<GXSprite*>(picker->getItemIconFramCache(2)->getParent());
+    picker->playUnlockEffect(background);
+    ASSERT_EQ(particles().size(), 1u);
+    engine::Node* particle = particles().front();
+    EXPECT_EQ(particle->getLocalZOrder(), 200);
+    const Vec2 centre = picker->convertToNodeSpace(centreOf(background));
+    EXPECT_NEAR(particle->getPositionX(), centre.x, 1e-3f);
+    EXPECT_NEAR(particle->getPositionY(), centre.y, 1e-3f);
+}
+
+TEST_F(PickerTest, ResumingScrollDropsTheDraggedCopyAndLetsTheListScroll) {
+    ScrollBaseLayer* picker = makePicker(scene, 1, kDirectionLeft);
+    engine::Node* icon = picker->getItemIconFramCache(1);
+    engine::Node* copy = engine::Node::create();
+    picker->addChild(copy, 100);
+    icon->setUserData(copy);
+    picker->getItemList()->pauseScroll();
+
+    copy->retain();
+    picker->resumeScroll(icon);
+    EXPECT_EQ(copy->getParent(), nullptr);
+    EXPECT_EQ(icon->getUserData(), nullptr);
+    copy->release();
+    app.step(0.15);
+    EXPECT_FALSE(picker->getItemList()->isScrollPaused());
 }
 
 TEST_F(PickerTest, ClickCancelAbleCategoriesRefuseACountUnlikeTheNames) {
