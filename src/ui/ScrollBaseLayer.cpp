@@ -30,6 +30,16 @@ constexpr float kItemRectLessWidth = 20.0f;
 constexpr float kItemRectLessHeight = 96.0f;
 
 
+/// Whether the node lies below the ancestor; only the panel outlives the layout.
+bool isInside(const engine::Node* node, const engine::Node* ancestor) {
+    if (!node) return false;
+    for (const engine::Node* parent = node->getParent(); parent; parent = parent->getParent())
+        if (parent == ancestor) return true;
+    return false;
+}
+
+GXSprite* insideOrNull(GXSprite* sprite, const engine::Node* panel) { return isInside(sprite, panel) ? sprite : nullptr; }
+
 }  // namespace
 
 std::vector<GXScrollItem*> ScrollBaseLayerDelegate::createScrollItems(ScrollBaseLayer* picker,
@@ -85,15 +95,15 @@ bool ScrollBaseLayer::initUI(engine::Node* parent) {
     const std::string kind = std::to_string(_kind);
     GXLayer* panel = layout->getSubLayer(prefix + "_uilayer_" + kind);
     GXSprite* itemsBg = layout->getSubSprite(prefix + "_items_bg_" + kind);
-    if (!panel || !itemsBg || !itemsBg->getParent()) {
+    if (!panel || !isInside(itemsBg, panel)) {
         engine::log("ScrollBaseLayer: layout %s lacks the %s panel or item background of kind %d", kLayoutFile, side,
                     _kind);
         return false;
     }
     _panel = panel;
     _itemsBg = itemsBg;
-    _closeButton = layout->getSubSprite(prefix + "_shrink_" + kind);
-    _categoryBg = layout->getSubSprite(prefix + "_cate_bg");
+    _closeButton = insideOrNull(layout->getSubSprite(prefix + "_shrink_" + kind), panel);
+    _categoryBg = insideOrNull(layout->getSubSprite(prefix + "_cate_bg"), panel);
 
     if (_closeButton) _closeButton->setLocalZOrder(kCloseButtonZOrder);
     if (_categoryBg && _kind == 2) {

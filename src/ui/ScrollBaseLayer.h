@@ -73,7 +73,8 @@ public:
     using GXLayer::init;
     /// The framework layer's initialisation, every callback emptied, then the panel built from the layout,
     /// docked at the side and added to the parent. False, with a log line, when the layer cannot be
-    /// initialised or the layout, its panel or its item background is missing.
+    /// initialised or the layout, its panel or its item background is missing. Only the panel outlives the
+    /// layout, so nodes outside it count as missing.
     virtual bool init(int kind, _eDirection side, engine::Node* parent);
 
     // ---- panel and docking ----

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -48,6 +49,8 @@ TEST_F(WidePickerTest, PickersDockAtTheWindowEdgesAndStartOnePanelWidthOut) {
         EXPECT_FLOAT_EQ(panel->getSavedPosition().x, c.restX);
         EXPECT_FLOAT_EQ(panel->getPositionX(), c.restX + (c.side == kDirectionRight ? kPanelWidth : -kPanelWidth));
         EXPECT_EQ(picker->getCategoryList() != nullptr, c.kind == 2);
+        // The category background lies in the kind 2 panels only; one outside the panel goes with the layout.
+        EXPECT_EQ(picker->getCategoryBg() != nullptr, c.kind == 2);
         picker->removeFromParent();
     }
 }
@@ -269,6 +272,31 @@ TEST_F(PickerTest, RemovedItemsStayRemovedUntilInsertedBackInIndexOrder) {
     EXPECT_EQ(listedIndexes(picker).size(), 5u);
     EXPECT_FALSE(picker->insertScrollItem("p002_wall", 2));
     EXPECT_TRUE(picker->getRemovedItems().empty());
+}
+
+TEST_F(PickerTest, AddedAndDroppedRecordsChangeTheCategoryAndTheList) {
+    ScrollBaseLayer* picker = makePicker(scene, 1, kDirectionLeft);
+    GXScrollItem* extra = picker->createScrollItem("p002_chair", itemIcon("game/02_main/chairicon/", 1), 9);
+    extra->getContentNode()->setPositionX(0.0f);
+    picker->addItem(1, extra);
+    EXPECT_EQ(picker->getItems().front(), extra);
+    EXPECT_EQ(listedIndexes(picker), (std::vector<int>{1, 9, 2, 3, 4, 5}));
+    EXPECT_FLOAT_EQ(extra->getContentNode()->getPositionX(), 80.0f) << "centred across the item column";
+    app.step(0.4);
+
+    GXScrollItem* first = picker->getItemList()->getItems().front();
+    picker->removeItem(first, false);
+    EXPECT_EQ(picker->getItems().size(), 5u);
+    EXPECT_EQ(listedIndexes(picker), (std::vector<int>{9, 2, 3, 4, 5}));
+
+    // A record already out of the list is held by the picker alone, and still read after it lets go.
+    picker->removeScrollItem("p002_chair", 2, false, true);
+    GXScrollItem* second = *std::find_if(picker->getItems().begin(), picker->getItems().end(), [](GXScrollItem* item) {
+        return item->getContentBase()->getUserTag() == 2.0f;
+    });
+    picker->removeItem(second, false);
+    EXPECT_EQ(picker->getItems().size(), 4u);
+    EXPECT_EQ(listedIndexes(picker), (std::vector<int>{9, 3, 4, 5}));
 }
 
 TEST_F(PickerTest, ARemovedItemOfALongerCategoryIdDoesNotLeaveTheList) {
