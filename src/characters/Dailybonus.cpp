@@ -2,7 +2,6 @@
 
 #include "characters/Dailybonus.h"
 
-#include <cstdio>
 #include <new>
 
 #include "app/Common.h"
@@ -29,12 +28,6 @@ constexpr const char* kRewardAnimation = "animation0";
 /// Animation kind of the show and the close.
 constexpr int kAnimationKind = 2;
 
-std::string numbered(const char* format, int number) {
-    char name[32];
-    std::snprintf(name, sizeof name, format, number);
-    return name;
-}
-
 }  // namespace
 
 Dailybonus* Dailybonus::create() {
@@ -55,7 +48,7 @@ bool Dailybonus::init() {
     };
 
     for (int day = 1; day <= kBoxCount; ++day) {
-        const std::string boxName = numbered("day%03d", day);
+        const std::string boxName = GXUtils::stringAddInt("day", day, 3);
         GXSprite* box = built->getSubSprite(boxName);
         if (!box) return missing(boxName);
         auto* gift = dynamic_cast<GXSprite*>(box->getChildByName(boxName + "_gift"));
@@ -73,7 +66,7 @@ bool Dailybonus::init() {
     rewardSprite = dynamic_cast<GXSprite*>(rewardLayer->getChildByName("reward_s"));
     if (!rewardSprite) return missing("reward_s");
     for (int j = 1; j <= kDayLabelCount; ++j) {
-        const std::string labelName = numbered("Text_%d", j);
+        const std::string labelName = GXUtils::stringAddInt("Text_", j, 1);
         engine::Label* label = built->getSubLabel(labelName);
         if (!label) return missing(labelName);
         dayLabels.push_back(label);
