@@ -95,6 +95,9 @@ TEST_F(DailybonusTest, AHeartBagSavesTheDayAtTheTapAndTheHeartsWhenTheyStartFlyi
     save()->setGameHeartCnt(20, false);
     save()->setLoginDays(5);
     ScriptedBonus* bonus = openBonus({"star02"});
+    // Held past the dialog's removal.
+    GXSprite* oneMore = spriteOf(bonus, "onemore");
+    oneMore->retain();
     app.tapNode(giftOf(bonus, 3));
     EXPECT_EQ(save()->getDailybonusDate(), "20260101");
     EXPECT_EQ(loginDays(), 6);
@@ -120,7 +123,8 @@ TEST_F(DailybonusTest, AHeartBagSavesTheDayAtTheTapAndTheHeartsWhenTheyStartFlyi
 
     // Offline the dialog finishes once the hearts are in: no offer, the counter back, nothing won to fly.
     app.step(2.5);
-    EXPECT_FALSE(spriteOf(bonus, "onemore")->isVisible());
+    EXPECT_FALSE(oneMore->isVisible());
+    oneMore->release();
     EXPECT_EQ(heart->getParent(), page);
     EXPECT_EQ(heart->getLocalZOrder(), kHeartZOrder);
     EXPECT_EQ(worldOf(heart), page->convertToWorldSpace(kHeartPosition));
