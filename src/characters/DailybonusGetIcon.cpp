@@ -95,11 +95,14 @@ void Dailybonus::showGetIcon(const CloseCallback& callback) {
         std::vector<engine::FiniteTimeAction*> steps{engine::DelayTime::create(static_cast<float>(i + 1))};
         // The first icon takes every icon out of the get-new dialog, which then closes.
         if (i == 0)
-            steps.push_back(engine::CallFunc::create([icons, flyLayer, flyingZOrder, giftDialog] {
-                for (GXSprite* each : icons) {
-                    GameUtils::layerChange(each, flyLayer, 0.0f);
-                    each->setLocalZOrder(flyingZOrder);
-                }
+            steps.push_back(engine::CallFunc::create([icons, weakLayer = engine::WeakNode<>(flyLayer), flyingZOrder,
+                                                      giftDialog] {
+                // A page torn down meanwhile leaves the icons to go with the get-new dialog.
+                if (Node* layer = weakLayer.get())
+                    for (GXSprite* each : icons) {
+                        GameUtils::layerChange(each, layer, 0.0f);
+                        each->setLocalZOrder(flyingZOrder);
+                    }
                 giftDialog->close(kAnimationKind);
             }));
         GXSprite* icon = icons[i];
