@@ -1,10 +1,12 @@
-// The layout reader: any bytes as a layout file, built into nodes that then run and draw for a frame.
+// The layout reader: any bytes as a layout file, scanned as the preloader scans it, then built into nodes that
+// run and draw for a frame.
 #include "FuzzEnvironment.h"
 #include "FuzzTargets.h"
 #include "engine/Scene.h"
 #include "engine/files/FileUtils.h"
 #include "framework/GXActionTimeline.h"
 #include "framework/GXLayerJson.h"
+#include "framework/GXLayerJsonPreload.h"
 #include "support/ImageFixtures.h"
 #include "support/LayoutWriter1x.h"
 #include "support/ParticleFixtures.h"
@@ -38,6 +40,11 @@ engine::Scene& layoutScene() {
 void layout(const uint8_t* data, size_t size) {
     engine::Scene& scene = layoutScene();
     writeInput("layouts/input.json", data, size);
+    // The preloader's scan of the same file, as its workers run it.
+    PreloadJsonResourceInfo scanned;
+    scanned.preloadInfo = std::make_unique<PreloadInfo>();
+    scanned.preloadInfo->file = "layouts/input.json";
+    GXLayerJsonPreload::parseJson(&scanned);
     GXLayerJson* layer = GXLayerJson::create("layouts/input.json");
     if (!layer) return;
     for (int i = 0; i < layer->getSubNodeCount(); ++i) (void)layer->getSubSprite(layer->getSubKeyByIndex(i));

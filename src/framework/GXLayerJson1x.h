@@ -7,6 +7,8 @@
 #include "framework/GXLayerJson.h"
 #include "framework/GXWeakNode.h"
 
+struct PreloadJsonResourceInfo;
+
 namespace engine {
 class Action;
 class FiniteTimeAction;
@@ -99,6 +101,15 @@ public:
                                           float* maxDuration);
     /// The move, rotation, scale and fade of one key frame over the seconds, eased by its "tweenType".
     engine::FiniteTimeAction* readJsonNodeAnimationFrame(engine::Node* node, engine::Json* frame, float duration);
+
+    // Preload scans: what a layout needs loaded, found without making a node. Any thread.
+    /// The sheets' textures when "textures" and "texturesPng" pair up (the widgets then give their skeletons
+    /// only), and the widgets of "widgetTree" down.
+    static void parseJsonPreloadRoot(engine::Json* json, const std::string& file, PreloadJsonResourceInfo* result);
+    /// The widget's existing pictures (unless skeletonsOnly) and skeleton, then its children's. Widgets deeper
+    /// than kMaxWidgetDepth are left out (logged).
+    static void parseJsonPreloadNode(engine::Json* json, bool skeletonsOnly, PreloadJsonResourceInfo* result,
+                                     int depth = 1);
 
 private:
     /// The record of the name, or null.

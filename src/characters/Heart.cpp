@@ -1,0 +1,3 @@
+#include "characters/Heart.h"
+
+Heart* Heart::create() { return engine::createAutoreleased<Heart>(); }
