@@ -7,8 +7,6 @@
 #include "base/Mat4.h"
 #include "base/Ref.h"
 #include "characters/Model.h"
-#include "config/ConfigDataTemplate.h"
-#include "config/MessageTemplate.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
 #include "engine/actions/AppearanceActions.h"
@@ -22,6 +20,7 @@
 #include "framework/GXSkeletonAnimation.h"
 #include "framework/GXSprite.h"
 #include "state/GameSaveData.h"
+#include "state/GameUtils.h"
 #include "ui/TRModalDialogEx.h"
 
 namespace {
@@ -129,10 +128,7 @@ bool MainGuestNeed::init(int character, GameNumber page) {
     addChild(dimLayer_, kDimZOrder);
     placeDimLayer();
 
-    if (const MessageTemplate* message = ConfigDataTemplate<MessageTemplate>::find(kTitleMessage))
-        title->setString(message->text);
-    else
-        engine::log("MainGuestNeed: no message \"%s\"", kTitleMessage);
+    GameUtils::setLableString(title, kTitleMessage);
     return true;
 }
 

@@ -17,6 +17,7 @@
 #include "framework/GXSprite.h"
 #include "framework/GXUtils.h"
 #include "skeleton/Animation.h"
+#include "state/GameUtils.h"
 
 namespace {
 
@@ -27,6 +28,8 @@ constexpr const char* kIconName = "icon";
 constexpr const char* kOpening = "aniStart";
 constexpr const char* kOpen = "aniIdle";
 constexpr const char* kClosing = "aniEnd";
+constexpr const char* kSparkleFile = "particles/icon.plist";
+constexpr int kSparkleZOrder = 999999;
 constexpr int kBubbleTrack = 0;
 constexpr int kSideCount = 3;
 
@@ -127,7 +130,10 @@ void Pettips::closeBubble() {
     icon_->setVisible(false);
 }
 
-void Pettips::sparkle() { icon_->setVisible(true); }
+void Pettips::sparkle() {
+    icon_->setVisible(true);
+    GameUtils::playParticle(icon_, kSparkleFile, engine::Vec2::ZERO, kSparkleZOrder, true);
+}
 
 // ---- the cycle ----
 

@@ -7,7 +7,9 @@
 #include "characters/MainGuestNeedFixture.h"
 #include "config/ConfigDataTemplate.h"
 #include "config/ConfigText.h"
+#include "config/MessageTemplate.h"
 #include "config/guesticon.h"
+#include "engine/nodes/labels/Label.h"
 #include "framework/GXLayerJson.h"
 #include "framework/GXSprite.h"
 #include "state/GameSaveData.h"
@@ -65,7 +67,9 @@ protected:
     MainGuestNeed* overlay = nullptr;
 };
 
-TEST_F(MainGuestNeedWishTest, TheOverlayStoresItsWishAndShowsIt) {
+TEST_F(MainGuestNeedWishTest, TheOverlayStoresItsWishAndShowsItUnderItsTitle) {
+    EXPECT_EQ(layoutOf(overlay)->getSubLabel("title003")->getString(),
+              ConfigDataTemplate<MessageTemplate>::find("main_guestneed:title003")->text);
     const std::string wish = overlay->getNeedIcon();
     EXPECT_EQ(wish.rfind("game/03_minigames/p010/basicicon/", 0), 0u) << wish;
     EXPECT_EQ(state()->getNeedIconName(), wish);

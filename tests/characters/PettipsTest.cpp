@@ -10,7 +10,9 @@
 #include "framework/GXLayerJson.h"
 #include "framework/GXSkeletonAnimation.h"
 #include "framework/GXSprite.h"
+#include "state/ParticleSystemQuadEx.h"
 #include "support/LayoutWriter.h"
+#include "support/ParticleFixtures.h"
 
 namespace {
 
@@ -30,6 +32,8 @@ const engine::Vec2 kRestPlaces[] = {{150, 400}, {1200, 380}, {680, 650}};
 /// pictures of the wish and its item.
 void writeFixtures(const testsupport::TestApp& app, const std::string& without = "") {
     modeltest::writeBubble(app);
+    testsupport::writeEmitterDot(app);
+    testsupport::writeEmitter(app, "particles/icon.plist");
     modeltest::writePicture(app, kWish, modeltest::kRed);
     modeltest::writePicture(app, kItem, modeltest::kGreen);
     LayoutObject root = testsupport::panel("root");
@@ -138,6 +142,15 @@ protected:
         app.stepFrames(frame - frames);
         frames = frame;
     }
+    /// The sparkles playing beside the angel's picture.
+    int sparkles() const {
+        int count = 0;
+        for (engine::Node* child : angel->getChildren()) {
+            const auto* particle = dynamic_cast<ParticleSystemQuadEx*>(child);
+            count += particle && particle->getPosition() == icon()->getPosition() ? 1 : 0;
+        }
+        return count;
+    }
     std::string bubbleAnimation() const { return bubbleOf(angel)->getAnimationName(0); }
 
     Pettips* tips = nullptr;
@@ -245,8 +258,10 @@ TEST_F(PettipsTest, TheFarewellSparklesOnceOpeningTheBubbleOnlyWhenClosedAndEnds
         EXPECT_EQ(angel->getPosition(), places.shown);
         EXPECT_EQ(icon()->isVisible(), c.open);
         EXPECT_EQ(bubbleAnimation(), c.open ? "aniIdle" : "aniStart");
+        EXPECT_EQ(sparkles(), c.open ? 1 : 0);
         at(sparkleAt + 0.05);
         EXPECT_TRUE(icon()->isVisible());
+        EXPECT_EQ(sparkles(), 1);
         at(sparkleAt + 1.95);
         EXPECT_TRUE(icon()->isVisible());
         at(sparkleAt + 2.05);
