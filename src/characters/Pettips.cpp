@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "app/Common.h"
 #include "base/Log.h"
 #include "base/Ref.h"
+#include "engine/Director.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/MoveActions.h"
@@ -72,7 +72,8 @@ bool Pettips::init(const std::string& iconFile) {
         angel->setVisible(false);
     }
 
-    visibleRect_ = engine::Rect(Common::getVisibleOrigin(), Common::getVisibleSize());
+    const engine::Director* director = engine::Director::getInstance();
+    visibleRect_ = engine::Rect(director->getVisibleOrigin(), director->getVisibleSize());
     useSide(static_cast<SKE_DIR>(GXUtils::randomInt(kSideCount)));
     return true;
 }
