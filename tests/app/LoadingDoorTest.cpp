@@ -4,7 +4,10 @@
 #include "engine/audio/NullAudioOutput.h"
 #include "framework/GXServiceActions.h"
 #include "framework/GXSkeletonAnimation.h"
+#include "characters/Model.h"
 #include "state/GameSaveData.h"
+
+#include <cstdio>
 
 using loadingtest::g_pages;
 using loadingtest::kDoorSeconds;
@@ -20,7 +23,7 @@ size_t doorSounds() {
     return plays;
 }
 
-/// Runs a change to the page and returns how long after phase 1 could begin the page was built.
+/// Changes from the restaurant to the closing time, back, and on to the album.
 class LoadingDoorTest : public LoadingTest {
 protected:
     LoadingDoorTest() {
@@ -56,9 +59,8 @@ protected:
     }
 
     static GXSkeletonAnimation* doorOf(Loading* layer) {
-        for (engine::Node* child : layer->getChildren())
-            if (auto* layout = dynamic_cast<GXLayerJson*>(child)) return layout->getSubSkeleton("open");
-        return nullptr;
+        GXLayerJson* layout = layoutOf(layer);
+        return layout ? layout->getSubSkeleton("open") : nullptr;
     }
 };
 
@@ -91,16 +93,33 @@ TEST_F(LoadingDoorTest, WithoutItsDoorSkeletonTheDoorLayoutLoadsAtOnce) {
     EXPECT_TRUE(GameSaveData::getInstance()->getIsCloseTimeIn());
 }
 
-TEST_F(LoadingDoorTest, ThePetLayoutTakesTheNextPetInPlaceOfItsPlaceholder) {
+TEST_F(LoadingDoorTest, ThePetLayoutShowsTheNextPetInPlaceOfItsPlaceholder) {
+    // Every pet's skeleton, the fixture's with a tap animation.
+    std::string json = skeletontest::fixtureSkeletonJson();
+    GXUtils::replaceAll(json, "\"wave\"", "\"aniClick\"");
+    for (int pet = 1; pet <= 13; ++pet) {
+        char name[16];
+        std::snprintf(name, sizeof name, "pet%03d", pet);
+        const std::string folder = std::string("game/skeleton/pet/") + name + "/";
+        app.writeAsset(folder + name + ".json", json);
+        app.writeAsset(folder + name + ".atlas", skeletontest::fixtureAtlasText());
+        app.writeAsset(folder + "fixture.png", testsupport::encodePng(skeletontest::fixturePagePixels()));
+    }
     Loading* layer = Loading::gotoScene(GAME_PHOTO_ALBUM, nullptr);
     ASSERT_NE(layer, nullptr);
-    GXLayerJson* layout = nullptr;
-    for (engine::Node* child : layer->getChildren())
-        if (auto* found = dynamic_cast<GXLayerJson*>(child)) layout = found;
+    GXLayerJson* layout = layoutOf(layer);
     ASSERT_NE(layout, nullptr);
     EXPECT_EQ(layout->getSubNode("pet"), nullptr) << "the placeholder is gone";
     EXPECT_EQ(layout->getAnchorPoint(), engine::Vec2(0.5f, 0.0f));
     EXPECT_EQ(layout->getPosition(), engine::Vec2(testsupport::TestApp::kDesignWidth * 0.5f, 0.0f));
+
+    Model* pet = nullptr;
+    for (engine::Node* child : layout->getChildren())
+        if (auto* model = dynamic_cast<Model*>(child)) pet = model;
+    ASSERT_NE(pet, nullptr);
+    EXPECT_TRUE(pet->isAnimal());
+    EXPECT_EQ(pet->getPosition(), engine::Vec2(300, 200));
+    EXPECT_EQ(pet->getSkeleton()->getPlayingAnimationName(0), "aniClick");
 }
 
 /// Interstitial requests of the Java side: the cross promotion, and the counted one by location.

@@ -209,11 +209,16 @@ protected:
         return page ? page->gameNumber() : GAME_NONE;
     }
 
+    /// The loading picture of the layer, or null.
+    static GXLayerJson* layoutOf(const Loading* layer) {
+        for (engine::Node* child : layer->getChildren())
+            if (auto* layout = dynamic_cast<GXLayerJson*>(child)) return layout;
+        return nullptr;
+    }
     /// The file of the loading picture of the layer, or "" without one.
     static std::string layoutFileOf(const Loading* layer) {
-        for (engine::Node* child : layer->getChildren())
-            if (auto* layout = dynamic_cast<GXLayerJson*>(child)) return layout->getJsonFileName();
-        return "";
+        const GXLayerJson* layout = layoutOf(layer);
+        return layout ? layout->getJsonFileName() : "";
     }
 
     /// Milliseconds since the test began at which the fade into the loading scene ended (phase 1 begins).
