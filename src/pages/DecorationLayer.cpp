@@ -11,6 +11,11 @@ namespace {
 
 /// One local z-order above the area node puts the stickers over it.
 constexpr int kAboveArea = 1;
+/// Beyond any texture side; also keeps the cast to int defined.
+constexpr float kLargestMaskSide = 1 << 16;
+
+/// A mask side in whole pixels; 0, which no render texture takes, for NaN and sides beyond any texture.
+int maskSide(float side) { return side >= 0.0f && side < kLargestMaskSide ? static_cast<int>(side) : 0; }
 
 /// The node's placement that the mask capture moves, put back when it goes.
 class AreaPlacementScope {
@@ -95,7 +100,7 @@ void DecorationLayer::setAddDecorationEnableArea(engine::Node* area) {
     if (!area) return;
     const engine::Size size = area->getContentSize();
     engine::RenderTexture* target =
-        engine::RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
+        engine::RenderTexture::create(maskSide(size.width), maskSide(size.height));
     engine::Image* image = nullptr;
     if (target) {
         target->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
