@@ -43,20 +43,11 @@ bool HVScrollLayer::init(const engine::Size& viewSize, const std::vector<engine:
     _edge = loop ? 0 : edge;
     _paging = false;
     _contentLength = 0.0f;
-    setIgnoreAnchorPointForPosition(false);
-    setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    setContentSize(viewSize);
-    setClipEnabled(true);
-    setClipArea(engine::Rect(0.0f, 0.0f, viewSize.width, viewSize.height), false);
 
-    _contentLayer = createScrollContentLayer(viewSize);
-    _touchLayer = createScrollTouchLayer(
-        viewSize, [this](engine::Node* node, GXTouchEvent* event) { return scrollTouchAble(node, event); },
-        [this](engine::Node* node, GXTouchEvent* event) { return scrollWillMove(node, event); },
-        [this](engine::Node* node, GXTouchEvent* event) { scrollTouchEnd(node, event); });
-    if (!_contentLayer || !_touchLayer) return false;
-    addChild(_contentLayer);
-    addChild(_touchLayer);
+    const ScrollLayers layers = frameScroller(this, viewSize);
+    if (!layers.content) return false;
+    _contentLayer = layers.content;
+    _touchLayer = layers.touch;
     addSubnodes(nodes);
     _currentPage = 1;
     return true;

@@ -30,23 +30,14 @@ KMLoopScrollLayer* KMLoopScrollLayer::create(const engine::Size& size, const std
 bool KMLoopScrollLayer::init(const engine::Size& size, const std::vector<engine::Node*>& nodes, float spacing) {
     if (!GXLayer::init()) return false;
     _spacing = spacing;
-    setIgnoreAnchorPointForPosition(false);
-    setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    setContentSize(size);
-    setClipEnabled(true);
-    setClipArea(engine::Rect(0.0f, 0.0f, size.width, size.height), false);
 
     const engine::Director* director = engine::Director::getInstance();
     _visibleRect = engine::Rect(director->getVisibleOrigin(), director->getVisibleSize());
 
-    _contentLayer = createScrollContentLayer(size);
-    _touchLayer = createScrollTouchLayer(
-        size, [this](engine::Node* node, GXTouchEvent* event) { return scrollTouchAble(node, event); },
-        [this](engine::Node* node, GXTouchEvent* event) { return scrollWillMove(node, event); },
-        [this](engine::Node* node, GXTouchEvent* event) { scrollTouchEnd(node, event); });
-    if (!_contentLayer || !_touchLayer) return false;
-    addChild(_contentLayer);
-    addChild(_touchLayer);
+    const ScrollLayers layers = frameScroller(this, size);
+    if (!layers.content) return false;
+    _contentLayer = layers.content;
+    _touchLayer = layers.touch;
     addSubnodes(nodes);
     return true;
 }

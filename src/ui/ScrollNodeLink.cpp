@@ -58,21 +58,27 @@ std::optional<ScrollThrow> scrollThrowOfRelease(int64_t milliseconds, float dist
     return result;
 }
 
-GXLayer* createScrollContentLayer(const engine::Size& size) {
-    GXLayer* layer = engine::createAutoreleased<GXLayer>();
-    if (layer) layer->setContentSize(size);
-    return layer;
-}
+ScrollLayers frameScroller(GXLayer* scroller, const engine::Size& size, const GXTouchFilter& touchAble,
+                           const GXTouchFilter& willMove, const GXTouchCallback& touchEnded) {
+    const engine::Rect view(0.0f, 0.0f, size.width, size.height);
+    scroller->setIgnoreAnchorPointForPosition(false);
+    scroller->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    scroller->setContentSize(size);
+    scroller->setClipEnabled(true);
+    scroller->setClipArea(view, false);
 
-GXLayer* createScrollTouchLayer(const engine::Size& size, const GXTouchFilter& touchAble,
-                                const GXTouchFilter& willMove, const GXTouchCallback& touchEnded) {
-    GXLayer* layer = createScrollContentLayer(size);
-    if (!layer) return nullptr;
-    layer->setTouchSwallowsTouches(false);
-    layer->setMoveAble(true);
-    layer->setCustomizeTouchRect(engine::Rect(0.0f, 0.0f, size.width, size.height), true);
-    layer->setOnTouchAble(touchAble);
-    layer->setOnWillMoveTo(willMove);
-    layer->setOnTouchEnded(touchEnded);
-    return layer;
+    GXLayer* content = engine::createAutoreleased<GXLayer>();
+    GXLayer* touch = engine::createAutoreleased<GXLayer>();
+    if (!content || !touch) return {};
+    content->setContentSize(size);
+    touch->setContentSize(size);
+    touch->setTouchSwallowsTouches(false);
+    touch->setMoveAble(true);
+    touch->setCustomizeTouchRect(view, true);
+    touch->setOnTouchAble(touchAble);
+    touch->setOnWillMoveTo(willMove);
+    touch->setOnTouchEnded(touchEnded);
+    scroller->addChild(content);
+    scroller->addChild(touch);
+    return {content, touch};
 }

@@ -57,11 +57,28 @@ constexpr float kScrollGlideDecay = 0.9f;
 /// A glide below this speed (points per second) has ended.
 constexpr float kScrollGlideStopSpeed = 1.0f;
 
-/// A scroller's touch layer of the size (autoreleased; null when it cannot be made): it lets the touches
-/// through to what lies below, is draggable, hit in (0, 0, width, height) of its own space, and reports to the
-/// three callbacks.
-GXLayer* createScrollTouchLayer(const engine::Size& size, const GXTouchFilter& touchAble,
-                                const GXTouchFilter& willMove, const GXTouchCallback& touchEnded);
+/// A scroller's two inner layers.
+struct ScrollLayers {
+    /// Holds the row's nodes.
+    GXLayer* content = nullptr;
+    /// Over the content layer, takes the drags.
+    GXLayer* touch = nullptr;
+};
 
-/// A scroller's content layer of the size (autoreleased; null when it cannot be made).
-GXLayer* createScrollContentLayer(const engine::Size& size);
+/// Frames the scroller as a view of the size (anchor at its centre, counted for the position; children clipped
+/// to (0, 0, width, height) of its own space) and adds its content layer of the size and, above it, its touch
+/// layer of the size: the touch layer lets touches through to what lies below, is draggable, is hit in
+/// (0, 0, width, height) of its own space and reports to the three callbacks. Both null, nothing added, when a
+/// layer cannot be made.
+ScrollLayers frameScroller(GXLayer* scroller, const engine::Size& size, const GXTouchFilter& touchAble,
+                           const GXTouchFilter& willMove, const GXTouchCallback& touchEnded);
+
+/// `frameScroller` with the scroller's own `scrollTouchAble`, `scrollWillMove` and `scrollTouchEnd`.
+template <typename Scroller>
+ScrollLayers frameScroller(Scroller* scroller, const engine::Size& size) {
+    return frameScroller(
+        scroller, size,
+        [scroller](engine::Node* node, GXTouchEvent* event) { return scroller->scrollTouchAble(node, event); },
+        [scroller](engine::Node* node, GXTouchEvent* event) { return scroller->scrollWillMove(node, event); },
+        [scroller](engine::Node* node, GXTouchEvent* event) { scroller->scrollTouchEnd(node, event); });
+}
