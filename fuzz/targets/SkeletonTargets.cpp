@@ -1,5 +1,8 @@
-// Readers of the skeletal-animation runtime: skeletons (on the fixture atlas) and atlases.
+// Readers of the skeletal-animation runtime: skeletons (on the fixture atlas) and atlases (also as the
+// preloader scans their pages).
+#include "FuzzEnvironment.h"
 #include "FuzzTargets.h"
+#include "framework/GXLayerJsonPreload.h"
 #include "skeleton/AtlasAttachmentLoader.h"
 #include "skeleton/Skeleton.h"
 #include "skeleton/SkeletonData.h"
@@ -30,8 +33,12 @@ void atlas(const uint8_t* data, size_t size) {
     skeletontest::RecordingTextureLoader textures;
     const auto read = engine::Atlas::createFromText(std::string(reinterpret_cast<const char*>(data), size), "",
                                                     &textures);
-    if (!read) return;
-    for (const engine::AtlasRegion& region : read->getRegions()) (void)read->findRegion(region.name);
+    if (read)
+        for (const engine::AtlasRegion& region : read->getRegions()) (void)read->findRegion(region.name);
+    // The preloader's page scan of the same text.
+    writeInput("skeleton/input.atlas", data, size);
+    PreloadJsonResourceInfo pages;
+    GXLayerJsonPreload::parseAtlasFile("skeleton/input.atlas", &pages);
 }
 
 }  // namespace fuzz

@@ -5,8 +5,10 @@
 #include "framework/GXBase.h"
 #include "framework/GXButton.h"
 #include "framework/GXCanvas.h"
+#include "framework/GXLayerJsonPreload.h"
 #include "framework/GXScrollLayer.h"
 #include "framework/GXSkeletonDataCache.h"
+#include "framework/GXSpriteShader.h"
 #include "framework/GXUtils.h"
 #include "startup/EngineReset.h"
 
@@ -18,9 +20,12 @@ constexpr unsigned int kDefaultStandardSeed = 1;
 }  // namespace
 
 void resetFrameworkForTesting() {
+    // Before the engine's reset, while the GL context that linked the programs is still current.
+    GXSpriteShader::resetForTesting();
     // The engine goes first: its shutdown stops the workers that fill the skeleton-data cache and ends the
     // scenes whose nodes hold skeleton data.
     engine::resetEngineForTesting();
+    GXLayerJsonPreload::resetForTesting();
     GXSkeletonDataCache::getInstance()->reset();
     GXBase::resetTouchStateForTesting();
     GXButton::resetDefaultsForTesting();

@@ -67,6 +67,11 @@ public:
     /// may be null; `flag` chooses a horizontal scroll layer for kinds 7 to 9.
     virtual engine::Node* createJsonNodeByType(const std::string& name, int type, const char* file,
                                                const char* secondFile, bool flag);
+    /// Whether the kind is a scroll view, list view or page view.
+    static bool isScrollKind(int kind);
+    /// A vertical list view whose first item reaches above the list moves all items down by the overhang
+    /// (framework items keep the new position as their saved one); other nodes are left alone.
+    static void shiftListItemsIntoView(engine::Node* node);
     /// Called after an object was read with its children, before it joins its parent; does nothing here.
     virtual void readJsonNodeCompleted(const std::string& name, engine::Node* node);
     /// Plays the whole timeline; the started timeline, or null.

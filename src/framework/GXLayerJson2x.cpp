@@ -21,28 +21,10 @@ std::string readingPath(const std::string& file) {
     return full.empty() ? file : full;
 }
 
-bool isScrollKind(int kind) {
-    return kind == JSON_NODE_SCROLL_VIEW || kind == JSON_NODE_LIST_VIEW || kind == JSON_NODE_PAGE_VIEW;
-}
-
 /// Kinds whose option reader makes the node itself.
 bool isMadeByOptionReader(int kind) {
-    return kind == JSON_NODE_SKELETON || isScrollKind(kind) || kind == JSON_NODE_PARTICLE ||
+    return kind == JSON_NODE_SKELETON || GXLayerJson::isScrollKind(kind) || kind == JSON_NODE_PARTICLE ||
            kind == JSON_NODE_TILED_MAP;
-}
-
-/// A vertical list view whose first item reaches above the list moves all items down by the overhang.
-void shiftListItemsIntoView(engine::Node* node) {
-    auto* list = dynamic_cast<GXScrollLayer*>(node);
-    if (!list || list->isHScrollbox() || list->getChildren().empty()) return;
-    const engine::Node* first = list->getChildren().front();
-    const float top = first->getPositionY() + first->getContentSize().height * (1.0f - first->getAnchorPoint().y);
-    const float overhang = top - list->getContentSize().height;
-    if (!(overhang > 0.0f)) return;
-    for (engine::Node* child : list->getChildren()) {
-        child->setPositionY(child->getPositionY() - overhang);
-        if (GXBase* base = GXBase::convertToGXBase(child)) base->saveCurrentPosition();
-    }
 }
 
 /// Counts one level of object depth for the scope.

@@ -9,6 +9,8 @@
 #include "engine/nodes/labels/TextLayout.h"
 #include "framework/GXLayerJson.h"
 
+struct PreloadJsonResourceInfo;
+
 /// The layout layer of the scene editor's 2.x JSON export: reads the object tree under "Content" "Content"
 /// "ObjectData" onto itself (the root object, a layer, is read onto this layer), one node per object of a
 /// known "ctype", children at local z-orders 10, 20, 30 ... in file order. Keys are matched without regard
@@ -135,6 +137,18 @@ public:
     static float trimJsonFloat(float value);
     /// The integer of the key (the default when missing) held to 0..255.
     static uint8_t parseJsonByte(engine::Json* json, const char* key, int defaultValue);
+
+    // Preload scans: what a layout needs loaded, found without making a node. Any thread.
+    /// The objects from "Content" "Content" "ObjectData" down, then the texture frames of the timeline.
+    static void parseJsonPreloadRoot(engine::Json* json, PreloadJsonResourceInfo* result);
+    /// The object's pictures, skeletons and nested layout, then its children's; a sprite or skeleton that is
+    /// "EditorOnly" or "LayoutOnly" adds nothing of its subtree. Objects deeper than kMaxObjectDepth are left
+    /// out (logged).
+    static void parseJsonPreloadNode(engine::Json* json, PreloadJsonResourceInfo* result, int depth = 1);
+    /// The key's "Path" into the texture files when that file exists.
+    static void parseJsonPreloadNodeFilePath(engine::Json* json, const char* key, PreloadJsonResourceInfo* result);
+    /// Each frame's "TextureFile" "Path" of the content's "FileData" tracks into the texture files.
+    static void parseJsonPreloadNodeAnimations(engine::Json* content, PreloadJsonResourceInfo* result);
 
 private:
     /// Builds the layout's timeline (length, speed and named ranges) from the content; none when it has no length.

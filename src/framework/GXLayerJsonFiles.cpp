@@ -1,24 +1,19 @@
 #include "android/log.h"
 #include "engine/files/FileUtils.h"
 #include "framework/GXLayerJson.h"
+#include "framework/GXLayerJson1x.h"
 #include "framework/GXLayerJson2x.h"
 #include "skeleton/Json.h"
 
 GXLayerJson* GXLayerJson::create(const std::string& file) {
     engine::Json* json = readJsonFromFile(file);
     if (!json) return nullptr;
-    GXLayerJson* layer = nullptr;
-    if (isJson1x(json)) {
-        __android_log_print(ANDROID_LOG_DEBUG, "GXUtils", "%s: %s", "GXLayerJson::create",
-                            ("1.x layouts are not read: " + file).c_str());
+    GXLayerJson* layer = isJson1x(json) ? static_cast<GXLayerJson*>(new GXLayerJson1x()) : new GXLayerJson2x();
+    if (layer->initFromJson(json, file)) {
+        layer->autorelease();
     } else {
-        layer = new GXLayerJson2x();
-        if (layer->initFromJson(json, file)) {
-            layer->autorelease();
-        } else {
-            delete layer;
-            layer = nullptr;
-        }
+        delete layer;
+        layer = nullptr;
     }
     disposeJson(json);
     return layer;

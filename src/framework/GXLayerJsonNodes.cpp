@@ -3,6 +3,7 @@
 #include "framework/GXButton.h"
 #include "framework/GXHScrollLayer.h"
 #include "framework/GXLayerJson.h"
+#include "framework/GXScrollLayer.h"
 #include "framework/GXSkeletonAnimation.h"
 #include "framework/GXSkeletonData.h"
 #include "framework/GXSkeletonDataCache.h"
@@ -55,4 +56,21 @@ engine::Node* GXLayerJson::cascading(engine::Node* node) {
 engine::Node* GXLayerJson::createJsonNodeByType(const std::string&, int type, const char* file,
                                                 const char* secondFile, bool flag) {
     return cascading(createNodeOfKind(type, file, secondFile, flag));
+}
+
+bool GXLayerJson::isScrollKind(int kind) {
+    return kind == JSON_NODE_SCROLL_VIEW || kind == JSON_NODE_LIST_VIEW || kind == JSON_NODE_PAGE_VIEW;
+}
+
+void GXLayerJson::shiftListItemsIntoView(engine::Node* node) {
+    auto* list = dynamic_cast<GXScrollLayer*>(node);
+    if (!list || list->isHScrollbox() || list->getChildren().empty()) return;
+    const engine::Node* first = list->getChildren().front();
+    const float top = first->getPositionY() + first->getContentSize().height * (1.0f - first->getAnchorPoint().y);
+    const float overhang = top - list->getContentSize().height;
+    if (!(overhang > 0.0f)) return;
+    for (engine::Node* child : list->getChildren()) {
+        child->setPositionY(child->getPositionY() - overhang);
+        if (GXBase* base = GXBase::convertToGXBase(child)) base->saveCurrentPosition();
+    }
 }

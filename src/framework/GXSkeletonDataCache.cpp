@@ -5,9 +5,8 @@
 
 #include "android/log.h"
 #include "base/MainThread.h"
-#include "engine/Director.h"
 #include "engine/ReleaseOnMainThread.h"
-#include "engine/Scheduler.h"
+#include "framework/GXLayerJsonPreload.h"
 #include "framework/GXSkeletonData.h"
 #include "skeleton/Atlas.h"
 #include "skeleton/AtlasAttachmentLoader.h"
@@ -109,28 +108,11 @@ void GXSkeletonDataCache::removeAllSkeletonData() {
 void GXSkeletonDataCache::addSkeletonDataAsync(const std::string& skeletonFile, const std::string& atlasFile,
                                                void* userData, const GXSkeletonDataAsyncCallback& callback) {
     engine::assertMainThread("GXSkeletonDataCache::addSkeletonDataAsync");
-    if (spinePreloader_) {
-        spinePreloader_(skeletonFile, atlasFile, userData,
-                        [atlasFile, callback](const std::string& file, void* user) {
-                            if (callback) callback(file, atlasFile, user);
-                        });
-        return;
-    }
-    addSkeletonData(skeletonFile, atlasFile);
-    if (!callback) return;
-    engine::Director::getInstance()->getScheduler()->runOnMainThread(
-        [this, generation = generation_, skeletonFile, atlasFile, userData, callback] {
-            if (generation == generation_) callback(skeletonFile, atlasFile, userData);
+    // The preloader hands back only the skeleton file and the user pointer.
+    GXLayerJsonPreload::getInstance()->asyncPreloadSpine(
+        skeletonFile, atlasFile, userData, [atlasFile, callback](const std::string& file, void* user) {
+            if (callback) callback(file, atlasFile, user);
         });
 }
 
-void GXSkeletonDataCache::setSpinePreloader(const GXSpinePreloader& preloader) {
-    engine::assertMainThread("GXSkeletonDataCache::setSpinePreloader");
-    spinePreloader_ = preloader;
-}
-
-void GXSkeletonDataCache::reset() {
-    removeAllSkeletonData();
-    spinePreloader_ = nullptr;
-    ++generation_;
-}
+void GXSkeletonDataCache::reset() { removeAllSkeletonData(); }

@@ -8,10 +8,6 @@ class GXSkeletonData;
 
 /// Told on the main thread that an asynchronous add is done: (skeleton file, atlas file, user pointer).
 using GXSkeletonDataAsyncCallback = std::function<void(const std::string&, const std::string&, void*)>;
-/// Told on the main thread that a preloaded skeleton is done: (skeleton file, user pointer).
-using GXSpinePreloadDone = std::function<void(const std::string&, void*)>;
-/// The layout preloader's asynchronous skeleton preload: (skeleton file, atlas file, user pointer, done).
-using GXSpinePreloader = std::function<void(const std::string&, const std::string&, void*, GXSpinePreloadDone)>;
 
 /// One parsed skeleton per skeleton file for the whole process, shared by the skeleton nodes. Parsing runs
 /// outside the lock, so the preloader's workers parse two skeletons at once; the map is only touched under it.
@@ -34,15 +30,12 @@ public:
     void removeUnusedSkeletonData();
     /// Drops every entry; data still used by nodes lives on with them. Main thread.
     void removeAllSkeletonData();
-    /// Has the layout preloader parse the skeleton on its workers and calls back on the main thread with the
-    /// skeleton file, the atlas file and the user pointer. Until a preloader is set, the skeleton is added at
-    /// once and the callback runs at the start of the next frame. Main thread.
+    /// Has the layout preloader (`GXLayerJsonPreload::asyncPreloadSpine`, made at first need) parse the
+    /// skeleton on its workers, with its start and complete events; the callback (may be empty) then runs on
+    /// the main thread with the skeleton file, the atlas file and the user pointer. Main thread.
     void addSkeletonDataAsync(const std::string& skeletonFile, const std::string& atlasFile, void* userData,
                               const GXSkeletonDataAsyncCallback& callback);
-    /// The preloader that asynchronous adds go through (an empty one: none). Main thread.
-    void setSpinePreloader(const GXSpinePreloader& preloader);
-    /// Back to the state of a fresh process: no entries, no preloader, and callbacks of asynchronous adds not
-    /// delivered yet never run. Main thread; the tests' reset calls it.
+    /// Back to the state of a fresh process: no entries. Main thread; the tests' reset calls it.
     void reset();
 
 private:
@@ -50,7 +43,4 @@ private:
 
     std::mutex mutex_;
     std::map<std::string, GXSkeletonData*> entries_;
-    GXSpinePreloader spinePreloader_;
-    // Asynchronous adds queued before the last reset find a newer generation and stay silent.
-    unsigned int generation_ = 0;
 };

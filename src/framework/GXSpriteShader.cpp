@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* kMaskUniform = "u_mask";
 
-// Never destroyed: the programs live as long as the process.
+// Never destroyed, so a program outlives every sprite that uses it; emptied only by the test reset.
 std::unordered_map<std::string, engine::GLProgram*>& programs() {
     static auto* const cache = new std::unordered_map<std::string, engine::GLProgram*>();
     return *cache;
@@ -32,6 +32,11 @@ engine::GLProgram* GXSpriteShader::addShader(const std::string& name, const char
 
 engine::GLProgram* GXSpriteShader::compileEffect(const char* fragmentSource) {
     return engine::GLProgram::createWithByteArrays(engine::shader::POSITION_TEXTURE_COLOR_NO_MVP_VERT, fragmentSource);
+}
+
+void GXSpriteShader::resetForTesting() {
+    for (auto& entry : programs()) entry.second->release();
+    programs().clear();
 }
 
 engine::GLProgram* GXSpriteShader::getShader(const std::string& name) {

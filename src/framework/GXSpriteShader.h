@@ -31,6 +31,8 @@ public:
     static engine::GLProgram* compileEffect(const char* fragmentSource);
     /// The cached program of the name, or null; compiles nothing.
     static engine::GLProgram* getShader(const std::string& name);
+    /// Drops every cached program (the test reset; sprites still drawing keep theirs).
+    static void resetForTesting();
 
     /// Drops the mask.
     ~GXSpriteShader() override;

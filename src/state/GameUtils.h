@@ -1,11 +1,13 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "base/Color.h"
 #include "base/Geometry.h"
 #include "engine/actions/MoveActions.h"
 #include "framework/GXActionList.h"
@@ -13,15 +15,34 @@
 namespace engine {
 class CallFunc;
 class Image;
+class Label;
 class Node;
 class RenderTexture;
 class SkeletonAnimation;
 class Texture2D;
 class Touch;
 }  // namespace engine
+class GXLayerJson;
 class GXSkeletonAnimation;
 class GXSprite;
 class ParticleSystemQuadEx;
+
+/// The standard dialogs of `GameUtils::showDialog`.
+enum DialogType {
+    /// Pay hearts for an item, its icon shown.
+    DIALOG_USE_STAR = 0,
+    /// The role level is too low.
+    DIALOG_NO_LEVEL = 1,
+    /// Not enough hearts; online it offers a heart video.
+    DIALOG_NO_STAR = 2,
+    /// An item of the daily bonus.
+    DIALOG_DAILY_TIPS = 3,
+    /// Pay hearts for an item, its large picture shown.
+    DIALOG_USE_STAR02 = 4,
+};
+
+/// The answer of a standard dialog: (the key it was opened with, "YES" or "NO").
+using DialogAnswerCallback = std::function<void(const std::string& key, const std::string& answer)>;
 
 /// The game's static helpers; never instantiated.
 class GameUtils {
@@ -312,4 +333,58 @@ public:
     static void nodeZoomOut(engine::Node* node, engine::CallFunc* callback, bool easeOut);
     /// Frees every anchor value the zooms stored, clearing it from nodes that still hold it.
     static void resetZoomForTesting();
+
+    // ---- standard dialogs ----
+    // Modal dialogs of a layout over the running scene that only report the answer; the caller takes the
+    // hearts. They close by their buttons alone and remove themselves once closed.
+
+    /// Z-order of the standard dialogs in the running scene.
+    static constexpr int kDialogZOrder = 12000;
+    /// Z-order of a lifted heart counter, above the dialogs.
+    static constexpr int kLiftedHeartZOrder = 99999;
+
+    /// Opens the dialog of the kind and returns at once; "sure" answers "YES", "cancel" "NO" (an empty
+    /// callback only closes). The key names the item shown; a key without item row shows no picture. A
+    /// layout with "watchads" lifts the page's heart counter, which "cancel" returns. Kinds outside the
+    /// enumeration log and open nothing. The node arguments play no part.
+    static void showDialog(DialogType kind, const std::string& key, const DialogAnswerCallback& callback,
+                           engine::Node* page, engine::Node* item, bool secondLayout);
+    /// Lifts the page's heart counter into the running scene at kLiftedHeartZOrder, keeping its place on
+    /// screen and remembering its parent and z-order (a lifted counter stays as it is); false returns a lifted
+    /// counter to that parent and z-order and forgets the parent. Nothing without a counter.
+    static void setSceneHeartLifted(bool lifted);
+    /// "Common:002"; a visible item gets "particles/unlock.plist" at its centre in its parent; the mark, when
+    /// given, fades and slides away in 0.3 s, sparks "particles/unlockend.plist" at the item while it is still
+    /// visible, and removes itself. Nothing for a null item.
+    static void playUnlockPaticles(engine::Node* item, engine::Node* lockMark);
+    /// Shifts every direct child of the layout so that its named framework sprite sits beside the framework
+    /// node: 250 towards the window's middle across, 100 up or down. Nothing for a null node or an unknown name.
+    static void updateMenuPositionInUseStarDialog(engine::Node* node, GXLayerJson* layout, const std::string& spriteName);
+
+    // ---- labels, particles and the count-down ----
+    // Message texts come from the message table; a key without a message leaves the label's text as it is.
+
+    /// Adds to the target parent a copy of the source parent's direct child label of the name, in the colour;
+    /// nothing when there is no such label.
+    static void copyLabel(engine::Node* sourceParent, engine::Node* targetParent, const std::string& name,
+                          const engine::Color3B& color);
+    /// A new autoreleased label looking like the given one; with `fromTable` its text is the message of
+    /// "common:<word>" with a white outline of 8 ("perfect"), 6 ("great"), 5 ("good") or 4, else the label's
+    /// own text without outline. Null for a null label.
+    static engine::Label* cloneTTFLabel(engine::Label* label, const std::string& word, bool fromTable);
+    /// Shows the message of the key. Nothing for a null label.
+    static void setLableString(engine::Label* label, const std::string& key);
+    /// The same for a label that may be null or a key that may be empty (both change nothing), switching to the
+    /// system font "fonts/system.ttf" in Chinese.
+    static void setLabelTxt(engine::Label* label, const std::string& key);
+    /// A self-removing particle of the file (its effect sounded when `withSound`) in the node's parent at the
+    /// node's position plus the offset, at the z-order, scaled by 1 / the parent's x scale; null, nothing
+    /// added, without parent or when the file cannot be read.
+    static ParticleSystemQuadEx* playParticle(engine::Node* node, const char* file, const engine::Vec2& offset,
+                                              int zOrder, bool withSound);
+    /// Plays the sound key unless it is sounding.
+    static void playSound(const std::string& key);
+    /// Counts 3, 2, 1, go in the middle of the visible area over the parent, one picture and sound a second,
+    /// calls the callback (may be empty) 5 s after the call and removes its picture. Nothing for a null parent.
+    static void playBeginNum(engine::Node* parent, const std::function<void()>& callback);
 };

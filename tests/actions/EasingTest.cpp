@@ -5,6 +5,7 @@
 
 #include "ActionFixture.h"
 #include "engine/actions/Actions.h"
+#include "timeline/TweenEasing.h"
 
 using namespace engine;
 
@@ -18,6 +19,8 @@ public:
         return autoreleaseIfInitialised(probe, probe->initWithDuration(1));
     }
     void update(float t) override { last = t; }
+    ProgressProbe* clone() const override { return create(); }
+    ProgressProbe* reverse() const override { return create(); }
     float last = -1.0f;
 };
 
@@ -79,7 +82,34 @@ TEST_F(Easing, TweenCurvesStartAtZeroEndAtOneAndPassTheirSampleValues) {
         EXPECT_NEAR(valueAt(c.ease, 1.0f), 1.0f, 1e-6);
         EXPECT_NEAR(valueAt(c.ease, 0.3f), c.at03, 1e-5);
         EXPECT_NEAR(valueAt(c.ease, 0.7f), c.at07, 1e-5);
+        const auto byTweenType = [&c](ActionInterval* a) {
+            return EaseCurveAction::create(a, timeline::easeCurveForTweenType(c.tweenType));
+        };
+        EXPECT_NEAR(valueAt(byTweenType, 0.3f), c.at03, 1e-5) << "the curve chosen at run time";
+        EXPECT_NEAR(valueAt(byTweenType, 0.7f), c.at07, 1e-5) << "the curve chosen at run time";
     }
+    EXPECT_EQ(EaseCurveAction::create(nullptr, EaseCurve::SINE_IN), nullptr);
+}
+
+TEST_F(Easing, ACurveChosenAtRunTimeClonesWithItsParameterAndReversesIntoTheBackwardCurve) {
+    EaseCurveAction* elastic = EaseCurveAction::create(ProgressProbe::create(), EaseCurve::ELASTIC_OUT, 0.45f);
+    EaseCurveAction* copy = elastic->clone();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy->getInnerAction(), elastic->getInnerAction());
+    EXPECT_EQ(copy->getCurve(), EaseCurve::ELASTIC_OUT);
+    EXPECT_FLOAT_EQ(copy->getParameter(), 0.45f);
+    EXPECT_EQ(elastic->reverse()->getCurve(), EaseCurve::ELASTIC_IN);
+
+    node->setPosition(0, 0);
+    EaseCurveAction* backwards = EaseCurveAction::create(MoveBy::create(1, Vec2(100, 0)), EaseCurve::SINE_IN)->reverse();
+    ASSERT_NE(backwards, nullptr);
+    node->runAction(backwards);
+    app.stepFrames(30);
+    EXPECT_NEAR(node->getPositionX(), -70.7107f, 1e-3) << "played backwards, sine in becomes sine out";
+    app.stepFrames(30);
+    EXPECT_FLOAT_EQ(node->getPositionX(), -100.0f);
+    EXPECT_EQ(EaseCurveAction::create(MoveTo::create(1, Vec2(1, 1)), EaseCurve::BOUNCE_IN)->reverse(), nullptr)
+        << "move-to has no reverse";
 }
 
 TEST_F(Easing, RateAndRemainingCurves) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Layer.h"
+#include "engine/actions/Actions.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/labels/Label.h"
 #include "framework/GXActionTimeline.h"
@@ -402,6 +403,40 @@ TEST_F(GXLayoutTest, PlaysRunClonesThatDriveNodesByActionTag) {
     EXPECT_EQ(layout->getActionByTag(GXActionTimeline::LAYOUT_TIMELINE_TAG), nullptr);
     EXPECT_NE(untagged->getActionByTag(GXActionTimeline::LAYOUT_TIMELINE_TAG), nullptr)
         << "a clone on another target keeps running";
+}
+
+TEST_F(GXLayoutTest, ClonesEndOnTheirOwnAndBindingStopsAtNestedLayoutsAndUntaggedNodes) {
+    writeLayout("layouts/inside.json", panel("inside").child(sprite("deep").number("ActionTag", 5).position(7, 7)));
+    LayoutObject root = testsupport::panel("root").size(800, 600);
+    root.child(sprite("moved").number("ActionTag", 5));
+    root.child(sprite("untagged").number("ActionTag", 0));
+    root.child(LayoutObject("ProjectNodeObjectData", "nested").file("FileData", "layouts/inside.json"));
+    app.writeAsset("layouts/ends.json", testsupport::layoutFile(root, 60, 1.0, {{"Half", 0, 30}},
+                                                                {testsupport::positionTrack(5, {{0, 0, 0}, {60, 60, 0}})}));
+    GXLayerJson* layout = GXLayerJson::create("layouts/ends.json");
+    ASSERT_NE(layout, nullptr);
+    scene->addChild(layout);
+    Node* untagged = layout->getSubNode("untagged");
+    untagged->runAction(engine::RepeatForever::create(engine::RotateBy::create(1, 90)));
+
+    int ends = 0;
+    const GXTimelineCallback countEnd = [&ends](GXActionTimeline* clone) {
+        clone->setLastFrameCallFunc([&ends] { ++ends; });
+    };
+    layout->playAnimation("Half", true, false, nullptr, countEnd);
+    EXPECT_EQ(untagged->getNumberOfRunningActions(), 1) << "stopOthers leaves nodes of action tag 0 alone";
+    app.stepFrames(10);
+    layout->playAnimation("Half", false, false, nullptr, countEnd);
+    EXPECT_EQ(layout->getNumberOfRunningActions(), 2) << "two clones, one started 10 frames later";
+    app.stepFrames(25);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(layout->getNumberOfRunningActions(), 1);
+    app.stepFrames(10);
+    EXPECT_EQ(ends, 2) << "the last-frame callback set in the play callback fires when the range ends";
+    EXPECT_EQ(layout->getNumberOfRunningActions(), 0);
+    EXPECT_NEAR(layout->getSubNode("moved")->getPositionX(), 30.0f, 1.5f);
+    EXPECT_EQ(layout->getSubLayerJson("nested")->getSubNode("deep")->getPosition(), Vec2(7, 7))
+        << "the nested layout's node of the same tag is not bound";
 }
 
 TEST_F(GXLayoutTest, RangePlaysTrimTheCloneAndRelativePlaysOffsetFromTheTarget) {

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "base/Log.h"
+#include "base/MainThread.h"
 #include "engine/Director.h"
 #include "engine/Scheduler.h"
 #include "engine/textures/TextureCache.h"
+#include "framework/GXPreloadFixture.h"
 #include "framework/GXSkeletonData.h"
 #include "framework/GXSkeletonScene.h"
 
@@ -197,35 +199,20 @@ TEST_F(GXSkeletonDataCacheTest, APreloadOnTheBackgroundExecutorLandsOnTheFrameTh
     EXPECT_TRUE(bodyShows());
 }
 
-TEST_F(GXSkeletonDataCacheTest, AsynchronousAddsCallBackOnTheMainThreadWithBothFiles) {
+TEST_F(GXSkeletonDataCacheTest, AsynchronousAddsGoThroughThePreloaderAndCallBackWithBothFiles) {
     GXSkeletonDataCache* cache = GXSkeletonDataCache::getInstance();
+    gxtest::PreloadEvents events;
     int marker = 0;
     std::vector<std::string> calls;
-    const GXSkeletonDataAsyncCallback record = [&](const std::string& skeleton, const std::string& atlas, void* user) {
-        calls.push_back(skeleton + "|" + atlas + (user == &marker ? "|marker" : "|other"));
-    };
-
-    // No preloader yet: the data is there at once, the callback follows at the next frame.
-    cache->addSkeletonDataAsync(kFixtureSkeletonFile, kFixtureAtlasFile, &marker, record);
-    EXPECT_NE(cache->getSkeletonData(kFixtureSkeletonFile), nullptr);
-    EXPECT_TRUE(calls.empty());
-    app.stepFrames(1);
-    EXPECT_EQ(calls, std::vector<std::string>{"skeleton/fixture.json|skeleton/fixture.atlas|marker"});
-
-    // Through the preloader, which reports only the skeleton file and the user pointer.
-    std::vector<std::string> requests;
-    GXSpinePreloadDone done;
-    cache->setSpinePreloader([&](const std::string& skeleton, const std::string& atlas, void* user,
-                                 GXSpinePreloadDone callback) {
-        requests.push_back(skeleton + "|" + atlas + (user == &marker ? "|marker" : "|other"));
-        done = std::move(callback);
-    });
-    calls.clear();
-    cache->addSkeletonDataAsync("skeleton/later.json", "skeleton/later.atlas", &marker, record);
-    EXPECT_EQ(requests, std::vector<std::string>{"skeleton/later.json|skeleton/later.atlas|marker"});
-    EXPECT_EQ(cache->getSkeletonData("skeleton/later.json"), nullptr);
-    ASSERT_TRUE(done);
-    done("skeleton/later.json", &marker);
-    EXPECT_EQ(calls, std::vector<std::string>{"skeleton/later.json|skeleton/later.atlas|marker"});
-    cache->setSpinePreloader({});
+    cache->addSkeletonDataAsync(kFixtureSkeletonFile, kFixtureAtlasFile, &marker,
+                                [&](const std::string& skeleton, const std::string& atlas, void* user) {
+                                    calls.push_back(skeleton + "|" + atlas + (user == &marker ? "|marker" : "|other") +
+                                                    (isMainThread() ? "|main" : "|worker") +
+                                                    (cache->getSkeletonData(skeleton) ? "|cached" : "|missing"));
+                                });
+    EXPECT_EQ(events.starts, std::vector<void*>{&marker});
+    EXPECT_EQ(cache->getSkeletonData(kFixtureSkeletonFile), nullptr) << "parsed later, on a worker";
+    ASSERT_TRUE(gxtest::drainPreloads(app, events, 1));
+    EXPECT_EQ(calls, std::vector<std::string>{"skeleton/fixture.json|skeleton/fixture.atlas|marker|main|cached"});
+    EXPECT_EQ(events.completes, std::vector<void*>{&marker});
 }

@@ -22,6 +22,7 @@
 #include "engine/textures/TextureCache.h"
 #include "framework/GXBase.h"
 #include "framework/GXButton.h"
+#include "framework/GXLayerJsonPreload.h"
 #include "framework/GXSkeletonDataCache.h"
 #include "framework/GXUtils.h"
 #include "java/JavaBridge.h"
@@ -92,8 +93,12 @@ TEST(OneReset, ASecondAppSeesNothingOfTheFirst) {
         // Last, so that no frame delivers them: one decode done but not delivered, one still queued.
         const auto count = [&lateCallbacks](Texture2D*) { ++lateCallbacks; };
         textures->addImageAsync(writePicture(app, "pics/decoded.png"), count, [&] { ++lateCallbacks; });
+        // Preloads likewise: one scanned with its result waiting, one still queued.
+        const GXPreloadCallback preloaded = [&lateCallbacks](const std::string&, void*) { ++lateCallbacks; };
+        GXLayerJsonPreload::getInstance()->asyncPreload("layouts/scanned.json", nullptr, preloaded);
         app.runBackgroundWork();
         textures->addImageAsync(writePicture(app, "pics/queued.png"), count, [&] { ++lateCallbacks; });
+        GXLayerJsonPreload::getInstance()->asyncPreload("layouts/queued.json", nullptr, preloaded);
     }
 
     TestApp app;
@@ -103,6 +108,13 @@ TEST(OneReset, ASecondAppSeesNothingOfTheFirst) {
     EXPECT_EQ(app.runBackgroundWork(), 0u) << "the first app's queued decode was dropped";
     app.stepFrames(3);
     EXPECT_EQ(lateCallbacks, 0) << "no callback into a finished test";
+    GXLayerJsonPreload* preloader = GXLayerJsonPreload::getInstance();
+    EXPECT_EQ(preloader->getTaskCount(), 0);
+    bool preloaded = false;
+    preloader->asyncPreload("layouts/fresh.json", nullptr, [&preloaded](const std::string&, void*) { preloaded = true; });
+    EXPECT_EQ(app.runBackgroundWork(), 1u) << "the preloader works on the second app's executor";
+    app.stepFrames(2);
+    EXPECT_TRUE(preloaded);
     EXPECT_EQ(timerRuns, 1);
     EXPECT_EQ(GXSkeletonDataCache::getInstance()->getSkeletonData(skeletontest::kFixtureSkeletonFile), nullptr);
 

@@ -4,15 +4,11 @@
 
 namespace testsupport {
 
-namespace {
-
-std::string numberText(double value) {
+std::string jsonNumber(double value) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.9g", value);
     return buffer;
 }
-
-}  // namespace
 
 std::string jsonQuoted(const std::string& text) {
     std::string out = "\"";
@@ -37,34 +33,16 @@ LayoutObject::LayoutObject(const std::string& ctype, const std::string& name) {
     text("Name", name);
 }
 
-LayoutObject& LayoutObject::raw(const std::string& key, const std::string& json) {
-    for (auto& entry : keys_)
-        if (entry.first == key) {
-            entry.second = json;
-            return *this;
-        }
-    keys_.emplace_back(key, json);
-    return *this;
-}
-
-LayoutObject& LayoutObject::number(const std::string& key, double value) { return raw(key, numberText(value)); }
-
-LayoutObject& LayoutObject::flag(const std::string& key, bool value) { return raw(key, value ? "true" : "false"); }
-
-LayoutObject& LayoutObject::text(const std::string& key, const std::string& value) {
-    return raw(key, jsonQuoted(value));
-}
-
 LayoutObject& LayoutObject::file(const std::string& key, const std::string& path) {
     return raw(key, "{\"Path\": " + jsonQuoted(path) + "}");
 }
 
 LayoutObject& LayoutObject::xy(const std::string& key, double x, double y) {
-    return raw(key, "{\"X\": " + numberText(x) + ", \"Y\": " + numberText(y) + "}");
+    return raw(key, "{\"X\": " + jsonNumber(x) + ", \"Y\": " + jsonNumber(y) + "}");
 }
 
 LayoutObject& LayoutObject::scaleXY(const std::string& key, double x, double y) {
-    return raw(key, "{\"ScaleX\": " + numberText(x) + ", \"ScaleY\": " + numberText(y) + "}");
+    return raw(key, "{\"ScaleX\": " + jsonNumber(x) + ", \"ScaleY\": " + jsonNumber(y) + "}");
 }
 
 LayoutObject& LayoutObject::color(const std::string& key, int r, int g, int b) {
@@ -78,8 +56,7 @@ LayoutObject& LayoutObject::child(const LayoutObject& object) {
 }
 
 std::string LayoutObject::json() const {
-    std::string out = "{";
-    for (size_t i = 0; i < keys_.size(); ++i) out += (i ? ", " : "") + jsonQuoted(keys_[i].first) + ": " + keys_[i].second;
+    std::string out = "{" + membersJson();
     if (!children_.empty()) {
         out += ", \"Children\": [";
         for (size_t i = 0; i < children_.size(); ++i) out += (i ? ", " : "") + children_[i].json();
@@ -108,11 +85,10 @@ std::string layoutFile(const LayoutObject& root) {
     return "{\"Content\": {\"Content\": {\"ObjectData\": " + root.json() + "}}}";
 }
 
-/// The items joined by commas.
-static std::string joined(const std::vector<std::string>& items) {
-    std::string text;
-    for (const std::string& item : items) text += (text.empty() ? "" : ", ") + item;
-    return text;
+std::string jsonArray(const std::vector<std::string>& items) {
+    std::string out = "[";
+    for (size_t i = 0; i < items.size(); ++i) out += (i ? ", " : "") + items[i];
+    return out + "]";
 }
 
 std::string positionTrack(int actionTag, const std::vector<std::tuple<int, double, double>>& frames) {
@@ -120,8 +96,8 @@ std::string positionTrack(int actionTag, const std::vector<std::tuple<int, doubl
     for (const auto& [index, x, y] : frames)
         items.push_back("{\"FrameIndex\": " + std::to_string(index) + ", \"X\": " + std::to_string(x) +
                         ", \"Y\": " + std::to_string(y) + "}");
-    return "{\"ActionTag\": " + std::to_string(actionTag) + ", \"Property\": \"Position\", \"Frames\": [" +
-           joined(items) + "]}";
+    return "{\"ActionTag\": " + std::to_string(actionTag) + ", \"Property\": \"Position\", \"Frames\": " +
+           jsonArray(items) + "}";
 }
 
 std::string innerActionTrack(int actionTag, int frameIndex, const std::string& type, const std::string& name,
@@ -135,15 +111,13 @@ std::string innerActionTrack(int actionTag, int frameIndex, const std::string& t
 std::string layoutFile(const LayoutObject& root, int duration, double speed,
                        const std::vector<std::tuple<std::string, int, int>>& ranges,
                        const std::vector<std::string>& tracks) {
-    std::string list;
-    for (const auto& [name, start, end] : ranges) {
-        if (!list.empty()) list += ", ";
-        list += "{\"Name\": " + jsonQuoted(name) + ", \"StartIndex\": " + std::to_string(start) +
-                ", \"EndIndex\": " + std::to_string(end) + "}";
-    }
+    std::vector<std::string> list;
+    for (const auto& [name, start, end] : ranges)
+        list.push_back("{\"Name\": " + jsonQuoted(name) + ", \"StartIndex\": " + std::to_string(start) +
+                       ", \"EndIndex\": " + std::to_string(end) + "}");
     return "{\"Content\": {\"Content\": {\"ObjectData\": " + root.json() + ", \"Animation\": {\"Duration\": " +
-           std::to_string(duration) + ", \"Speed\": " + std::to_string(speed) + ", \"Timelines\": [" + joined(tracks) + "]}, \"AnimationList\": [" + list +
-           "]}}}";
+           std::to_string(duration) + ", \"Speed\": " + std::to_string(speed) + ", \"Timelines\": " +
+           jsonArray(tracks) + "}, \"AnimationList\": " + jsonArray(list) + "}}}";
 }
 
 }  // namespace testsupport

@@ -1,5 +1,6 @@
 #pragma once
-// Writes small layout files of the scene editor's 2.x format for tests, benchmarks and fuzz seeds.
+// Writes small layout files of the scene editor's 2.x format for tests, benchmarks and fuzz seeds (the 1.x
+// format: LayoutWriter1x.h).
 
 #include <string>
 #include <tuple>
@@ -8,16 +9,50 @@
 
 namespace testsupport {
 
+/// A JSON string literal of the text.
+std::string jsonQuoted(const std::string& text);
+/// A JSON number of the value.
+std::string jsonNumber(double value);
+/// The JSON items joined by commas in brackets.
+std::string jsonArray(const std::vector<std::string>& items);
+
+/// The members of a JSON object, in the order set; `Self` is the writer that chains them.
+template <typename Self>
+class JsonMembers {
+public:
+    /// The key with a JSON value as written (replacing a value set before under the same key).
+    Self& raw(const std::string& key, const std::string& json) {
+        for (auto& entry : keys_)
+            if (entry.first == key) {
+                entry.second = json;
+                return self();
+            }
+        keys_.emplace_back(key, json);
+        return self();
+    }
+    Self& number(const std::string& key, double value) { return raw(key, jsonNumber(value)); }
+    Self& flag(const std::string& key, bool value) { return raw(key, value ? "true" : "false"); }
+    Self& text(const std::string& key, const std::string& value) { return raw(key, jsonQuoted(value)); }
+
+protected:
+    /// The members as `"key": value, ...` without braces.
+    std::string membersJson() const {
+        std::string out;
+        for (size_t i = 0; i < keys_.size(); ++i) out += (i ? ", " : "") + jsonQuoted(keys_[i].first) + ": " + keys_[i].second;
+        return out;
+    }
+
+private:
+    Self& self() { return static_cast<Self&>(*this); }
+
+    std::vector<std::pair<std::string, std::string>> keys_;
+};
+
 /// One object of a 2.x layout: its "ctype", "Name", further keys in the order set, and its children.
-class LayoutObject {
+class LayoutObject : public JsonMembers<LayoutObject> {
 public:
     LayoutObject(const std::string& ctype, const std::string& name);
 
-    /// The key with a JSON value as written (replacing a value set before under the same key).
-    LayoutObject& raw(const std::string& key, const std::string& json);
-    LayoutObject& number(const std::string& key, double value);
-    LayoutObject& flag(const std::string& key, bool value);
-    LayoutObject& text(const std::string& key, const std::string& value);
     /// A file reference {"Path": path}.
     LayoutObject& file(const std::string& key, const std::string& path);
     /// {"X": x, "Y": y}.
@@ -36,7 +71,6 @@ public:
     std::string json() const;
 
 private:
-    std::vector<std::pair<std::string, std::string>> keys_;
     std::vector<LayoutObject> children_;
 };
 
@@ -47,8 +81,6 @@ LayoutObject sprite(const std::string& name, const std::string& picture = "");
 LayoutObject button(const std::string& name, const std::string& normalPicture);
 LayoutObject text(const std::string& name, const std::string& label);
 
-/// A JSON string literal of the text.
-std::string jsonQuoted(const std::string& text);
 /// The layout file with the root object under "Content" "Content" "ObjectData".
 std::string layoutFile(const LayoutObject& root);
 /// A timeline track of "Position" frames, each {frame index, x, y}, for the nodes of the action tag.

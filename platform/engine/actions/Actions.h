@@ -6,6 +6,7 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/AppearanceActions.h"
 #include "engine/actions/DelayTime.h"
+#include "engine/actions/EaseCurveAction.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/MoveActions.h"
 #include "engine/actions/OrbitCamera.h"
