@@ -4,39 +4,24 @@
 
 #include "app/CGMovie.h"
 #include "app/Loading.h"
-#include "app/PLoader.h"
 #include "engine/Director.h"
-#include "engine/Layer.h"
 #include "engine/Scene.h"
 #include "engine/files/UserDefault.h"
 #include "framework/GXUtils.h"
 #include "LaunchedGame.h"
+#include "LoadingFixture.h"
 #include "support/ImageFixtures.h"
 
 namespace {
 
 constexpr int kPlayVideoAction = 90;
 
-/// A stand-in dress-up room counting its builds.
-struct FakeDressUpRoom {
-    static int s_built;
-    static engine::Node* s_page;
-    static engine::Node* createSceneNode(void*) {
-        ++s_built;
-        s_page = engine::Layer::create();
-        return s_page;
-    }
-};
-int FakeDressUpRoom::s_built = 0;
-engine::Node* FakeDressUpRoom::s_page = nullptr;
-
 /// A started game in a 1363 x 768 view with the scripted Java side, the movie file and, when asked, a 60 x 40
-/// skip picture; the dress-up room is registered.
+/// skip picture; a fake dress-up room is registered.
 struct MovieRun {
     explicit MovieRun(bool firstRun, bool picture = true) : game(testsupport::TestApp::Options{}) {
         GXUtils::start();
-        FakeDressUpRoom::s_built = 0;
-        FakeDressUpRoom::s_page = nullptr;
+        pages.add<GAME_DRESS_UP_ROOM>();
         game.app.writeAsset("movie/cg.mp4", "not really a movie");
         if (picture)
             game.app.writeAsset("button/next.png",
@@ -53,7 +38,7 @@ struct MovieRun {
     std::string asset(const char* name) const { return game.app.assetsPath() + name; }
 
     apptest::LaunchedGame game;
-    PLoader dressUpRoom{GAME_DRESS_UP_ROOM, &FakeDressUpRoom::createSceneNode, nullptr};
+    loadingtest::FakeRegistry pages;
 };
 
 TEST(CGMovieTest, TheSkipPictureAndItsPlaceInTheTopRightCornerComeFromTheSecondLaunchOn) {
@@ -85,9 +70,11 @@ TEST(CGMovieTest, TheEndOfTheMovieChangesToTheDressUpRoomThroughTheLoadingScreen
     run.game.app.stepFrames(2);
     EXPECT_TRUE(Loading::s_isLoading);
     run.game.app.step(3.0);
-    EXPECT_EQ(FakeDressUpRoom::s_built, 1);
-    ASSERT_NE(FakeDressUpRoom::s_page, nullptr);
-    EXPECT_EQ(FakeDressUpRoom::s_page->getParent(), engine::Director::getInstance()->getRunningScene());
+    EXPECT_FALSE(Loading::s_isLoading);
+    const loadingtest::PageRecord& room = loadingtest::g_pages[GAME_DRESS_UP_ROOM];
+    EXPECT_EQ(room.built, 1);
+    EXPECT_EQ(room.destroyed, 0) << "the room's scene runs";
+    EXPECT_EQ(room.data, nullptr);
 }
 
 TEST(CGMovieTest, AnAnswerAfterTheMovieHasGoneChangesNothing) {
@@ -97,7 +84,7 @@ TEST(CGMovieTest, AnAnswerAfterTheMovieHasGoneChangesNothing) {
     engine::Director::getInstance()->replaceScene(engine::Scene::create());
     run.game.app.stepFrames(10);
     EXPECT_FALSE(Loading::s_isLoading);
-    EXPECT_EQ(FakeDressUpRoom::s_built, 0);
+    EXPECT_EQ(loadingtest::g_pages[GAME_DRESS_UP_ROOM].built, 0);
 }
 
 }  // namespace

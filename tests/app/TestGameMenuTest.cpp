@@ -6,11 +6,9 @@
 #include <vector>
 
 #include "app/Loading.h"
-#include "app/PLoader.h"
 #include "app/TestGameMenu.h"
 #include "app/trkit/TRModalDialog.h"
 #include "engine/Director.h"
-#include "engine/Layer.h"
 #include "engine/Scene.h"
 #include "engine/nodes/labels/Label.h"
 #include "engine/nodes/menus/Menu.h"
@@ -18,23 +16,11 @@
 #include "state/GameSaveData.h"
 #include "framework/GXUtils.h"
 #include "LaunchedGame.h"
+#include "LoadingFixture.h"
 
 namespace {
 
 using engine::Vec2;
-
-/// A stand-in restaurant counting its builds.
-struct FakeRestaurant {
-    static int s_built;
-    static engine::Node* s_page;
-    static engine::Node* createSceneNode(void*) {
-        ++s_built;
-        s_page = engine::Layer::create();
-        return s_page;
-    }
-};
-int FakeRestaurant::s_built = 0;
-engine::Node* FakeRestaurant::s_page = nullptr;
 
 /// The text of a label or of a menu item's label; "" for other nodes.
 std::string textOf(engine::Node* node) {
@@ -47,8 +33,6 @@ class TestGameMenuTest : public testing::Test {
 protected:
     TestGameMenuTest() : game(testsupport::TestApp::Options{}) {
         GXUtils::start();
-        FakeRestaurant::s_built = 0;
-        FakeRestaurant::s_page = nullptr;
         scene = engine::Scene::create();
         app.runScene(scene);
         TestGameMenu::show();
@@ -123,7 +107,8 @@ TEST_F(TestGameMenuTest, OpensInAFadingDialogWithATitleAndFourColumnsOfPagesOver
 }
 
 TEST_F(TestGameMenuTest, UnregisteredPagesDoNothingAndARegisteredOneOpensFromTheRecipeBook) {
-    PLoader restaurant(GAME_RESTAURANT, &FakeRestaurant::createSceneNode, nullptr);
+    loadingtest::FakeRegistry pages;
+    pages.add<GAME_RESTAURANT>();
     for (const char* name : {"P017", "P018", "P019", "P020"}) {
         tapEntry(name);
         EXPECT_FALSE(Loading::s_isLoading) << name;
@@ -135,9 +120,9 @@ TEST_F(TestGameMenuTest, UnregisteredPagesDoNothingAndARegisteredOneOpensFromThe
     EXPECT_TRUE(GameSaveData::getInstance()->getIsMiniGameFromRecipe());
     EXPECT_TRUE(Loading::s_isLoading);
     app.step(3.0);
-    EXPECT_EQ(FakeRestaurant::s_built, 1);
-    ASSERT_NE(FakeRestaurant::s_page, nullptr);
-    EXPECT_EQ(FakeRestaurant::s_page->getParent(), engine::Director::getInstance()->getRunningScene());
+    EXPECT_FALSE(Loading::s_isLoading);
+    EXPECT_EQ(loadingtest::g_pages[GAME_RESTAURANT].built, 1);
+    EXPECT_EQ(loadingtest::g_pages[GAME_RESTAURANT].destroyed, 0) << "the restaurant's scene runs";
 }
 
 TEST_F(TestGameMenuTest, BackClosesTheDialogWithTheAnimationItWasShownWith) {
