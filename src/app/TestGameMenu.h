@@ -1,13 +1,11 @@
 #pragma once
+#include "app/BuildConstants.h"
 #include "app/GameNumber.h"
 #include "framework/GXLayer.h"
 
 namespace engine {
 class Ref;
 }
-
-/// Whether this is a developer build, whose popup menu and welcome page open the test menu.
-constexpr bool DEBUG_APP = false;
 
 /// The developer menu: a "Test Menu" title, one entry per page number 1..22 in four columns, and "Back".
 class TestGameMenu : public GXLayer {
