@@ -220,6 +220,10 @@ public:
 protected:
     /// The extents plus spacing of items 0..index, scaled along the axis.
     float scrolledLengthThrough(int index) const;
+    /// The records for subclasses that lay them out themselves; each listed record holds one reference.
+    std::vector<GXScrollItem*>& mutableItems() { return items_; }
+    /// The gap after each item, as initWithItems clamped it.
+    float getItemSpacing() const { return spacing_; }
 
 private:
     // The axis.

@@ -129,6 +129,10 @@ protected:
         page = engine::Layer::create();
         page->setPosition(100, 50);
         scene->addChild(page);
+        // The counter's content comes from the heads-up layout.
+        app.writeAsset("game/json/sroll_double.json",
+                       testsupport::layoutFile(testsupport::panel("root").child(
+                           testsupport::panel("star_bar_layer").child(testsupport::text("star_lbl", "")))));
         Heart* heart = Heart::create();
         heart->setPosition(200, 300);
         page->addChild(heart, 7);
