@@ -25,6 +25,7 @@ class SnapshotLayerJsonEx;
 class StarProgressBar;
 class TRPopupMenu;
 class TRSnapshotLayer;
+enum SKE_DIR : int;
 
 /// How a HUD item comes in.
 enum _eButtonActionType : int {
@@ -229,10 +230,13 @@ public:
     void initPettips();
     /// The three-star bar docked on the left.
     void initProgressBar();
-    /// Forwards to the pet tip, when the page has one.
+    /// Shows the pet tip, when the page has one.
     void showPettips();
-    void showPettips(int side);
+    /// Shows the pet tip with its angel from the side, when the page has one.
+    void showPettips(SKE_DIR side);
+    /// Tells the pet tip that the wished item was used, when the page has one.
     void completePettips();
+    /// Hides the pet tip, when the page has one.
     void hidePettips();
     /// Whether the sprite is the item the pet tip asks for; false without a pet tip.
     bool isRightItem(GXSprite* sprite) const;
