@@ -8,6 +8,7 @@ namespace engine {
 class Node;
 class ProgressTimer;
 }  // namespace engine
+class GXLayerJson;
 class GXSprite;
 
 /// The vertical bar of three stars docked at a screen side while a page's game runs: each finished main step
