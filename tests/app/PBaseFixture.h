@@ -40,8 +40,13 @@ public:
     void startGame() override;
     /// Counts.
     void showSnapshot(const char* text) override;
+    /// Count the dialogs' answers.
+    void onLeaveGuestYesClick(engine::Node*, GXTouchEvent*) override { ++leaveYes; }
+    void onLeaveGuestNoClick(engine::Node*, GXTouchEvent*) override { ++leaveNo; }
+    void onNoChairNoClick(engine::Node*, GXTouchEvent*) override { ++noChairClosed; }
 
     using PBase::_adsFrame;
+    using PBase::_forParentsButton;
     using PBase::_backButton;
     using PBase::_bottomHudLayer;
     using PBase::_cameraButton;
@@ -61,6 +66,9 @@ public:
     int backClicks = 0;
     int startGames = 0;
     int snapshots = 0;
+    int leaveYes = 0;
+    int leaveNo = 0;
+    int noChairClosed = 0;
     bool leaveOnBack = false;
 
 private:
