@@ -8,6 +8,7 @@
 #include "config/ModelConfig.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "framework/GXLayerJson.h"
 #include "framework/GXUtils.h"
 #include "framework/GXServiceActions.h"
 #include "state/SoundLog.h"
@@ -32,15 +33,6 @@ void writeSkeleton(const testsupport::TestApp& app, const std::string& name) {
     app.writeAsset(name + ".atlas", skeletontest::fixtureAtlasText());
     const std::string folder = name.substr(0, name.rfind('/') + 1);
     app.writeAsset(folder + "fixture.png", testsupport::encodePng(skeletontest::fixturePagePixels()));
-}
-
-template <typename T>
-T* findBelow(engine::Node* node) {
-    for (engine::Node* child : node->getChildren()) {
-        if (auto* found = dynamic_cast<T*>(child)) return found;
-        if (T* found = findBelow<T>(child)) return found;
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -70,8 +62,13 @@ void TestPage::startGame() {
 void TestPage::showSnapshot(const char*) { ++snapshots; }
 
 int characterOf(MainGuestNeed* bubble) {
-    Model* model = bubble ? findBelow<Model>(bubble) : nullptr;
-    return model ? model->getModelNo() : -1;
+    if (!bubble) return -1;
+    // The character stands in the bubble's layout, where its placeholder stood.
+    for (engine::Node* child : bubble->getChildren())
+        if (auto* layout = dynamic_cast<GXLayerJson*>(child))
+            for (engine::Node* node : layout->getChildren())
+                if (auto* model = dynamic_cast<Model*>(node)) return model->getModelNo();
+    return -1;
 }
 
 PBaseTest::PBaseTest(const testsupport::TestApp::Options& options) : app(options) {

@@ -13,6 +13,7 @@
 #include "framework/GXSprite.h"
 #include "state/GameSaveData.h"
 #include "state/SoundLog.h"
+#include "ui/StarProgressBar.h"
 
 namespace {
 
@@ -30,23 +31,21 @@ T* childOf(engine::Node* parent) {
     return nullptr;
 }
 
-TEST_F(PBaseTest, AnalyticsKeysAndEventsFollowThePagesTables) {
+TEST_F(PBaseTest, AnalyticsEventsAndKeysFollowThePagesTables) {
     struct Case {
         GameNumber number;
         std::vector<std::string> entryEvents;
-        const char* backKey;
-        bool lockedBack;
+        std::vector<std::string> homeEvents;
         const char* finishKey;
         bool lockedFinish;
     };
     const Case cases[] = {
-        {GAME_TOAST_5, {}, "p009_toast", true, "p009_toast", true},
-        {GAME_TOAST, {"gameIn_pack,p009_toast"}, "p009_toast", true, "", false},
-        {GAME_SORT_FOOD, {"gameIn_free,p005_sort"}, "p005_sort", false, "p005_sort", false},
-        {GAME_SET_THE_TABLE, {}, "p006_dish", false, "p006_dish", false},
-        {GAME_ICE_CREAM_3, {}, "p010_icecream", false, "", false},
-        {GAME_PET_CHOICE, {}, "", false, "", false},
-        {GAME_RESTAURANT, {}, "", false, "", false},
+        {GAME_TOAST_5, {}, {"gameBack_pack,p009_toast"}, "p009_toast", true},
+        {GAME_TOAST, {"gameIn_pack,p009_toast"}, {"gameBack_pack,p009_toast"}, "", false},
+        {GAME_SORT_FOOD, {"gameIn_free,p005_sort"}, {"gameBack_free,p005_sort"}, "p005_sort", false},
+        {GAME_SET_THE_TABLE, {}, {"gameBack_free,p006_dish"}, "p006_dish", false},
+        {GAME_ICE_CREAM_3, {}, {"gameBack_free,p010_icecream"}, "", false},
+        {GAME_PET_CHOICE, {}, {}, "", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);
@@ -54,10 +53,17 @@ TEST_F(PBaseTest, AnalyticsKeysAndEventsFollowThePagesTables) {
         TestPage* page = enter(c.number);
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(events(), c.entryEvents);
-        EXPECT_EQ(page->getUmengKeyMiniGameBack(), c.backKey);
-        EXPECT_EQ(page->isLockMiniGameBack(), c.lockedBack);
         EXPECT_EQ(page->getUmengKeyMiniGameFinish(), c.finishKey);
         EXPECT_EQ(page->isLockMiniGameFinish(), c.lockedFinish);
+
+        app.step(1.2);
+        host.clearRequests();
+        const int restaurants = loadingtest::g_pages[GAME_RESTAURANT].built;
+        app.tapNode(page->_homeButton);
+        EXPECT_EQ(events(), c.homeEvents);
+        for (int frame = 0; frame < 600 && loadingtest::g_pages[GAME_RESTAURANT].built == restaurants; ++frame)
+            app.stepFrames(1);
+        app.step(0.5);
     }
 }
 
@@ -166,6 +172,19 @@ TEST_F(PBaseTest, TheRestaurantsDialogsAnswerThroughThePagesHooks) {
     EXPECT_EQ(nochair->getLocalZOrder(), 999);
     nochair->OnCloseClick(nullptr, nullptr);
     EXPECT_EQ(page->noChairClosed, 1);
+}
+
+TEST_F(PBaseTest, TheStarBarLinesUpUnderTheLevelWidgetWhenItShows) {
+    TestPage* page = enter(GAME_SORT_FOOD);
+    ASSERT_NE(page, nullptr);
+    StarProgressBar* bar = page->getStarProgressBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->getParent(), page);
+    EXPECT_EQ(bar->getSavedPosition(), Vec2(0, 768.0f / 2 - 230));
+    bar->show(false, 0.0f, false);
+    // The bar's own space starts half its height below its middle.
+    const float levelInBar = page->getLevelWidget()->getSavedPosition().y - (768.0f / 2 - 230 - 200);
+    EXPECT_FLOAT_EQ(bar->getContentLayer()->getPositionY(), levelInBar - 430);
 }
 
 TEST_F(PBaseTest, WithoutAPetTipItsQuestionsAnswerNo) {
