@@ -167,8 +167,8 @@ public:
     bool isMiniGame() const;
     /// `Common::getGameName` of the page's number.
     std::string getGameName() const;
-    /// The page's usable left x: the visible rectangle's, or on a wide screen the design area's left edge
-    /// measured from the window's centre offset, -(window width - 1363) / 2.
+    /// The page's usable left x: the visible rectangle's, or on a wide screen -(window width - 1363) / 2, the
+    /// window's left edge measured from the design area's.
     float getMinX() const;
     /// The page's usable right x: the visible rectangle's, or on a wide screen the window's right edge.
     float getMaxX() const;
