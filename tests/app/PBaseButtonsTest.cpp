@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <string>
 
 #include "PBaseFixture.h"
@@ -18,10 +17,7 @@ constexpr float kTopRowY = 768.0f - 60.0f;
 constexpr float kRightColumn1 = 1363.0f - 52.0f;
 constexpr float kRightColumn2 = 1363.0f - 156.0f;
 
-int plays(const std::string& key) {
-    const std::vector<std::string> started = statetest::startedSounds();
-    return static_cast<int>(std::count(started.begin(), started.end(), statetest::soundFileOf(key)));
-}
+int plays(const std::string& key) { return static_cast<int>(testsupport::startedCount(statetest::soundFileOf(key))); }
 
 engine::ParticleSystem* hintOf(GXButton* next) { return dynamic_cast<engine::ParticleSystem*>(next->getUserRef()); }
 

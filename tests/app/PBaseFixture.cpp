@@ -1,7 +1,5 @@
 #include "PBaseFixture.h"
 
-#include <algorithm>
-
 #include "characters/MainGuestNeed.h"
 #include "characters/Model.h"
 #include "config/ConfigDataTemplate.h"
@@ -135,10 +133,7 @@ void PBaseTest::show(engine::Scene* scene) {
 
 void PBaseTest::leave() { show(engine::Scene::create()); }
 
-bool PBaseTest::sounded(const std::string& key) {
-    const std::vector<std::string> started = statetest::startedSounds();
-    return std::find(started.begin(), started.end(), statetest::soundFileOf(key)) != started.end();
-}
+bool PBaseTest::sounded(const std::string& key) { return testsupport::startedCount(statetest::soundFileOf(key)) > 0; }
 
 std::vector<std::string> PBaseTest::events() const {
     std::vector<std::string> payloads;

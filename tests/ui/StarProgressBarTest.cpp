@@ -51,10 +51,7 @@ protected:
         }));
     }
 
-    static bool sounded(const std::string& key) {
-        const std::vector<std::string> started = statetest::startedSounds();
-        return std::count(started.begin(), started.end(), statetest::soundFileOf(key)) > 0;
-    }
+    static bool sounded(const std::string& key) { return testsupport::startedCount(statetest::soundFileOf(key)) > 0; }
 
     testsupport::TestApp app;
     engine::Scene* scene = nullptr;
