@@ -1,7 +1,6 @@
 #include "characters/LevelUp.h"
 
 #include <algorithm>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -36,9 +35,7 @@ std::string portraitOf(int level) { return GXUtils::stringAddInt("game/03_miniga
 
 }  // namespace
 
-LevelUp* LevelUp::create() {
-    return engine::autoreleaseIfInitialised(new (std::nothrow) LevelUp(), [](LevelUp* levelUp) { return levelUp->init(); });
-}
+LevelUp* LevelUp::create() { return engine::createAutoreleased<LevelUp>(); }
 
 bool LevelUp::init() {
     if (!GXLayer::init()) return false;
