@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/Common.h"
+#include "app/PBase.h"
 #include "characters/Heart.h"
 #include "base/Log.h"
 #include "config/ScrollItemsConfigMapLevel.h"
@@ -124,8 +125,7 @@ void LevelUp::closeOnTap() {
 }
 
 void LevelUp::payHearts() {
-    // The page base keeps its counter to itself but makes it the state's counter of the running page.
-    Heart* counter = owner ? GameSaveData::getInstance()->getSceneHeartNode() : nullptr;
+    Heart* counter = owner ? owner->getHeart() : nullptr;
     if (!counter || !level11Layer) return;
     std::vector<Node*> hearts;
     for (int number = 1; number <= kLevelOverTenHearts; ++number)
