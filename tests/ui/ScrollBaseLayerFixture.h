@@ -181,8 +181,8 @@ constexpr int kNeededLevel = 8;
 
 /// Pickers of the test categories with the pictures, particles, sounds, messages and dialog layouts their
 /// states, touches and drag tips use. t_locks (8 items): 1 free, 2, 5 and 6 cost 20 hearts, 3 and 7 come
-/// from the daily bonus, 4 and 8 need level 8; item 5 drags nothing (kind 7), item 6 a skeleton. The other
-/// categories have items 0 (cancel) to 5, all free. The Java side is offline.
+/// from the daily bonus, 4 and 8 need level 8. The other categories have items 0 (cancel) to 5, all free; in
+/// t_single item 2 drags a skeleton and item 3 nothing (kind 7). The Java side is offline.
 class ItemPickerTest : public PickerTest {
 protected:
     ItemPickerTest() {
@@ -214,11 +214,12 @@ protected:
                     {{2, kLockHearts, "20"},
                      {3, kLockDailyBonus},
                      {4, kLockRoleLevel, "8"},
-                     {5, kLockHearts, "20", 7},
-                     {6, kLockHearts, "20", 1},
+                     {5, kLockHearts, "20"},
+                     {6, kLockHearts, "20"},
                      {7, kLockDailyBonus},
                      {8, kLockRoleLevel, "8"}});
-        addCategory(kSingleCategory, "5+1", false, false, false);
+        addCategory(kSingleCategory, "5+1", false, false, false,
+                    {{2, kLockFree, "0", 1}, {3, kLockFree, "0", 7}});
         addCategory(kMultiCategory, "5+1", true, false, false);
         addCategory(kMultiDeselectCategory, "5+1", true, true, false);
         addCategory(kDeselectCategory, "5+1", false, true, false);
