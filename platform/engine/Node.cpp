@@ -155,8 +155,10 @@ void Node::addChild(Node* child) { addChild(child, child->localZOrder_, child->n
 void Node::addChild(Node* child, int localZOrder) { addChild(child, localZOrder, child->name_); }
 
 void Node::addChild(Node* child, int localZOrder, int tag) {
-    addChild(child, localZOrder, child->name_);
+    if (!child || child->parent_ || child == this) return;
+    // Before the child enters, so its entry (and whatever it starts) finds it by tag.
     child->tag_ = tag;
+    addChild(child, localZOrder, child->name_);
 }
 
 void Node::addChild(Node* child, int localZOrder, const std::string& name) {

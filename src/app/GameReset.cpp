@@ -2,6 +2,7 @@
 
 #include "app/AppGlobals.h"
 #include "app/Common.h"
+#include "app/Loading.h"
 #include "app/trkit/TRToolbar.h"
 #include "config/ConfigTables.h"
 #include "framework/GXFrameworkReset.h"
@@ -21,6 +22,7 @@ void resetGameForTesting() {
     HVUtils::resetForTesting();
     HVActionHelper::resetForTesting();
     TRToolbar::resetForTesting();
+    Loading::resetForTesting();
     HVTipHelper::resetForTesting();
     ScrollBaseLayer::resetDragTipsForTesting();
     // The controller's tick is unscheduled while the director still holds it.

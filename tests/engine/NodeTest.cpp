@@ -99,6 +99,23 @@ TEST_F(NodeTest, CascadingOpacityAndColourReachTwoLevelsDown) {
     EXPECT_EQ(leaf->getDisplayedColor(), Color3B::WHITE) << "middle does not cascade colour";
 }
 
+TEST_F(NodeTest, AChildAddedWithATagCarriesItWhenItEnters) {
+    struct TagOnEntry : Node {
+        int seen = INVALID_TAG;
+        void onEnter() override {
+            Node::onEnter();
+            seen = getTag();
+        }
+    };
+    Scene* scene = Scene::create();
+    app.runScene(scene);
+    app.stepFrames(1);
+    auto* child = new TagOnEntry();
+    child->autorelease();
+    scene->addChild(child, 0, 42);
+    EXPECT_EQ(child->seen, 42);
+}
+
 TEST_F(NodeTest, LookupsAddFormsAndUserSlots) {
     Node* parent = Node::create();
     Node* named = Node::create();
