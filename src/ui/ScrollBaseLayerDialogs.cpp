@@ -1,7 +1,12 @@
 // The picker's own dialog opener and its mini-game reward dialog.
+#include <cstdio>
+#include <cstdlib>
+
 #include "app/Common.h"
+#include "app/Loading.h"
 #include "app/trkit/TRModalDialog.h"
 #include "base/Log.h"
+#include "framework/GXLayer.h"
 #include "framework/GXLayerJson.h"
 #include "framework/GXSprite.h"
 #include "framework/GXUtils.h"
@@ -47,4 +52,22 @@ void ScrollBaseLayer::showDialog(GXLayerJson* layout, const std::string& key,
             dialog->close(-1);
         });
     }
+}
+
+void ScrollBaseLayer::showGetFromMinigameDialog(int game, engine::Node* parent) {
+    if (game == GAME_WASH_DISHES && GXUtils::randomInt(100) % 2 == 1) game = GAME_TOAST;
+    GXLayerJson* layout = GXLayerJson::create(kRewardDialogLayout);
+    if (!layout) {
+        engine::log("ScrollBaseLayer: reward dialog %s cannot be built", kRewardDialogLayout);
+        return;
+    }
+    char iconName[32];
+    std::snprintf(iconName, sizeof iconName, "p%03i_icon", game);
+    if (GXLayer* icons = layout->getSubLayer("games_icon")) {
+        for (engine::Node* child : icons->getChildren())
+            if (auto* icon = dynamic_cast<GXSprite*>(child)) icon->setVisible(icon->getName() == iconName);
+    }
+    showDialog(layout, std::to_string(game), [](const std::string& key, const std::string&) {
+        Loading::gotoScene(static_cast<GameNumber>(std::atoi(key.c_str())), nullptr);
+    }, parent, nullptr);
 }

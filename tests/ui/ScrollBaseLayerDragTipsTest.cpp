@@ -2,6 +2,9 @@
 #include <string>
 #include <vector>
 
+#include <cstdlib>
+
+#include "app/LoadingFixture.h"
 #include "ScrollBaseLayerFixture.h"
 #include "ui/HVTipHelper.h"
 #include "ui/ScrollDoubleLayer.h"
@@ -207,6 +210,52 @@ TEST_F(PickerDialogTest, OnlySureAnswersAndEveryWayOutCloses) {
         EXPECT_EQ(answers, c.answers);
         EXPECT_TRUE(dialogsIn(scene).empty()) << "closed and removed";
     }
+}
+
+TEST_F(PickerDialogTest, TheRewardDialogShowsAndOpensGameNineInPlaceOfSixAboutHalfTheTime) {
+    using testsupport::sprite;
+    testsupport::LayoutObject icons = testsupport::panel("games_icon");
+    for (const char* name : {"p006_icon", "p009_icon", "p012_icon"})
+        icons.child(sprite(name, "pics/button.png").position(300, 300));
+    testsupport::LayoutObject bg = sprite("bg", "pics/panel.png").position(300, 200).anchor(0.5, 0.5);
+    bg.child(sprite("sure", "pics/button.png").position(450, 80).anchor(0.5, 0.5));
+    app.writeAsset(ScrollBaseLayer::kRewardDialogLayout,
+                   testsupport::layoutFile(testsupport::panel("dialog").size(600, 400).child(bg).child(icons)));
+    loadingtest::FakeRegistry pages;
+    pages.add<GAME_WASH_DISHES>();
+    pages.add<GAME_TOAST>();
+
+    const auto shownGame = [this] {
+        GXLayer* layer = openLayout(scene)->getSubLayer("games_icon");
+        int shown = 0;
+        for (engine::Node* icon : layer->getChildren())
+            if (icon->isVisible()) shown = shown * 1000 + std::atoi(icon->getName().c_str() + 1);
+        return shown;
+    };
+    std::srand(7);
+    int nines = 0;
+    constexpr int kCalls = 200;
+    for (int call = 0; call < kCalls; ++call) {
+        ScrollBaseLayer::showGetFromMinigameDialog(GAME_WASH_DISHES, scene);
+        const int shown = shownGame();
+        ASSERT_TRUE(shown == 6 || shown == 9) << shown;
+        nines += shown == 9;
+        dialogsIn(scene).back()->removeFromParent();
+    }
+    EXPECT_GT(nines, kCalls * 35 / 100);
+    EXPECT_LT(nines, kCalls * 65 / 100);
+
+    ScrollBaseLayer::showGetFromMinigameDialog(12, scene);
+    EXPECT_EQ(shownGame(), 12) << "other games stay themselves";
+    dialogsIn(scene).back()->removeFromParent();
+
+    ScrollBaseLayer::showGetFromMinigameDialog(GAME_WASH_DISHES, scene);
+    const int shown = shownGame();
+    app.step(0.6);
+    app.tapNode(openLayout(scene)->getSubSprite("sure"));
+    EXPECT_TRUE(Loading::s_isLoading);
+    app.step(5.0);
+    EXPECT_EQ(loadingtest::g_pages[static_cast<GameNumber>(shown)].built, 1);
 }
 
 }  // namespace
