@@ -72,13 +72,8 @@ bool Dailybonus::init() {
         dayLabels.push_back(label);
     }
 
-    built->setIgnoreAnchorPointForPosition(false);
-    built->setAnchorPoint(Vec2(0.5f, 0.5f));
-    built->setPosition(Vec2::ZERO);
-    TRModalDialogEx* modal = TRModalDialogEx::create(built, true);
+    TRModalDialogEx* modal = TRModalDialogEx::addCentred(this, built);
     if (!modal) return false;
-    addChild(modal, 0);
-    modal->setKeyEscapeClose(false);
     layout.reset(built);
     dialog.reset(modal);
 

@@ -45,13 +45,8 @@ bool LevelUp::init() {
         engine::log("LevelUp: %s cannot be built; no level-up dialog", kLayoutFile);
         return false;
     }
-    built->setIgnoreAnchorPointForPosition(false);
-    built->setAnchorPoint(Vec2(0.5f, 0.5f));
-    built->setPosition(Vec2::ZERO);
-    TRModalDialogEx* modal = TRModalDialogEx::create(built, true);
+    TRModalDialogEx* modal = TRModalDialogEx::addCentred(this, built);
     if (!modal) return false;
-    addChild(modal);
-    modal->setKeyEscapeClose(false);
     layout.reset(built);
     dialog.reset(modal);
 
