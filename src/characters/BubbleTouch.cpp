@@ -28,34 +28,41 @@ bool onCloud(GXSkeletonAnimation* cloud, const engine::Vec2& location) {
 
 }  // namespace
 
-bool press(GXSkeletonAnimation* cloud, bool allowed, const GXTouchEvent& event, engine::Vec2& touchStart,
+bool press(GXSkeletonAnimation* cloud, bool allowed, GXTouchEvent* event, engine::Vec2& touchStart,
            bool& moved, bool& held) {
     GameSaveData* save = GameSaveData::getInstance();
     if (!allowed || !save->getIsClickScene()) return false;
     // The scene, and every other bubble, takes no tap until this touch ends.
     save->setIsClickScene(false);
     held = true;
-    touchStart = event.touch->getLocation();
+    touchStart = event->touch->getLocation();
     moved = false;
     scaleTo(cloud, kPressScale);
     return true;
 }
 
-bool drift(GXSkeletonAnimation* cloud, const GXTouchEvent& event, const engine::Vec2& touchStart, bool& moved) {
-    const engine::Vec2 location = event.touch->getLocation();
+bool drift(GXSkeletonAnimation* cloud, GXTouchEvent* event, const engine::Vec2& touchStart, bool& moved) {
+    const engine::Vec2 location = event->touch->getLocation();
     if (location.distance(touchStart) < kPressMoveLimit && onCloud(cloud, location)) return false;
     scaleToRest(cloud);
     moved = true;
     return true;
 }
 
-Release release(GXSkeletonAnimation* cloud, const GXTouchEvent& event, bool moved, bool& held) {
+void release(GXSkeletonAnimation* cloud, GXBase* owner, bool moved, bool& held, engine::Node* node,
+             GXTouchEvent* event, const GXTouchCallback& callback, const std::function<void()>& tapFeedback) {
     GameSaveData::getInstance()->setIsClickScene(true);
     held = false;
-    if (moved) return Release::Moved;
-    if (onCloud(cloud, event.touch->getLocation())) return Release::Inside;
-    scaleToRest(cloud);
-    return Release::Outside;
+    if (moved) return;
+    if (!onCloud(cloud, event->touch->getLocation())) {
+        owner->setEnabled(true, true);
+        scaleToRest(cloud);
+        return;
+    }
+    // A tap without a callback keeps the pressed scale until the bubble next closes.
+    if (!callback || !node) return;
+    tapFeedback();
+    callback(node, event);
 }
 
 void abandon(bool& held) {

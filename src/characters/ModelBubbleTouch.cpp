@@ -23,29 +23,18 @@ void Model::scaleBubbleToRest() { bubbletouch::scaleToRest(bubble_); }
 
 bool Model::onThinkBubbleBegin(engine::Node* /*node*/, GXTouchEvent* event) {
     const bool allowed = Common::isCanClickObj() && canBubbleClick_;
-    return bubbletouch::press(bubble_, allowed, *event, bubbleTouchStart_, bubbleMoved_, bubbleHoldsPress_);
+    return bubbletouch::press(bubble_, allowed, event, bubbleTouchStart_, bubbleMoved_, bubbleHoldsPress_);
 }
 
 bool Model::onThinkBubbleMove(engine::Node* /*node*/, GXTouchEvent* event) {
-    bubbletouch::drift(bubble_, *event, bubbleTouchStart_, bubbleMoved_);
+    bubbletouch::drift(bubble_, event, bubbleTouchStart_, bubbleMoved_);
     // The bubble never drags.
     return false;
 }
 
 void Model::onThinkBubbleEnd(engine::Node* node, GXTouchEvent* event) {
-    switch (bubbletouch::release(bubble_, *event, bubbleMoved_, bubbleHoldsPress_)) {
-        case bubbletouch::Release::Moved:
-            return;
-        case bubbletouch::Release::Outside:
-            setEnabled(true, true);
-            return;
-        case bubbletouch::Release::Inside:
-            if (bubbleClickCallback_ && node) {
-                doThinkBubbleClickAction();
-                bubbleClickCallback_(node, event);
-            }
-            return;
-    }
+    bubbletouch::release(bubble_, this, bubbleMoved_, bubbleHoldsPress_, node, event, bubbleClickCallback_,
+                         [this] { doThinkBubbleClickAction(); });
 }
 
 void Model::doThinkBubbleClickAction() {

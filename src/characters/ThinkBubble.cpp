@@ -116,30 +116,21 @@ void ThinkBubble::updateBubbleLock() {
 // ---- touch ----
 
 bool ThinkBubble::onThinkBubbleBegin(engine::Node* /*node*/, GXTouchEvent* event) {
-    return bubbletouch::press(bubbleSkeleton_, canClick_, *event, bubbleTouchStart_, bubbleMoved_, bubbleHoldsPress_);
+    return bubbletouch::press(bubbleSkeleton_, canClick_, event, bubbleTouchStart_, bubbleMoved_, bubbleHoldsPress_);
 }
 
 bool ThinkBubble::onThinkBubbleMove(engine::Node* /*node*/, GXTouchEvent* event) {
-    if (bubbletouch::drift(bubbleSkeleton_, *event, bubbleTouchStart_, bubbleMoved_)) endThisTouch(event->touch);
+    if (bubbletouch::drift(bubbleSkeleton_, event, bubbleTouchStart_, bubbleMoved_)) endThisTouch(event->touch);
     // The bubble never drags.
     return false;
 }
 
 void ThinkBubble::onThinkBubbleEnd(engine::Node* node, GXTouchEvent* event) {
-    switch (bubbletouch::release(bubbleSkeleton_, *event, bubbleMoved_, bubbleHoldsPress_)) {
-        case bubbletouch::Release::Moved:
-            return;
-        case bubbletouch::Release::Outside:
-            setEnabled(true, true);
-            return;
-        case bubbletouch::Release::Inside:
-            if (bubbleClickCallback_ && node) {
-                setEnabled(false, true);
-                doThinkBubbleClickAction();
-                bubbleClickCallback_(node, event);
-            }
-            return;
-    }
+    bubbletouch::release(bubbleSkeleton_, this, bubbleMoved_, bubbleHoldsPress_, node, event, bubbleClickCallback_,
+                         [this] {
+                             setEnabled(false, true);
+                             doThinkBubbleClickAction();
+                         });
 }
 
 void ThinkBubble::doThinkBubbleClickAction() {
