@@ -1,7 +1,7 @@
 #pragma once
 // The touch rules every think bubble follows: a press takes the scene's taps until its touch ends and swells
 // the cloud; a drift of 20 points or out of the cloud cancels the tap; the end gives the scene its taps back.
-// The owner keeps the touch's state (start, moved, held) and decides what a tap or an outside end does.
+// The owner keeps the touch's state (start, moved, held) and brings its own gates and tap feedback.
 
 #include <functional>
 
