@@ -61,6 +61,12 @@ protected:
         }
         return page;
     }
+    /// `enter`, then the entrance's time.
+    P002* enterSettled() {
+        P002* page = enter();
+        if (page) app.step(1.5);
+        return page;
+    }
     static GXScrollLayer* listOf(P002* page) { return page->getSceneJson()->getSubScrollLayer("petListView"); }
     /// World centre of the list's item.
     static engine::Vec2 itemCentre(GXScrollLayer* list, int index) {
@@ -138,9 +144,8 @@ TEST_F(P002Test, AnItemDraggedUpOntoAPetButtonGivesItsPictureElseItReturns) {
     const Case cases[] = {{"onto Pet_2", 650.0f, true}, {"between list and buttons", 540.0f, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        P002* page = enter();
+        P002* page = enterSettled();
         ASSERT_NE(page, nullptr);
-        app.step(1.5);
         GXLayerJson* layout = page->getSceneJson();
         GXScrollLayer* list = listOf(page);
         wireItems(page, list, &P002::onPetScrollItemTouchAble, &P002::onPetScrollItemWillMoveTo,
@@ -191,9 +196,8 @@ TEST_F(P002Test, ItemsDraggedOutSidewaysComeBackToTheList) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        P002* page = enter();
+        P002* page = enterSettled();
         ASSERT_NE(page, nullptr);
-        app.step(1.5);
         GXLayerJson* layout = page->getSceneJson();
         GXScrollLayer* list = listOf(page);
         wireItems(page, list, c.touchAble, c.willMoveTo, c.touchEnded);
@@ -228,11 +232,10 @@ engine::Node* buildFindDifferences(void*) {
 TEST_F(P002Test, PetButtonTapsAndListDragsChangeNothing) {
     g_findDifferencesBuilt = 0;
     const PLoader findDifferences(GAME_FIND_DIFFERENCES, &buildFindDifferences, nullptr);
-    P002* page = enter();
+    P002* page = enterSettled();
     ASSERT_NE(page, nullptr);
     // Kept for the checks even if the page were left.
     page->retain();
-    app.step(1.5);
     GXLayerJson* layout = page->getSceneJson();
     GXScrollLayer* list = listOf(page);
     const size_t layoutChildren = layout->getChildrenCount();
