@@ -297,6 +297,9 @@ public:
 
     // ---- info, contest and reward dialogs ----
 
+    /// The message of the key; empty when the message table has none.
+    static std::string messageText(const std::string& key);
+
     /// The contest tip the first time on this page (for good), afterwards the contest mail.
     void showContestDialog();
     /// The contest mail with the last photo attached.

@@ -68,11 +68,6 @@ constexpr DishSteps kDishSteps[] = {
     {GAME_FRUIT_SLUSH_2, GAME_FRUIT_SLUSH_4, GAME_FRUIT_SLUSH},
 };
 
-std::string messageOf(const std::string& key) {
-    const MessageTemplate* row = ConfigDataTemplate<MessageTemplate>::find(key);
-    return row ? row->text : std::string();
-}
-
 std::string numbered(const char* format, int first, int second = 0) {
     char text[32];
     std::snprintf(text, sizeof text, format, first, second);
@@ -84,6 +79,11 @@ void setVisibleIfAny(engine::Node* node, bool visible) {
 }
 
 }  // namespace
+
+std::string PBase::messageText(const std::string& key) {
+    const MessageTemplate* row = ConfigDataTemplate<MessageTemplate>::find(key);
+    return row ? row->text : std::string();
+}
 
 GameNumber PBase::changeToBranchRecipeGameNumber(GameNumber gameNumber) {
     if (gameNumber >= GAME_TOAST && gameNumber <= GAME_FRUIT_SLUSH) return gameNumber;
@@ -127,7 +127,7 @@ void PBase::showGameFoodPhoto(GXLayer* dish, bool stamp) {
                                                  this, z);
     if (!_photoDialog) return;
     _photoDialog->setOnButtonClick([this](engine::Node* node, GXTouchEvent* event) { onSnapshotClick(node, event); });
-    for (const auto& label : kPhotoLabels) _photoDialog->setButtonLabelString(label[0], messageOf(label[1]));
+    for (const auto& label : kPhotoLabels) _photoDialog->setButtonLabelString(label[0], messageText(label[1]));
 
     _albumIcon = GXSprite::create(kAlbumIconFile, true);
     if (_albumIcon) {

@@ -11,7 +11,6 @@
 #include "characters/Heart.h"
 #include "config/CommonTemplate.h"
 #include "config/ConfigDataTemplate.h"
-#include "config/MessageTemplate.h"
 #include "config/TextConfig.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
@@ -57,18 +56,13 @@ constexpr int kLayoutPressEffect = 2;
 constexpr int kContestTipZOrder = 9010;
 constexpr int kWatchAdsZOrder = 12000;
 
-std::string messageOf(const std::string& key) {
-    const MessageTemplate* row = ConfigDataTemplate<MessageTemplate>::find(key);
-    return row ? row->text : std::string();
-}
-
 std::string settingOf(const std::string& key) {
     const CommonTemplate* row = ConfigDataTemplate<CommonTemplate>::find(key);
     return row ? row->settingValue : std::string();
 }
 
 void setLabelMessage(engine::Label* label, const char* key) {
-    if (label) label->setString(messageOf(key));
+    if (label) label->setString(PBase::messageText(key));
 }
 
 /// A layout of the file centred on the point; null (logged) when it cannot be built.
