@@ -87,14 +87,17 @@ const std::vector<P050::DecoCategory>& P050::decoCategories() {
 }
 
 void P050::initScrollDecorate() {
+    if (!_sceneJson) return;
     decoPicker = ScrollDoubleLayer::create(kDirectionLeft, this);
-    if (!decoPicker) return;
-    std::vector<std::string> names;
-    for (const DecoCategory& category : decoCategories()) names.push_back(category.name);
-    decoPicker->initCategoryIcons(names, kCategorySpacing);
-    decoPicker->_itemClickCallback = [this](engine::Node* node, GXTouchEvent* event) { onItemDragEnd(node, event); };
-    decoPicker->_itemDragEndCallback = [this](engine::Node* node, GXTouchEvent* event) { onItemDragEnd(node, event); };
-    decoPicker->_closedCallback = [this] { showDecoButton(); };
+    // Without its picker the restaurant still opens as it was left.
+    if (decoPicker) {
+        std::vector<std::string> names;
+        for (const DecoCategory& category : decoCategories()) names.push_back(category.name);
+        decoPicker->initCategoryIcons(names, kCategorySpacing);
+        decoPicker->_itemClickCallback = [this](engine::Node* node, GXTouchEvent* event) { onItemDragEnd(node, event); };
+        decoPicker->_itemDragEndCallback = [this](engine::Node* node, GXTouchEvent* event) { onItemDragEnd(node, event); };
+        decoPicker->_closedCallback = [this] { showDecoButton(); };
+    }
 
     GameSaveData* state = GameSaveData::getInstance();
     for (const DecoCategory& category : decoCategories()) {
@@ -114,7 +117,7 @@ void P050::initScrollDecorate() {
         setPickerItemSelected(category.name, index, true);
         changeTool(nullptr, category.name, index, false);
     }
-    decoPicker->showSecendMenu();
+    if (decoPicker) decoPicker->showSecendMenu();
 }
 
 void P050::onDecoButtonClick(engine::Node* node, GXTouchEvent* event) {

@@ -6,7 +6,6 @@
 #include "engine/Scene.h"
 #include "framework/GXLayerJson.h"
 #include "state/ParticleSystemQuadEx.h"
-#include "state/SoundLog.h"
 #include "support/LayoutWriter.h"
 #include "support/ParticleFixtures.h"
 #include "support/SoundFixtures.h"
@@ -30,6 +29,10 @@ LayoutObject quarters(const std::string& layer, const char* format, int count, f
     for (int n = 1; n <= count; ++n) parent.child(sprite(numbered(format, n)).position(n * 40.0, 300));
     return parent;
 }
+
+/// The files of the voice lines "P002:001" (the first) and "P002:002" (the others).
+constexpr const char* kVoiceFiles[] = {"sound/Mirra_004.mp3", "sound/Mirra_005.mp3", "sound/Mirra_031.mp3",
+                                       "sound/Mirra_033.mp3"};
 
 /// The sparkle files; each emitter's particle count tells its file apart.
 const std::vector<std::string>& sparkleFiles() {
@@ -97,7 +100,7 @@ P050Test::P050Test(const testsupport::TestApp::Options& options) : app(options) 
         testsupport::writeEmitter(app, file, [&file](engine::ValueMap& emitter) {
             emitter["maxParticles"] = engine::Value(particleCountOf(file));
         });
-    statetest::writeSounds(app, {"P002:001", "P002:002"}, 0.2);
+    for (const char* voice : kVoiceFiles) app.writeAsset(voice, testsupport::wavBytes(0.2));
 }
 
 P050Test::~P050Test() { engine::setJavaHost(nullptr); }
@@ -111,7 +114,9 @@ P050Probe* P050Test::enter() {
 }
 
 int P050Test::voiced(const std::string& key) {
-    return static_cast<int>(testsupport::startedCount(statetest::soundFileOf(key)));
+    const std::vector<std::string> files = key == "P002:001" ? std::vector<std::string>{kVoiceFiles[0]}
+                                                             : std::vector<std::string>(kVoiceFiles + 1, kVoiceFiles + 4);
+    return static_cast<int>(testsupport::startedCount(files));
 }
 
 }  // namespace restauranttest

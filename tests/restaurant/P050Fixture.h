@@ -60,7 +60,7 @@ protected:
 
     /// The page in a running scene.
     P050Probe* enter();
-    /// Whether the voice line's sound started since the test began.
+    /// How often a file of the voice line ("P002:001" or "P002:002") started since the test began.
     static int voiced(const std::string& key);
 
     testsupport::TestApp app;

@@ -61,7 +61,6 @@ TEST_F(P050WideTest, SoftBoundsLieFurtherInside) {
     EXPECT_EQ(page->sceneMinX, -3084);
     EXPECT_EQ(page->sceneSoftMaxX, 118 - 250);
     EXPECT_EQ(page->sceneSoftMinX, -3084 + 300);
-    P050::resetForTesting();
 }
 
 TEST_F(P050Test, DragEventsAgainstTheBounds) {
