@@ -371,8 +371,8 @@ std::string P050::nextDecoParticle() {
     return file;
 }
 
-void P050::setPickerItemSelected(const std::string& /*category*/, int /*index*/, bool /*selected*/) {
-    // The picker's item selection is wired in once the picker offers it.
+void P050::setPickerItemSelected(const std::string& category, int index, bool selected) {
+    if (decoPicker) decoPicker->setItemIsSelected(category, index, selected, nullptr);
 }
 
 std::vector<GXSprite*> P050::layerSprites(const std::string& layer, int count, const char* format) const {

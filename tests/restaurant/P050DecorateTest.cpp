@@ -7,6 +7,7 @@
 #include "framework/GXSprite.h"
 #include "state/GameSaveData.h"
 #include "state/HeartPurchased.h"
+#include "ui/ScrollDoubleLayer.h"
 
 namespace restauranttest {
 namespace {
@@ -227,6 +228,34 @@ TEST_F(P050DecorateTest, DroppingAnUnselectedDecorationSwitchesItOffOrNothing) {
     page->onItemDragEnd(decoItem(4, false), nullptr);
     EXPECT_FALSE(decoShown(4));
     EXPECT_TRUE(page->shownDecos.empty());
+}
+
+class P050PickerTest : public P050DecorateTest {
+protected:
+    P050PickerTest() { writePickerArt(); }
+};
+
+TEST_F(P050PickerTest, ThePickerShowsTheRestoredChoicesAndOpensWithItsFirstLine) {
+    GameSaveData* state = GameSaveData::getInstance();
+    state->setChairIndex(3);
+    state->setIsDeco(6, true);
+    state->setIsDeco(2, true);
+    page = enter();
+    ASSERT_NE(page->decoPicker, nullptr);
+    EXPECT_EQ(page->decoPicker->getSelectedItemKeys("p002_chair"), std::vector<std::string>{"p002_chair_003"});
+    EXPECT_EQ(page->decoPicker->getSelectedItemKeys("p002_deco"),
+              (std::vector<std::string>{"p002_deco_002", "p002_deco_006"}));
+    page->changeTool(nullptr, "p002_deco", 0, true);
+    EXPECT_EQ(page->decoPicker->getSelectedItemKeys("p002_deco"), std::vector<std::string>{"p002_deco_002"});
+
+    page->onDecoButtonClick(nullptr, nullptr);
+    app.stepFrames(2);
+    EXPECT_EQ(voiced("P002:001"), 1);
+    EXPECT_FALSE(state->getIsP002FirstIn());
+    app.step(1.1);
+    page->onDecoButtonClick(nullptr, nullptr);
+    app.stepFrames(2);
+    EXPECT_EQ(voiced("P002:001"), 1);
 }
 
 }  // namespace

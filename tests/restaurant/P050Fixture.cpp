@@ -3,10 +3,13 @@
 #include <cstdio>
 #include <vector>
 
+#include "config/ScrollCategoryConfig.h"
 #include "engine/Scene.h"
 #include "framework/GXLayerJson.h"
 #include "state/ParticleSystemQuadEx.h"
+#include "support/ImageFixtures.h"
 #include "support/LayoutWriter.h"
+#include "ui/ScrollBaseLayer.h"
 #include "support/ParticleFixtures.h"
 #include "support/SoundFixtures.h"
 
@@ -101,6 +104,23 @@ P050Test::P050Test(const testsupport::TestApp::Options& options) : app(options) 
             emitter["maxParticles"] = engine::Value(particleCountOf(file));
         });
     for (const char* voice : kVoiceFiles) app.writeAsset(voice, testsupport::wavBytes(0.2));
+}
+
+void P050Test::writePickerArt() const {
+    const auto picture = [this](const std::string& file, int width, int height) {
+        app.writeAsset(file, testsupport::encodePng(testsupport::Pixels::filled(width, height, 90, 160, 220, 255)));
+    };
+    picture("pics/itemsbg.png", 160, 500);
+    picture("pics/catebg.png", 100, 500);
+    picture("pics/shrink.png", 40, 40);
+    picture(ScrollBaseLayer::kCloseButtonPicture, 60, 60);
+    picture(ScrollCategoryConfig::kCancelIcon, 60, 60);
+    LayoutObject panelLayer = panel("left_uilayer_2").size(300, 600).anchor(0, 0.5).position(0, 384);
+    panelLayer.child(sprite("left_items_bg_2", "pics/itemsbg.png").position(200, 300).anchor(0.5, 0.5));
+    panelLayer.child(sprite("left_shrink_2", "pics/shrink.png").position(150, 570).anchor(0.5, 0.5));
+    panelLayer.child(sprite("left_cate_bg", "pics/catebg.png").position(60, 300).anchor(0.5, 0.5));
+    app.writeAsset(ScrollBaseLayer::kLayoutFile,
+                   testsupport::layoutFile(panel("root").size(1363, 768).child(panelLayer)));
 }
 
 P050Test::~P050Test() { engine::setJavaHost(nullptr); }

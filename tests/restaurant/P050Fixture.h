@@ -58,6 +58,8 @@ protected:
     explicit P050Test(const testsupport::TestApp::Options& options = {});
     ~P050Test() override;
 
+    /// The decoration picker's layout (docked left) and its pictures.
+    void writePickerArt() const;
     /// The page in a running scene.
     P050Probe* enter();
     /// How often a file of the voice line ("P002:001" or "P002:002") started since the test began.
