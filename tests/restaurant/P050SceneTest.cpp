@@ -1,6 +1,7 @@
 // The restaurant strip: bounds, drag, inertia and spring.
 #include "P050Fixture.h"
 
+#include "app/PLoader.h"
 #include "framework/GXLayerJson.h"
 #include "state/GameSaveData.h"
 
@@ -30,6 +31,18 @@ TEST_F(P050Test, BoundsOfANormalScreenAndTheFirstVisitPan) {
     page->moveScence(page->node("move_pos_checkout"));
     app.step(1.0);
     EXPECT_NEAR(page->x(), page->sceneSoftMaxX, 0.01f);
+}
+
+TEST_F(P050Test, TheRegistryBuildsThePageWithItsOrderPopUpHidden) {
+    const PLoader* entry = PLoader::getLoader(GAME_RESTAURANT);
+    ASSERT_NE(entry, nullptr);
+    ASSERT_NE(entry->getAsyncLoadSceneSelector(), nullptr);
+    auto* page = dynamic_cast<P050*>(entry->getCreateSceneSelector()(nullptr));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->getGameNumber(), GAME_RESTAURANT);
+    ASSERT_NE(page->getSceneJson(), nullptr);
+    EXPECT_FALSE(page->getSceneJson()->getSubNode("guestpop")->isVisible());
+    EXPECT_FALSE(page->isCanClick());
 }
 
 TEST_F(P050Test, ALaterVisitStandsWhereThePageWasLeft) {
