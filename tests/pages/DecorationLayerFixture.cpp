@@ -55,12 +55,7 @@ void DecorationLayerTest::writeEntries(const std::string& file, const std::vecto
 }
 
 int DecorationLayerTest::throwSounds() {
-    const std::vector<std::string> files = filesOfSound(kThrowSound);
-    int count = 0;
-    for (const engine::AudioEvent& event :
-         engine::AudioEngine::getNullOutput()->eventsOfType(engine::AudioEvent::Type::PLAY))
-        for (const std::string& file : files) count += event.file == file ? 1 : 0;
-    return count;
+    return static_cast<int>(testsupport::startedCount(filesOfSound(kThrowSound)));
 }
 
 }  // namespace decotest
