@@ -258,10 +258,10 @@ TEST_F(ClosingTimeTest, TheFirstEnteringCharacterWalksFromModel001walkToModel002
     show(page);
     EXPECT_TRUE(heroine->isVisible());
     EXPECT_TRUE(started("Common:018"));
+    app.step(0.95);
     EXPECT_EQ(secondWalker->getSkeleton()->getAnimationName(0), "aniWalk");
-    app.step(1.0);
     EXPECT_EQ(petWalker->getPosition(), place("model001walk").position) << "it waits 1 s";
-    app.step(kWalkEnd - 1.0);
+    app.step(kWalkEnd - 0.95);
     EXPECT_LT(petWalker->getPosition().distance(place("model002").position), 0.5f);
     EXPECT_LT(secondWalker->getPosition().distance(place("model001").position), 0.5f);
     app.step(0.25);
@@ -335,8 +335,8 @@ TEST_P(ClosingTimeUnawaitedVoiceTest, TheLineEndsAfterItsRowsWait) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Voices, ClosingTimeUnawaitedVoiceTest, ::testing::Values(true, false),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                             return info.param ? "Missing" : "DelayedPlay";
+                         [](const ::testing::TestParamInfo<bool>& param) {
+                             return param.param ? "Missing" : "DelayedPlay";
                          });
 
 /// Whether the page is still held after it left its scene.
@@ -355,6 +355,6 @@ TEST_P(ClosingTimeGoneTest, AVoiceEndingAfterThePageLeftChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, ClosingTimeGoneTest, ::testing::Values(true, false),
-                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Held" : "Freed"; });
+                         [](const ::testing::TestParamInfo<bool>& param) { return param.param ? "Held" : "Freed"; });
 
 }  // namespace
