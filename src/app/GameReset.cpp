@@ -12,6 +12,7 @@
 #include "state/HeartPurchased.h"
 #include "ui/HVActionHelper.h"
 #include "ui/HVTipHelper.h"
+#include "ui/ScrollBaseLayer.h"
 
 void resetGameForTesting() {
     // The game state goes first: a layer it still holds is freed while the engine is whole.
@@ -23,6 +24,7 @@ void resetGameForTesting() {
     TRToolbar::resetForTesting();
     Loading::resetForTesting();
     HVTipHelper::resetForTesting();
+    ScrollBaseLayer::resetDragTipsForTesting();
     // The controller's tick is unscheduled while the director still holds it.
     Common::sound.resetForTesting();
     resetFrameworkForTesting();

@@ -174,6 +174,8 @@ public:
     float getMaxX() const;
     /// The visible rectangle HUD positions are measured from.
     const engine::Rect& getVisibleRect() const { return _visibleRect; }
+    /// The page's heart counter, null before `initHeart` or without its art.
+    Heart* getHeart() const { return _heart; }
     /// The page's layout, or null.
     GXLayerJson* getSceneJson() const { return _sceneJson; }
     /// The level widget as a framework node, or null.
