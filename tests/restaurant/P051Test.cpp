@@ -1,6 +1,6 @@
 // The closing-time page: the talk chosen by the day's three-star dishes and its stored rotation, the pet drawn
 // anew, the entrance of the two others, lines timed by their voices or their rows' waits, the way back to the
-// restaurant, and a voice that ends after the page has gone.
+// restaurant, a voice that ends after the page has gone; and the registrations of both restaurant pages.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -119,17 +119,11 @@ protected:
         GameSaveData::getInstance()->setCurGameGet3StarsCount(threeStars);
         return static_cast<PBase*>(PLoader::getLoader(GAME_CLOSING_TIME)->getCreateSceneSelector()(nullptr));
     }
-    /// Runs the page (null: nothing) in a new scene; its entry has happened when this returns.
+    /// Runs the page in a new scene; its entry has happened when this returns.
     PBase* show(PBase* page) {
         engine::Scene* scene = engine::Scene::create();
-        if (page) scene->addChild(page);
-        engine::Director* director = engine::Director::getInstance();
-        if (director->getRunningScene()) {
-            director->replaceScene(scene);
-            app.stepFrames(1);
-        } else {
-            app.runScene(scene);
-        }
+        scene->addChild(page);
+        app.runScene(scene);
         return page;
     }
 
@@ -211,15 +205,23 @@ TEST(ClosingTimeTalk, APetIsNeverTheOneOfThePreviousClosingTime) {
 
 // ---- the page ----
 
-TEST_F(ClosingTimeTest, IsRegisteredFor22WithAPreloadOfItsLayout) {
-    const PLoader* entry = PLoader::getLoader(GAME_CLOSING_TIME);
-    ASSERT_NE(entry, nullptr);
-    ASSERT_NE(entry->getAsyncLoadSceneSelector(), nullptr);
-    entry->getAsyncLoadSceneSelector()();
-    EXPECT_EQ(GXLayerJsonPreload::getInstance()->getTaskCount(), 1);
-    PBase* page = build(0);
-    ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->getGameNumber(), GAME_CLOSING_TIME);
+TEST(RestaurantPages, TheClosingTimeAndWelcomePagesAreRegisteredWithPreloadsOfTheirLayouts) {
+    struct Case {
+        GameNumber number;
+        int layouts;
+    };
+    for (const Case& c : {Case{GAME_CLOSING_TIME, 1}, Case{GAME_WELCOME, 2}}) {
+        SCOPED_TRACE(c.number);
+        testsupport::TestApp app;
+        const PLoader* entry = PLoader::getLoader(c.number);
+        ASSERT_NE(entry, nullptr);
+        ASSERT_NE(entry->getAsyncLoadSceneSelector(), nullptr);
+        entry->getAsyncLoadSceneSelector()();
+        EXPECT_EQ(GXLayerJsonPreload::getInstance()->getTaskCount(), c.layouts);
+        auto* page = dynamic_cast<PBase*>(entry->getCreateSceneSelector()(nullptr));
+        ASSERT_NE(page, nullptr) << "a page is built even without its art";
+        EXPECT_EQ(page->getGameNumber(), c.number);
+    }
 }
 
 TEST_F(ClosingTimeTest, UsesTheDaysThreeStarCountAndResetsIt) {
@@ -347,7 +349,7 @@ TEST_P(ClosingTimeGoneTest, AVoiceEndingAfterThePageLeftChangesNothing) {
     if (GetParam()) page->retain();
     app.step(kTalkStart + 0.05);
     ASSERT_TRUE(started(overnightKey(1)));
-    show(static_cast<PBase*>(nullptr));
+    engine::Director::getInstance()->replaceScene(engine::Scene::create());
     app.step(kVoiceSeconds * 3 + 4.0);
     EXPECT_FALSE(started(overnightKey(2)));
     EXPECT_FALSE(Loading::s_isLoading);

@@ -25,7 +25,6 @@
 #include "framework/GXButton.h"
 #include "framework/GXJavaActions.h"
 #include "framework/GXLayerJson.h"
-#include "framework/GXLayerJsonPreload.h"
 #include "framework/GXServiceActions.h"
 #include "framework/GXSkeletonAnimation.h"
 #include "framework/GXSprite.h"
@@ -178,14 +177,6 @@ protected:
     engine::TestJavaHost host;
     PBase* page = nullptr;
 };
-
-TEST_F(WelcomeTest, IsRegisteredFor23WithAPreloadOfItsTwoLayouts) {
-    const PLoader* entry = PLoader::getLoader(GAME_WELCOME);
-    ASSERT_NE(entry, nullptr);
-    ASSERT_NE(entry->getAsyncLoadSceneSelector(), nullptr);
-    entry->getAsyncLoadSceneSelector()();
-    EXPECT_EQ(GXLayerJsonPreload::getInstance()->getTaskCount(), 2);
-}
 
 // ---- the intro ----
 
