@@ -6,6 +6,7 @@
 #include "app/trkit/TRToolbar.h"
 #include "config/ConfigTables.h"
 #include "framework/GXFrameworkReset.h"
+#include "pages/P002.h"
 #include "state/GameSaveData.h"
 #include "state/GameUtils.h"
 #include "state/HVUtils.h"
@@ -24,6 +25,7 @@ void resetGameForTesting() {
     TRToolbar::resetForTesting();
     Loading::resetForTesting();
     HVTipHelper::resetForTesting();
+    P002::resetForTesting();
     ScrollBaseLayer::resetDragTipsForTesting();
     // The controller's tick is unscheduled while the director still holds it.
     Common::sound.resetForTesting();
