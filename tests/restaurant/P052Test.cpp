@@ -13,6 +13,7 @@
 #include "app/LoadingFixture.h"
 #include "app/PBase.h"
 #include "app/PLoader.h"
+#include "app/trkit/TRModalDialog.h"
 #include "app/trkit/TRToolbar.h"
 #include "app/trkit/ToolbarButtonTag.h"
 #include "config/BuildSettings.h"
@@ -398,6 +399,19 @@ TEST_F(WelcomeTest, TheLegalLinksOpenTheMakersPagesInTheLanguage) {
             EXPECT_EQ(opened[0].payload, std::string(buildsettings::kWebSiteUrl) + c.path + "|||1");
         }
     }
+}
+
+TEST_F(WelcomeTest, TheInfoButtonOpensTheInfoDialogOverThePage) {
+    app.writeAsset("game/json/infoDialog02.json",
+                   testsupport::layoutFile(testsupport::panel("root").size(600, 400).child(
+                       testsupport::sprite("close", "button/play.png"))));
+    engine::UserDefault::getInstance()->setBoolForKey("FIRST_SKIP", false);
+    enter();
+    toTitleScreen();
+    app.tapNode(toolbar()->getButtonByTag(126));
+    const auto& children = engine::Director::getInstance()->getRunningScene()->getChildren();
+    EXPECT_TRUE(std::any_of(children.begin(), children.end(),
+                            [](const engine::Node* child) { return dynamic_cast<const TRModalDialog*>(child); }));
 }
 
 class WelcomeWideTest : public WelcomeTest {
