@@ -39,11 +39,6 @@ const char* voiceOf(GameNumber page) {
     return nullptr;
 }
 
-bool isSounding(int audioId) {
-    const engine::AudioState state = engine::AudioEngine::getState(audioId);
-    return state == engine::AudioState::INITIALIZING || state == engine::AudioState::PLAYING;
-}
-
 float bubbleOpeningSeconds(Model* character) {
     GXSkeletonAnimation* bubble = character->getIdealBubble();
     const engine::Animation* opening = bubble ? bubble->getAnimation(kBubbleOpening) : nullptr;
@@ -119,7 +114,7 @@ void GameTech::showBubble(GameNumber page, const std::function<void()>& done) {
 bool GameTech::talkUntilVoiceEnds(const char* voiceKey, const std::function<void()>& done) {
     const int voiceId = Common::sound.play(voiceKey);
     const int number = character_->getModelNo();
-    if (!isSounding(voiceId)) {
+    if (!engine::AudioEngine::isSounding(voiceId)) {
         engine::log("GameTech: voice %s did not start (id %d); going on when the bubble has opened", voiceKey,
                     voiceId);
         return false;

@@ -26,12 +26,6 @@ constexpr float kLeaveDelay = 3.0f;
 
 bool talks(const Model* speaker) { return speaker->getModelNo() <= kLastPerson; }
 
-/// Whether the id belongs to a sound that is starting or playing; a delayed play hands back an earlier id.
-bool isSounding(int audioId) {
-    const engine::AudioState state = engine::AudioEngine::getState(audioId);
-    return state == engine::AudioState::INITIALIZING || state == engine::AudioState::PLAYING;
-}
-
 }  // namespace
 
 void P051::startPlaySound() {
@@ -55,7 +49,7 @@ void P051::startPlaySound() {
         if (talks(speaker)) speaker->getSkeleton()->playAnimation(kTalkAnimation, true, kTalkTrack);
     }
     GXWeakNode weakSpeaker(speaker);
-    if (!isSounding(voiceId)) {
+    if (!engine::AudioEngine::isSounding(voiceId)) {
         runActionDelay(row->lineSeconds, [this, weakSpeaker] { endLine(static_cast<Model*>(weakSpeaker.get())); });
         return;
     }

@@ -261,6 +261,11 @@ AudioState AudioEngine::getState(int audioId) {
     return sound ? sound->state : AudioState::UNKNOWN;
 }
 
+bool AudioEngine::isSounding(int audioId) {
+    const AudioState state = getState(audioId);
+    return state == AudioState::INITIALIZING || state == AudioState::PLAYING;
+}
+
 float AudioEngine::getDuration(int audioId) {
     const Sound* sound = findSound(audioId);
     return sound ? static_cast<float>(sound->clip->duration()) : TIME_UNKNOWN;

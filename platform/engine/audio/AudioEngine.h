@@ -77,6 +77,8 @@ public:
 
     /// The sound's state; UNKNOWN once it finished or was stopped.
     static AudioState getState(int audioId);
+    /// Whether the sound is starting or playing (false for -1, a finished or a stopped id).
+    static bool isSounding(int audioId);
     /// The sound's file length in seconds, or TIME_UNKNOWN for an unknown id.
     static float getDuration(int audioId);
     /// Sets the callback run once when the sound ends by itself (never for loops or stopped sounds);
