@@ -5,6 +5,7 @@
 #include "engine/nodes/ProgressTimer.h"
 #include "framework/GXSprite.h"
 #include "ui/Interaction.h"
+#include "ui/KMClippingNode.h"
 
 namespace p003test {
 namespace {
@@ -22,6 +23,11 @@ TEST_F(P003EasyTest, PicturesTurnThroughAllFiveWithFiveDifferencesInPlayEach) {
         EXPECT_EQ(game->getPictureLayout()->getJsonFileName(), files[i]);
         EXPECT_EQ(game->getDifferenceCount(), kCounts[i % P003Easy::kPictureCount]);
         EXPECT_EQ(active().size(), 5u);
+        // Only the pictures are cut to the mask; the touch areas and circles stand outside the clipping.
+        GXLayerJson* layout = game->getPictureLayout();
+        EXPECT_NE(dynamic_cast<KMClippingNode*>(layout->getSubNode("bglayer")->getParent()), nullptr);
+        EXPECT_EQ(layout->getSubNode("touchlayer")->getParent(), layout);
+        EXPECT_EQ(layout->getSubNode("circlelayer")->getParent(), layout);
         for (int k = 0; k < game->getDifferenceCount(); ++k) {
             const bool inPlay = game->getTouchArea(k)->isEnabled();
             EXPECT_EQ(game->getTouchArea(k, true)->isEnabled(), inPlay);
