@@ -2,6 +2,8 @@
 
 #include "P003EasyFixture.h"
 
+#include <ostream>
+
 #include "engine/nodes/ProgressTimer.h"
 #include "framework/GXSprite.h"
 #include "ui/Interaction.h"
@@ -115,6 +117,8 @@ struct StarsCase {
     int found;
     int stars;
 };
+
+std::ostream& operator<<(std::ostream& out, const StarsCase& c) { return out << c.found << " found"; }
 
 class P003EasyStarsTest : public P003EasyTest, public ::testing::WithParamInterface<StarsCase> {};
 
