@@ -130,6 +130,8 @@ private:
     void miss(const engine::Vec2& location);
     void solveHintedDifference(GXLayer* target);
     void showEndPanel(END_TYPE kind);
+    /// The page's stars dialog, handing the stars over when it closes.
+    void showStarsDialog();
     void storeHeartsAndGoHome();
     /// The number found so far.
     int foundCount() const;

@@ -273,9 +273,13 @@ void P003Easy::showEndPanel(END_TYPE kind) {
     play(kind == WIN ? "P003:009" : "P003:008");
     panel->setScale(0.0f);
     panel->runAction(Sequence::create(Spawn::create(RotateBy::create(0.5f, 1800.0f), ScaleTo::create(0.5f, 1.0f)),
-                                      DelayTime::create(2.0f), FadeOut::create(0.2f), CallFunc::create([this] {
-                                          storeHeartsAndGoHome();
-                                      })));
+                                      DelayTime::create(2.0f), FadeOut::create(0.2f), CallFunc::create([this] { showStarsDialog(); })));
+}
+
+void P003Easy::showStarsDialog() {
+    // With 0 stars the page shows nothing and runs the hand-over at once.
+    if (page_) page_->showStars(stars_, [this] { storeHeartsAndGoHome(); });
+    else storeHeartsAndGoHome();
 }
 
 void P003Easy::storeHeartsAndGoHome() {

@@ -123,6 +123,10 @@ protected:
                        testsupport::layoutFile(panel("end").size(400, 300).child(sprite("lose", "p003/dot.png"))
                                                    .child(sprite("win", "p003/dot.png"))
                                                    .child(sprite("timeup", "p003/dot.png"))));
+        LayoutObject stars = panel("stars").size(600, 400);
+        for (int n = 1; n <= 3; ++n)
+            stars.child(panel("star_layer_" + std::to_string(n)).child(sprite("star" + std::to_string(n) + "_" + std::to_string(n), "p003/dot.png")));
+        app.writeAsset("game/json/stars02.json", testsupport::layoutFile(stars));
         for (const char* name : {"usestar", "nostar", "nostar02"})
             app.writeAsset(std::string("game/json/") + name + ".json", dialogLayout());
         picture("p003/dot.png", 20, 20);
@@ -216,6 +220,14 @@ protected:
         ASSERT_NE(dialog, nullptr);
         app.tapNode(dialog->getSubSprite(button));
         app.step(0.6);
+    }
+
+    /// Whether the page shows its stars dialog.
+    bool starsDialogShown() const {
+        for (engine::Node* child : page->getChildren())
+            if (auto* layout = dynamic_cast<GXLayerJson*>(child))
+                if (layout->getJsonFileName() == "game/json/stars02.json") return true;
+        return false;
     }
 
     static bool sounded(const std::string& key) { return testsupport::startedCount(statetest::soundFileOf(key)) > 0; }

@@ -133,7 +133,9 @@ TEST_P(P003EasyStarsTest, TheFindsGiveTheStarsThatTheRestaurantPays) {
     app.step(2.6);
     const bool win = GetParam().found == 5;
     EXPECT_TRUE(sounded(win ? "P003:009" : "P003:008"));
-    app.step(3.0);
+    app.step(2.3);
+    EXPECT_EQ(starsDialogShown(), GetParam().stars > 0);
+    app.step(2.5);
     EXPECT_EQ(GameSaveData::getInstance()->getSaveGameHeartCnt(), GetParam().stars);
     app.step(3.0);
     EXPECT_EQ(loadingtest::g_pages[GAME_RESTAURANT].built, 1);
