@@ -45,5 +45,6 @@ void bezierPath(const uint8_t* data, size_t size);
 void shapePoints(const uint8_t* data, size_t size);
 void timeline(const uint8_t* data, size_t size);
 void savedProgress(const uint8_t* data, size_t size);
+void stickerList(const uint8_t* data, size_t size);
 
 }  // namespace fuzz

@@ -6,6 +6,7 @@
 #include "framework/GXSkeletonAnimation.h"
 #include "characters/Model.h"
 #include "state/GameSaveData.h"
+#include "support/SoundFixtures.h"
 
 #include <cstdio>
 
@@ -16,11 +17,7 @@ using loadingtest::LoadingTest;
 namespace {
 
 size_t doorSounds() {
-    size_t plays = 0;
-    for (const engine::AudioEvent& event :
-         engine::AudioEngine::getNullOutput()->eventsOfType(engine::AudioEvent::Type::PLAY))
-        if (event.file == "sound/P001_004.mp3") ++plays;
-    return plays;
+    return testsupport::startedCount("sound/P001_004.mp3");
 }
 
 /// Changes from the restaurant to the closing time, back, and on to the album.

@@ -274,12 +274,7 @@ void ModelScene::writeSounds(const std::vector<std::string>& keys) const {
 }
 
 int ModelScene::plays(const std::string& key) {
-    const std::vector<std::string> files = soundFilesOf(key);
-    int count = 0;
-    for (const engine::AudioEvent& event :
-         engine::AudioEngine::getNullOutput()->eventsOfType(engine::AudioEvent::Type::PLAY))
-        for (const std::string& file : files) count += event.file == file ? 1 : 0;
-    return count;
+    return static_cast<int>(testsupport::startedCount(soundFilesOf(key)));
 }
 
 }  // namespace modeltest

@@ -47,12 +47,7 @@ protected:
 
     /// How many times the click sound has started.
     static size_t clickSounds() {
-        size_t plays = 0;
-        for (const engine::AudioEvent& event :
-             engine::AudioEngine::getNullOutput()->eventsOfType(engine::AudioEvent::Type::PLAY)) {
-            if (event.file == "sound/click.wav") ++plays;
-        }
-        return plays;
+        return testsupport::startedCount("sound/click.wav");
     }
 
     int clicks = 0;

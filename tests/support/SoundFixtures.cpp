@@ -1,6 +1,11 @@
 #include "support/SoundFixtures.h"
 
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/NullAudioOutput.h"
+
 #include <sndfile.h>
+
+#include <algorithm>
 
 #include <cmath>
 #include <cstdint>
@@ -65,5 +70,15 @@ bool writeSound(const std::string& path, double seconds, SoundFormat format, int
     sf_close(file);
     return written == static_cast<sf_count_t>(samples.size());
 }
+
+size_t startedCount(const std::vector<std::string>& files) {
+    size_t count = 0;
+    for (const engine::AudioEvent& event :
+         engine::AudioEngine::getNullOutput()->eventsOfType(engine::AudioEvent::Type::PLAY))
+        count += static_cast<size_t>(std::count(files.begin(), files.end(), event.file));
+    return count;
+}
+
+size_t startedCount(const std::string& file) { return startedCount(std::vector<std::string>{file}); }
 
 }  // namespace testsupport

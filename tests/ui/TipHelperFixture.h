@@ -48,9 +48,7 @@ protected:
 
     /// Sounds started so far of the file.
     static size_t plays(const std::string& file) {
-        const auto events = engine::AudioEngine::getNullOutput()->eventsOfType(engine::AudioEvent::Type::PLAY);
-        return std::count_if(events.begin(), events.end(),
-                             [&](const engine::AudioEvent& event) { return event.file == file; });
+        return testsupport::startedCount(file);
     }
 
     testsupport::TestApp app;
