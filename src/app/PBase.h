@@ -252,6 +252,12 @@ public:
     /// The three-star bar, or null.
     StarProgressBar* getStarProgressBar() const { return _starProgressBar; }
 
+    // ---- photos ----
+
+    /// Hides the HUD before a photo (saving what was shown), or brings it back afterwards; a next button the
+    /// page showed meanwhile stays.
+    void refreshSnapshotUI(bool show);
+
     // ---- banner and more games ----
 
     /// Follows the platform's banner: moves the frame and the HUD layer on the banner's side in the seconds
@@ -272,9 +278,9 @@ public:
     bool isLockMiniGameFinish() const;
 
 protected:
-    /// The photo layer; nothing in this build of the page base.
+    /// The photo layer with its close and share buttons, once.
     void initSnapshot();
-    /// The restaurant's tools; nothing in this build of the page base.
+    /// The restaurant's heart counter, level widget, gift box (online only) and decoration button.
     void initMainSceneTool();
 
     engine::Size _winSize;
