@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "PBaseFixture.h"
+#include "PBasePhotosFixture.h"
 #include "app/trkit/TRSnapshotLayer.h"
 #include "app/trkit/ToolbarButtonTag.h"
 #include "characters/Heart.h"
@@ -24,6 +24,7 @@ namespace {
 
 using engine::Vec2;
 using pbasetest::PBaseTest;
+using pbasetest::PhotoPage;
 
 constexpr int kClose = TOOLBAR_BUTTON_CLOSE;
 constexpr int kContest = 115;
@@ -32,36 +33,6 @@ constexpr int kMail = 102;
 constexpr int kSaveToAlbum = 110;
 /// Where the stamp lands: its lower right corner 20 points in from the visible rectangle's lower right.
 const Vec2 kInsideStamp(1363.0f - 20.0f - 10.0f, 20.0f + 10.0f);
-
-/// A page whose photo functions are the page base's own.
-class PhotoPage : public PBase {
-public:
-    static PhotoPage* create(GameNumber number) {
-        auto* page = new PhotoPage();
-        page->number_ = number;
-        return engine::autoreleaseIfInitialised(page, page->init());
-    }
-    GameNumber getGameNumber() const override { return number_; }
-    bool init() override {
-        if (!PBase::init()) return false;
-        initSceneJson(pbasetest::kPageLayout);
-        return true;
-    }
-    void onSnapshotAfter() override { ++afters; }
-
-    using PBase::_cameraButton;
-    using PBase::_heart;
-    using PBase::_homeButton;
-    using PBase::_level;
-    using PBase::_nextButton;
-    using PBase::_snapshotLayer;
-    using PBase::initSnapshot;
-
-    int afters = 0;
-
-private:
-    GameNumber number_ = GAME_NONE;
-};
 
 /// The page base's art with the photo layer's: frame, flash, stamp (a red square), the layer's buttons and
 /// the photo sounds; the Java side names the writable folder as its temporary folder.
@@ -145,7 +116,7 @@ TEST_F(PBasePhotosTest, TheStampIsInThePhotoOnlyAndTheHudComesBackAfterIt) {
 
     page->showSnapshot(nullptr);
     EXPECT_TRUE(sounded("Common:camera"));
-    EXPECT_EQ(page->afters, 1);
+    EXPECT_EQ(page->photos, 1);
     EXPECT_EQ(page->getChildrenCount(), childrenBefore) << "the stamp is gone again";
     const engine::Image* photo = GXUtils::getLastScreenShotImage();
     ASSERT_NE(photo, nullptr);

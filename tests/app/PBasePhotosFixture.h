@@ -1,0 +1,54 @@
+#pragma once
+// A test page whose photo, popup-menu and tool functions are the page base's own, with its fields in reach.
+
+#include "PBaseFixture.h"
+#include "app/PBase.h"
+
+namespace pbasetest {
+
+/// A page of the number that builds `kPageLayout`; counts the hooks the photos and the menu run.
+class PhotoPage : public PBase {
+public:
+    /// An autoreleased page, or null when its initialisation fails.
+    static PhotoPage* create(GameNumber number) {
+        auto* page = new PhotoPage();
+        page->number_ = number;
+        return engine::autoreleaseIfInitialised(page, page->init());
+    }
+    GameNumber getGameNumber() const override { return number_; }
+    bool init() override {
+        if (!PBase::init()) return false;
+        initSceneJson(kPageLayout);
+        return true;
+    }
+    void onSnapshotAfter() override { ++photos; }
+    void onGoHomeClick() override { ++homeClicks; }
+    void pauseGame() override { ++pauses; }
+    void onWatchAdsButtonClick(engine::Node*, GXTouchEvent*) override { ++giftBoxClicks; }
+
+    using PBase::_albumIcon;
+    using PBase::_bottomHudLayer;
+    using PBase::_cameraButton;
+    using PBase::_decoButton;
+    using PBase::_giftBox;
+    using PBase::_heart;
+    using PBase::_homeButton;
+    using PBase::_level;
+    using PBase::_nextButton;
+    using PBase::_photoDialog;
+    using PBase::_popupMenu;
+    using PBase::_snapshotLayer;
+    using PBase::_topHudLayer;
+    using PBase::initMainSceneTool;
+    using PBase::initSnapshot;
+
+    int photos = 0;
+    int homeClicks = 0;
+    int pauses = 0;
+    int giftBoxClicks = 0;
+
+private:
+    GameNumber number_ = GAME_NONE;
+};
+
+}  // namespace pbasetest
