@@ -57,8 +57,9 @@ constexpr float kDecoBreathFactor = 0.95f;
 
 constexpr const char* kClickSound = "Common:button";
 
-std::string setting(const char* key) {
-    const CommonTemplate* row = ConfigDataTemplate<CommonTemplate>::find(key);
+/// The app id the Java side's dialogs are opened for, from the common settings.
+std::string appId() {
+    const CommonTemplate* row = ConfigDataTemplate<CommonTemplate>::find("Google:THIS_APP_ID");
     return row ? row->settingValue : std::string();
 }
 
@@ -144,12 +145,12 @@ void PBase::onPopupMenuClick(engine::Node* node, GXTouchEvent*) {
             if (DEBUG_APP)
                 TestGameMenu::show();
             else
-                GXUtils::showMoreGameDialog(setting("Google:THIS_APP_ID").c_str(), buildsettings::kMoreGamesUrl);
+                GXUtils::showMoreGameDialog(appId().c_str(), buildsettings::kMoreGamesUrl);
             GXUtils::umengEvent0("moregame");
             break;
         case kTagAward:
         case kTagAwardToo:
-            GXUtils::showAwardDialog(setting("Google:THIS_APP_ID").c_str(), buildsettings::kAwardUrl);
+            GXUtils::showAwardDialog(appId().c_str(), buildsettings::kAwardUrl);
             break;
         default: break;
     }

@@ -23,7 +23,7 @@
 namespace {
 
 using engine::Vec2;
-using pbasetest::PBaseTest;
+using pbasetest::PhotoPageTest;
 using pbasetest::PhotoPage;
 
 constexpr int kMain = TOOLBAR_BUTTON_POPUP_MAIN;
@@ -34,7 +34,7 @@ const Vec2 kSlide(205.0f, 0.0f);
 
 /// The restaurant's art besides the page base's: menu, entry, tool and photo-layer pictures and the gift
 /// box's particle.
-class PBaseMainToolsTest : public PBaseTest {
+class PBaseMainToolsTest : public PhotoPageTest {
 protected:
     PBaseMainToolsTest() {
         const auto picture = [this](const std::string& file) {
@@ -49,16 +49,7 @@ protected:
     }
 
     /// The restaurant page in a running scene.
-    PhotoPage* enterRestaurant() {
-        page = PhotoPage::create(GAME_RESTAURANT);
-        engine::Scene* scene = engine::Scene::create();
-        scene->addChild(page);
-        show(scene);
-        app.step(0.5);
-        statetest::clearStartedSounds();
-        host.clearRequests();
-        return page;
-    }
+    PhotoPage* enterRestaurant() { return enterPhotoPage(GAME_RESTAURANT, 0.5); }
 
     GXButton* entry(int tag) const { return page->_popupMenu->getButtonByTag(tag); }
 
@@ -73,7 +64,6 @@ protected:
         EXPECT_NEAR(widget->nodeInstance()->getPositionY(), position.y, 0.01f);
     }
 
-    PhotoPage* page = nullptr;
 };
 
 class PBaseMainToolsStoreTest : public PBaseMainToolsTest, public ::testing::WithParamInterface<const char*> {};

@@ -3,6 +3,8 @@
 
 #include "PBaseFixture.h"
 #include "app/PBase.h"
+#include "engine/Scene.h"
+#include "state/SoundLog.h"
 
 namespace pbasetest {
 
@@ -49,6 +51,25 @@ public:
 
 private:
     GameNumber number_ = GAME_NONE;
+};
+
+/// The page base's art and a `PhotoPage` to enter.
+class PhotoPageTest : public PBaseTest {
+protected:
+    /// A page of the number in a new running scene, `settle` seconds after its entry, with no sound started
+    /// and no Java request made so far.
+    PhotoPage* enterPhotoPage(GameNumber number, double settle) {
+        page = PhotoPage::create(number);
+        engine::Scene* scene = engine::Scene::create();
+        scene->addChild(page);
+        show(scene);
+        app.step(settle);
+        statetest::clearStartedSounds();
+        host.clearRequests();
+        return page;
+    }
+
+    PhotoPage* page = nullptr;
 };
 
 }  // namespace pbasetest

@@ -23,7 +23,7 @@
 namespace {
 
 using engine::Vec2;
-using pbasetest::PBaseTest;
+using pbasetest::PhotoPageTest;
 using pbasetest::PhotoPage;
 
 constexpr int kClose = TOOLBAR_BUTTON_CLOSE;
@@ -36,7 +36,7 @@ const Vec2 kInsideStamp(1363.0f - 20.0f - 10.0f, 20.0f + 10.0f);
 
 /// The page base's art with the photo layer's: frame, flash, stamp (a red square), the layer's buttons and
 /// the photo sounds; the Java side names the writable folder as its temporary folder.
-class PBasePhotosTest : public PBaseTest {
+class PBasePhotosTest : public PhotoPageTest {
 protected:
     PBasePhotosTest() {
         const auto picture = [this](const std::string& file, int side, uint8_t red) {
@@ -55,16 +55,7 @@ protected:
     }
 
     /// A sort-food page whose entry HUD has arrived.
-    PhotoPage* enterPage() {
-        page = PhotoPage::create(GAME_SORT_FOOD);
-        engine::Scene* scene = engine::Scene::create();
-        scene->addChild(page);
-        show(scene);
-        app.step(1.2);
-        statetest::clearStartedSounds();
-        host.clearRequests();
-        return page;
-    }
+    PhotoPage* enterPage() { return enterPhotoPage(GAME_SORT_FOOD, 1.2); }
 
     /// The photo, its flash over.
     void takePhoto() {
@@ -81,7 +72,6 @@ protected:
         return tags;
     }
 
-    PhotoPage* page = nullptr;
 };
 
 class PBasePhotosStoreTest : public PBasePhotosTest, public ::testing::WithParamInterface<bool> {};
