@@ -6,12 +6,14 @@
 #include "app/trkit/TRToolbar.h"
 #include "config/ConfigTables.h"
 #include "framework/GXFrameworkReset.h"
+#include "pages/P002.h"
 #include "state/GameSaveData.h"
 #include "state/GameUtils.h"
 #include "state/HVUtils.h"
 #include "state/HeartPurchased.h"
 #include "ui/HVActionHelper.h"
 #include "ui/HVTipHelper.h"
+#include "ui/ScrollBaseLayer.h"
 
 void resetGameForTesting() {
     // The game state goes first: a layer it still holds is freed while the engine is whole.
@@ -23,6 +25,8 @@ void resetGameForTesting() {
     TRToolbar::resetForTesting();
     Loading::resetForTesting();
     HVTipHelper::resetForTesting();
+    P002::resetForTesting();
+    ScrollBaseLayer::resetDragTipsForTesting();
     // The controller's tick is unscheduled while the director still holds it.
     Common::sound.resetForTesting();
     resetFrameworkForTesting();

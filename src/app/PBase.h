@@ -23,6 +23,7 @@ class MainGuestNeed;
 class Pettips;
 class SnapshotLayerJsonEx;
 class StarProgressBar;
+class TRModalDialog;
 class TRPopupMenu;
 class TRSnapshotLayer;
 enum SKE_DIR : int;
@@ -174,6 +175,8 @@ public:
     float getMaxX() const;
     /// The visible rectangle HUD positions are measured from.
     const engine::Rect& getVisibleRect() const { return _visibleRect; }
+    /// The page's heart counter, null before `initHeart` or without its art.
+    Heart* getHeart() const { return _heart; }
     /// The page's layout, or null.
     GXLayerJson* getSceneJson() const { return _sceneJson; }
     /// The level widget as a framework node, or null.
@@ -277,6 +280,57 @@ public:
     bool isLockMiniGameBack() const;
     bool isLockMiniGameFinish() const;
 
+    // ---- stars dialog, food photo and chosen variants ----
+
+    /// Where the stars dialog's layout and the food photo's layout are read from.
+    static constexpr const char* kStarsLayoutFile = "game/json/stars02.json";
+    static constexpr const char* kFoodPhotoLayoutFile = "game/json/takepic.json";
+    /// Local z-order of the stars dialog.
+    static constexpr int kStarsZOrder = 999;
+
+    /// The result of 1..3 stars: hides the HUD, records the finished dish, pays the stars as hearts online
+    /// (flown in at the next tap, or doubled by a video) or leaves them for the restaurant offline, then runs
+    /// onClose or opens the restaurant (the recipe book for a dish started there). Stars of 0 or less only run
+    /// onClose (may be empty); a second call does nothing.
+    void showStars(int stars, const std::function<void()>& onClose = nullptr);
+    /// Photographs the dish layer and shows it in the photo dialog, stamped when asked; nothing for null.
+    void showGameFoodPhoto(GXLayer* dish, bool stamp);
+    /// The dish a page belongs to: 9..16 themselves, the further cooking steps their dish, others 24.
+    static GameNumber changeToBranchRecipeGameNumber(GameNumber gameNumber);
+    /// The dish of the page's own number.
+    GameNumber changeToBranchRecipeGameNumber() const;
+    /// Lists or withdraws a chosen variant (0-based) in the page's dish; nothing on a page of no dish.
+    void addIndexToBranchRecipeList(int index);
+    void delIndexFromBranchRecipeList(int index);
+
+    // ---- info, contest and reward dialogs ----
+
+    /// The message of the key; empty when the message table has none.
+    static std::string messageText(const std::string& key);
+
+    /// The contest tip the first time on this page (for good), afterwards the contest mail.
+    void showContestDialog();
+    /// The contest mail with the last photo attached.
+    void showContest();
+
+    // ---- item locks and recipes ----
+
+    /// Registers item number i (from 0) of its container: free without a "star%03d" marker beside it, nothing
+    /// when owned already (the marker hidden), else priced by the marker's label, the marker moved into the
+    /// item. Nothing for null.
+    void initlockItem(int i, GXBase* item);
+    /// Whether the tap on the node is taken by its lock: a priced, unpaid item with a visible marker opens the
+    /// use-hearts or the not-enough-hearts dialog, whose answer reaches `enableItemClicked`.
+    bool KmClickItem(engine::Node* node);
+    /// The unlock look without payment for a registered item: marker hidden with particles.
+    void itemUnlocked(engine::Node* node);
+    /// Whether the chosen variant (0-based) unlocks a recipe of the game not seen yet among the rows
+    /// first + 1 .. first + count; `recipe` gets its position among the rows with a variant.
+    bool isUnlockRecipe(GameNumber game, int first, int count, int variantIndex, int& recipe) const;
+    /// Marks the recipes that the variants chosen on this page's dish unlock as new with a heart reward, then
+    /// empties the dish's list.
+    void addNewRecipe();
+
 protected:
     /// The photo layer with its close and share buttons, once.
     void initSnapshot();
@@ -344,4 +398,38 @@ private:
     static void moveForBanner(engine::Node* node, const engine::Vec2& position, float duration);
     /// The for-parents button's tap: the platform dialog with the app id and the address of the language.
     void onForParentsClick();
+
+    /// The platform's native-ad panel over the layout's "adsframe"/"adspic", its "adsfbutton" hidden; nothing
+    /// without "adsframe".
+    void showFeedPanel(GXLayerJson* layout) const;
+    /// 2 s after the stars dialog opened: online the hand-over and the double button, offline the end.
+    void onStarsShown(int stars, bool online);
+    /// The end without payment in the dialog: the stars stay as the hand-over for the restaurant.
+    void endStarsUnpaid(int stars);
+    /// The next button appears with the payment of the stars as its tap; nothing once paid.
+    void offerStarsNext();
+    /// Flies max(1, hand-over) hearts from the double button (paid at once), then the exit step after 2 s.
+    void onStarsNextTapped();
+    /// Whether this is the dialog's first payment; later ones (a video after a tap) neither pay nor leave.
+    bool claimStarsPayment();
+    /// The exit step: onClose, or the hand-over back to 0 and the page change.
+    void exitStars();
+    /// The restaurant, or the recipe book told the dish when the dish was started there.
+    void leaveAfterStars();
+    /// The info dialog's tapped entry.
+    void onInfoClick(const std::string& entry, TRModalDialog* dialog);
+    /// Clears the key's earlier grant and asks for its video.
+    static void requestRewardVideo(const std::string& key);
+    /// The double button's tap: the double-hearts video.
+    void onDoubleButtonClick();
+    /// Pays the double-hearts video once: 2 x the hand-over (2 for 0), then the exit step after 2 s.
+    void payDoubleHearts();
+    /// The use-hearts dialog's answer for the item being paid.
+    void onUnlockAnswer(const std::string& answer, engine::Node* marker);
+    /// A lock dialog declined or closed: the paying fields cleared, then `enableItemClicked` (3, "", -1).
+    void declineUnlock();
+
+    /// The stars dialog was asked for (at most once a page) and its stars were paid.
+    bool _starsShown = false;
+    bool _starsPaid = false;
 };

@@ -38,14 +38,8 @@ bool CharacterDialog::initDialog(const CharacterDialogLayout& row) {
         return false;
     }
 
-    // Centred on the dialog layer, which its caller places.
-    layout->setIgnoreAnchorPointForPosition(false);
-    layout->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    layout->setPosition(engine::Vec2::ZERO);
-    TRModalDialogEx* modalDialog = TRModalDialogEx::create(layout, true);
+    TRModalDialogEx* modalDialog = TRModalDialogEx::addCentred(this, layout);
     if (!modalDialog) return false;
-    addChild(modalDialog);
-    modalDialog->setKeyEscapeClose(false);
     modalDialog_.reset(modalDialog);
     layout_.reset(layout);
 

@@ -7,6 +7,7 @@
 
 #include "base/Log.h"
 #include "base/Ref.h"
+#include "characters/BubbleTouch.h"
 #include "engine/textures/TextureCache.h"
 #include "framework/GXSkeletonAnimation.h"
 #include "framework/GXSkeletonDataCache.h"
@@ -189,10 +190,7 @@ void Model::onEnterTransitionDidFinish() {
 }
 
 void Model::onExit() {
-    if (bubbleHoldsPress_) {
-        bubbleHoldsPress_ = false;
-        GameSaveData::getInstance()->setIsClickScene(true);
-    }
+    bubbletouch::abandon(bubbleHoldsPress_);
     GXLayer::onExit();
 }
 

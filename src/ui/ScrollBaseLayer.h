@@ -15,6 +15,7 @@
 class GXScrollItem;
 class GXScrollLayer;
 class GXSprite;
+class GXLayerJson;
 class GXVScrollLayer;
 class ScrollBaseLayer;
 class VScrollLayer;
@@ -144,26 +145,113 @@ public:
             _clickCancelAbleCategories = categories;
     }
 
-    // ---- item touches, selection, states and drag tips (placeholders that do nothing yet) ----
+    // ---- item touches and drag-out ----
 
-    /// Whether a touch may start on the item icon.
+    /// Sound of a tap on an item other than the cancel item.
+    static constexpr const char* kItemTapSound = "Common:010";
+    /// Sound of a new dragged copy.
+    static constexpr const char* kDragOutSound = "Common:005";
+    /// Tag of a dragged copy's grow-in.
+    static constexpr int kDragCopyGrowTag = 3212;
+    /// The dragged copy's z-order in the picker.
+    static constexpr int kDragCopyZOrder = 100;
+
+    /// Cancels a pending auto-hide, then answers through `_itemTouchAbleCallback` or isItemTouchAble.
     bool itemTouchAble(engine::Node* node, GXTouchEvent* event);
-    /// A move of a touch on the item icon; the icon itself never moves.
+    /// Whether a touch may start on the icon: not while the list is paused, only inside the list on a visible
+    /// icon without a dragged copy. Notes whether the icon may be dragged out (it is not clickable).
+    bool isItemTouchAble(engine::Node* node, GXTouchEvent* event);
+    /// A move of a touch on the icon: `_itemWillMoveToCallback` or doItemWillMoveTo.
     bool itemWillMoveTo(engine::Node* node, GXTouchEvent* event);
-    /// The end of a touch on the item icon.
+    /// Drags a copy out of the list by a sideways move towards the screen's middle and moves it after the
+    /// finger; a locked item opens its dialog instead and drops the touch. Always false: the icon stays.
+    bool doItemWillMoveTo(engine::Node* node, GXTouchEvent* event);
+    /// The end of a touch on the icon: `_itemTouchEndedCallback`, or stopDragTip and doItemTouchEnded; then
+    /// the auto-hide is restarted.
     void itemTouchEnd(engine::Node* node, GXTouchEvent* event);
-    /// A tap on the item icon (the event is null for a tap the picker repeats).
+    /// Hands a dragged copy to `_itemDragEndCallback` (without it the list scrolls again); else a tap, at most
+    /// one in 300 ms.
+    void doItemTouchEnded(engine::Node* node, GXTouchEvent* event);
+    /// A tap on the icon (the event is null for a tap the picker repeats): selects or deselects an available
+    /// item by its category's rules, opens the dialog of a locked one; the cancel item only reports.
     void clickedItem(GXSprite* icon, GXTouchEvent* event);
-    /// Shows the category's selection on its items.
+    /// The item's drag node from its row, a picture (kind 0) or a skeleton (kind 1), at the icon's centre in
+    /// the picker at the row's scale; null (logged) for another kind or a file that cannot be loaded.
+    engine::Node* createDragoutNode(GXSprite* icon);
+    /// Pauses the list and attaches a growing copy of the item to the icon (as its user data) at the touch
+    /// plus the row's offset; the item leaves a used-up category, else it is selected. Null (logged, the list
+    /// scrolling again) when no drag node can be made.
+    engine::Node* createDragoutNodeInTouch(GXSprite* icon, GXTouchEvent* event);
+
+    // ---- selection ----
+
+    /// Records the item "<prefix or category>_%03i" as selected or not in the category (one key at most in a
+    /// single-choice category, where deselecting empties it) and shows it; nothing in a used-up category.
+    void setItemIsSelected(const std::string& category, int index, bool selected, const char* prefix);
+    /// Shows the category's selection on its items, when it is the current one: the background and icon
+    /// selected, the icon's "_s.png" picture where that file exists.
     void refreshItemsSelectState(const std::string& category);
-    /// Works out and draws the state of every listed item; the interval is not used.
+    /// The icons of the current category's selected items, in record order.
+    std::vector<engine::Node*> getSelectedIcons();
+    /// The category's selected-item keys in the order they were selected.
+    std::vector<std::string> getSelectedItemKeys(const std::string& category) const;
+
+    // ---- item states and dialogs ----
+
+    /// Price badge of an item that costs hearts.
+    static constexpr const char* kPriceBadgePicture = "game/01_common/ui/jiaobiao.png";
+    /// Level badge of an item that needs a higher role level.
+    static constexpr const char* kLevelBadgePicture = "game/01_common/ui/jiaobiao_level.png";
+    /// Icon of a daily-bonus item not yet won, with the category id.
+    static constexpr const char* kBonusIconPattern = "game/03_minigames/p001/icon/bonus_%s.png";
+    /// Name of the badge child of an item background.
+    static constexpr const char* kBadgeName = "acc_node";
+    /// Sound of items that became available, at most once in 500 ms.
+    static constexpr const char* kUnlockSound = "Common:017";
+    /// The mini-game reward dialog.
+    static constexpr const char* kRewardDialogLayout = "game/json/getpet.json";
+    /// Z-order of the picker's own dialogs in their parent.
+    static constexpr int kDialogZOrder = 12000;
+
+    /// Works out every listed item's state from its row and the saved progress and draws the changes; the
+    /// interval is not used.
     void refreshItems(float interval);
-    /// Draws one item in a new state.
+    /// Draws the item in a state other than the one it has: badge with price or level, bonus icon, or the
+    /// unlock celebration (repeating the tap of a last tapped item). A badge is made only with `createBadge`.
     void refreshItem(GXSprite* background, _eItemState state, const std::string& lockParam, bool createBadge);
-    /// Collects the waiting items that are in view.
+    /// Collects the waiting items 1..49 in view: owned at once, then tapped; those out of view keep waiting.
     void refreshWaitGetItems();
-    /// Stops a pending or running drag hint.
+    /// The state last drawn for the item key (0 for one never drawn).
+    _eItemState getItemState(const std::string& itemKey) const;
+    /// Opens the layout centred in the parent as a modal dialog that a tap outside closes: "cancel" closes
+    /// it, "sure" answers (key, "YES") and closes it. The icon places a spend-hearts or level panel beside it.
+    static void showDialog(GXLayerJson* layout, const std::string& key,
+                           const std::function<void(const std::string&, const std::string&)>& answer,
+                           engine::Node* parent, engine::Node* icon);
+    /// The reward dialog of the mini-game (game 6 turns into 9 half of the time); "sure" opens that game.
+    static void showGetFromMinigameDialog(int game, engine::Node* parent);
+
+    // ---- drag tips ----
+
+    /// Tag of a drag tip's delayed start on the picker.
+    static constexpr int kDragTipStartTag = 3314;
+    /// The album's drag tip, which speaks when started.
+    static constexpr const char* kAlbumDragTipKey = "P004_Album";
+    static constexpr const char* kAlbumDragTipSound = "P004:001";
+
+    /// Whether the keyed tip is still to be shown in this run; true for null.
+    bool isDragTip(const char* key);
+    /// Shows a finger dragging from the item nearest the world point's height to the point after the delay;
+    /// nothing for a key shown already in this run (null keys show every time).
+    void startDragTip(const char* key, const engine::Vec2& point, float delay);
+    /// The delayed part of startDragTip; a key of two characters or more counts as shown even without an item.
+    void showDragTip();
+    /// Stops a pending or running drag tip.
     void stopDragTip();
+    /// Opens the picker; a single-category one then collects waiting items and starts the drag tip.
+    void showWithDragTip(const char* key, const engine::Vec2& point, float delay);
+    /// Forgets which drag tips were shown, as in a fresh process.
+    static void resetDragTipsForTesting();
 
     // ---- lookups ----
 
@@ -253,6 +341,8 @@ protected:
     float _autoHideDelay = 0.0f;
     std::string _dragTipKey;
     engine::Vec2 _dragTipPos;
+    /// Which keyed drag tips were shown in this run, shared by every picker.
+    static std::map<std::string, bool> s_dragTipShown;
 
 private:
     /// Builds the panel, the lists and the docking and adds the picker to the parent; false (logged) when the
@@ -271,4 +361,16 @@ private:
     void resumeLists();
     /// Wires the item icon's touches to this picker.
     void bindItemTouches(GXSprite* icon);
+    /// Moves the icon's dragged copy by the event's step and reports it.
+    void moveDragCopy(GXSprite* icon, GXTouchEvent* event);
+    /// Opens the dialog of a locked item: spend or lack hearts, daily bonus, role level.
+    void openLockDialog(GXSprite* icon, _eItemState state, const ScrollItemsConfig& row);
+    /// The hearts dialog's answer for the item: on "YES" pays and owns it while the hearts still reach its
+    /// price, then refreshes the picker when it is still there.
+    static std::function<void(const std::string&, const std::string&)> heartsAnswer(ScrollBaseLayer* picker,
+                                                                                     const ScrollItemsConfig& row);
+    /// The unlock celebration of an item that became available.
+    void celebrateUnlock(GXSprite* background, GXSprite* icon, GXSprite* badge);
+    /// Writes the price (state 3) or the level (state 5) on the badge.
+    void labelBadge(GXSprite* badge, _eItemState state, const std::string& lockParam);
 };

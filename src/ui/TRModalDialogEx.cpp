@@ -27,6 +27,19 @@ dialogrecipes::ContentPose poseOf(const GXBase* content) {
 
 }  // namespace
 
+TRModalDialogEx* TRModalDialogEx::addCentred(engine::Node* host, GXLayerJson* content) {
+    if (content) {
+        content->setIgnoreAnchorPointForPosition(false);
+        content->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        content->setPosition(engine::Vec2::ZERO);
+    }
+    TRModalDialogEx* dialog = create(content, true);
+    if (!dialog) return nullptr;
+    host->addChild(dialog);
+    dialog->setKeyEscapeClose(false);
+    return dialog;
+}
+
 TRModalDialogEx* TRModalDialogEx::create(GXBase* content, bool autoRemove) {
     auto* dialog = new TRModalDialogEx();
     if (!dialog->init(content, autoRemove)) {

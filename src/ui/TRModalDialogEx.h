@@ -4,6 +4,8 @@
 
 #include "app/trkit/TRModalDialog.h"
 
+class GXLayerJson;
+
 /// The modal dialog of the game's own dialogs: the base dialog with ten kinds of show and close animation
 /// (1 pop, 2 back-out grow, 3 and 4 small pops, 5 shrink in, 6 drop from the top, 7 rise from the bottom,
 /// 8 unfold, 9 fade, 10 at once), the "Common:popup" and "Common:close" sounds, an optional slower dimming of
@@ -17,6 +19,9 @@ public:
     /// An autoreleased dialog around the content with the sound on; null (logged) when the content is null
     /// or the layer cannot be initialised.
     static TRModalDialogEx* create(GXBase* content, bool autoRemove);
+    /// The game's small dialogs: the content centred on the host (which its caller places) in a dialog that
+    /// removes itself after closing and ignores the back key, added to the host; null when it cannot be made.
+    static TRModalDialogEx* addCentred(engine::Node* host, GXLayerJson* content);
 
     /// Shows with the kind (1..10; others only dim and leave the content hidden); dim false hides the mask,
     /// dim true restarts its fade to the mask opacity over 1 s after a wait of the mask duration. The mask
