@@ -260,6 +260,8 @@ public:
     /// Hides the HUD before a photo (saving what was shown), or brings it back afterwards; a next button the
     /// page showed meanwhile stays.
     void refreshSnapshotUI(bool show);
+    /// The album page's view of a photo file in the photo dialog, the game paused and the banner hidden.
+    void showP004Photo(const std::string& picture);
 
     // ---- banner and more games ----
 

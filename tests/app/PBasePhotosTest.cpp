@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -14,16 +15,25 @@
 #include "engine/textures/Image.h"
 #include "framework/GXButton.h"
 #include "framework/GXGraphics.h"
+#include "framework/GXLayerJson.h"
+#include "engine/files/UserDefault.h"
+#include "engine/nodes/labels/Label.h"
 #include "framework/GXJavaActions.h"
 #include "framework/GXServiceActions.h"
 #include "framework/GXUtils.h"
+#include "state/GameSaveData.h"
+#include "state/MessageRows.h"
 #include "state/SoundLog.h"
+#include "support/LayoutWriter.h"
+#include "support/ParticleFixtures.h"
+#include "ui/SnapshotLayerJsonEx.h"
 #include "ui/StarProgressBar.h"
 
 namespace {
 
 using engine::Vec2;
 using pbasetest::PhotoPageTest;
+using testsupport::LayoutObject;
 using pbasetest::PhotoPage;
 
 constexpr int kClose = TOOLBAR_BUTTON_CLOSE;
@@ -31,6 +41,9 @@ constexpr int kContest = 115;
 constexpr int kShare = 104;
 constexpr int kMail = 102;
 constexpr int kSaveToAlbum = 110;
+constexpr const char* kAlbumIcon = "game/01_common/ui/album.png";
+constexpr const char* kAlbumPicture = "photos/album001.png";
+constexpr const char* kAlbumPhotoLayout = "game/json/p004_takepic.json";
 /// Where the stamp lands: its lower right corner 20 points in from the visible rectangle's lower right.
 const Vec2 kInsideStamp(1363.0f - 20.0f - 10.0f, 20.0f + 10.0f);
 
@@ -51,8 +64,46 @@ protected:
             picture(std::string("button/snapshot/") + name + "_selected.png", 60, 30);
         }
         statetest::writeSounds(app, {"Common:camera", "Common:close"}, 0.2);
+        statetest::writeSounds(app, {"Common:031"}, 3.0);
         host.setTemporaryFolder(app.writablePath());
+
+        // The photo dialogs: "pic" 600 x 400 and the three action buttons with their labels.
+        picture("pics/button.png", 100, 30);
+        picture(kAlbumIcon, 40, 30);
+        picture(kAlbumPicture, 300, 200);
+        LayoutObject root = testsupport::panel("root").size(800, 600);
+        root.child(testsupport::panel("pic").position(100, 150).size(600, 400));
+        int x = 100;
+        for (const char* button : {"show", "share", "gamealbum"}) {
+            root.child(testsupport::sprite(button, "pics/button.png").position(x, 20).anchor(0, 0).size(100, 100));
+            x += 250;
+        }
+        root.child(testsupport::text("showtxt", "?")).child(testsupport::text("sharetxt", "?"));
+        for (const char* layout : {PBase::kFoodPhotoLayoutFile, kAlbumPhotoLayout})
+            app.writeAsset(layout, testsupport::layoutFile(root));
+        testsupport::writeEmitter(app, "particles/magic.plist");
+        statetest::writeMessages(app, {{"snapshot:show", "Show it"},
+                                       {"snapshot:share", "Share it"},
+                                       {"savealbum:savealbumtxt", "In the album"}});
     }
+
+    /// The finished dish's photo dialog, its show animation over.
+    SnapshotLayerJsonEx* showFoodPhoto() {
+        page->showGameFoodPhoto(page->getSceneJson(), false);
+        app.step(1.0);
+        return page->_photoDialog;
+    }
+
+    /// The dialog's layout node of the name.
+    static engine::Node* dialogButton(SnapshotLayerJsonEx* dialog, const char* name) {
+        return dialog->getLayerJson()->getSubNode(name);
+    }
+
+    std::string albumFile(int slot) const {
+        return app.writablePath() + "cache_P004_" + std::to_string(slot) + ".png";
+    }
+
+    size_t messages() const { return requests(ACTION_MESSAGE); }
 
     /// A sort-food page whose entry HUD has arrived.
     PhotoPage* enterPage() { return enterPhotoPage(GAME_SORT_FOOD, 1.2); }
@@ -187,6 +238,98 @@ TEST_F(PBasePhotosTest, ShareAndMailSendTheSavedPhotoAndTheAlbumSaveIsThrottled)
     app.tapNode(viewerButton(kSaveToAlbum));
     EXPECT_EQ(requests(ACTION_ALBUM_SAVE_END), 2u);
     EXPECT_TRUE(page->_snapshotLayer->isVisible()) << "the row's taps leave the photo open";
+}
+
+
+TEST_F(PBasePhotosTest, TheContestSoundIsNotRestartedButTheContestOpensAgain) {
+    enterPage();
+    // The contest tip was seen before: each tap sends the contest mail at once.
+    char tipKey[32];
+    std::snprintf(tipKey, sizeof tipKey, "game%03i_contest_tip", static_cast<int>(GAME_SORT_FOOD));
+    engine::UserDefault::getInstance()->setBoolForKey(tipKey, true);
+    takePhoto();
+    app.tapNode(viewerButton(kContest));
+    app.step(0.5);
+    app.tapNode(viewerButton(kContest));
+    const std::vector<std::string> started = statetest::startedSounds();
+    EXPECT_EQ(std::count(started.begin(), started.end(), statetest::soundFileOf("Common:031")), 1);
+    EXPECT_EQ(requests(ACTION_SEND_EMAIL), 2u);
+}
+
+TEST_F(PBasePhotosTest, TheFinishedDishGoesIntoTheNextAlbumSlotWithAFlyingPhoto) {
+    enterPage();
+    SnapshotLayerJsonEx* dialog = showFoodPhoto();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(page->_albumIcon, nullptr);
+    const size_t dialogChildren = dialog->getChildrenCount();
+    host.clearRequests();
+
+    app.tapNode(dialogButton(dialog, "gamealbum"));
+    EXPECT_TRUE(GXUtils::fileExists(albumFile(2)));
+    EXPECT_EQ(GameSaveData::getInstance()->getNewImageListFromFile(), std::vector<int>{2});
+    EXPECT_EQ(dialog->getChildrenCount(), dialogChildren + 1) << "the flying photo";
+    EXPECT_TRUE(page->_albumIcon->isVisible());
+    app.step(1.9);
+    EXPECT_FALSE(dialog->isEnabled());
+    EXPECT_EQ(messages(), 0u);
+    app.step(0.2);
+    EXPECT_TRUE(dialog->isEnabled());
+    ASSERT_EQ(messages(), 1u);
+    EXPECT_NE(host.requestsFor(ACTION_MESSAGE)[0].payload.find("In the album"), std::string::npos);
+
+    // The slots go round: 3 .. 11, then 0 and 1; the thirteenth photo takes slot 2 again.
+    for (int slot : {3, 4, 5, 6, 7, 8, 9, 10, 11, 0, 1, 2}) {
+        SCOPED_TRACE(slot);
+        GXUtils::deleteFile(albumFile(slot));
+        page->onSnapshotClick(dialogButton(dialog, "gamealbum"), nullptr);
+        EXPECT_TRUE(GXUtils::fileExists(albumFile(slot)));
+    }
+}
+
+TEST_F(PBasePhotosTest, AnAlbumPhotoThatCannotBeWrittenMarksNothingAndFliesNothing) {
+    struct Case {
+        const char* what;
+        const char* temporaryFolder;
+        bool screenshot;
+    };
+    for (const Case& c : {Case{"no temporary folder", "", true}, Case{"no screenshot", nullptr, false}}) {
+        SCOPED_TRACE(c.what);
+        enterPage();
+        SnapshotLayerJsonEx* dialog = showFoodPhoto();
+        ASSERT_NE(dialog, nullptr);
+        if (c.temporaryFolder) host.setTemporaryFolder(c.temporaryFolder);
+        if (!c.screenshot) GXUtils::releaseLastScreenShot();
+        const size_t dialogChildren = dialog->getChildrenCount();
+
+        app.tapNode(dialogButton(dialog, "gamealbum"));
+        EXPECT_TRUE(GameSaveData::getInstance()->getNewImageListFromFile().empty());
+        EXPECT_EQ(dialog->getChildrenCount(), dialogChildren);
+        EXPECT_TRUE(dialog->isEnabled());
+        EXPECT_FALSE(GXUtils::fileExists("cache_P004_2.png"));
+        EXPECT_TRUE(app.logContains("album photo:"));
+        host.setTemporaryFolder(app.writablePath());
+    }
+}
+
+TEST_F(PBasePhotosTest, TheAlbumPagesPhotoViewLabelsItsButtonsAndHasNoAlbumToFillItself) {
+    enterPage();
+    page->showP004Photo(kAlbumPicture);
+    EXPECT_EQ(page->pauses, 1);
+    EXPECT_EQ(requests(ACTION_HIDE_ADS), 1u);
+    SnapshotLayerJsonEx* view = nullptr;
+    for (engine::Node* child : page->getChildren())
+        if (auto* found = dynamic_cast<SnapshotLayerJsonEx*>(child)) view = found;
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->getLocalZOrder(), page->_topHudLayer->getLocalZOrder() + 1);
+    EXPECT_EQ(view->getLayerJson()->getSubLabel("showtxt")->getString(), "Show it");
+    EXPECT_EQ(view->getLayerJson()->getSubLabel("sharetxt")->getString(), "Share it");
+    app.step(1.0);
+
+    app.tapNode(dialogButton(view, "gamealbum"));
+    EXPECT_FALSE(GXUtils::fileExists(albumFile(2)));
+    EXPECT_TRUE(GameSaveData::getInstance()->getNewImageListFromFile().empty());
+    app.tapNode(dialogButton(view, "share"));
+    EXPECT_EQ(requests(ACTION_SHARE_PHOTO), 1u) << "its share button shares the viewed picture";
 }
 
 }  // namespace
