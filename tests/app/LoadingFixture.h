@@ -83,7 +83,8 @@ void preloadFakePage() {
         GXLayerJsonPreload::getInstance()->asyncPreload(file, nullptr, GXPreloadCallback());
 }
 
-/// Puts fake pages in the page registry for the test's life, in place of any page registered for the number.
+/// Puts fake pages (or none) in the page registry for the test's life, in place of any page registered for
+/// the number.
 class FakeRegistry {
 public:
     FakeRegistry() {
@@ -106,14 +107,26 @@ public:
     template <GameNumber N>
     void add(const std::vector<std::string>& preloadFiles = {}) {
         g_preloadFiles[N] = preloadFiles;
-        PLoader* previous = PLoader::getLoader(N);
-        fakes_.push_back(std::make_unique<PLoader>(N, &createFakePage<N>,
-                                                   preloadFiles.empty() ? nullptr : &preloadFakePage<N>));
-        if (!previous_.count(N)) previous_[N] = previous;
-        (*PLoader::s_loaderMap)[N] = fakes_.back().get();
+        replace(N, &createFakePage<N>, preloadFiles.empty() ? nullptr : &preloadFakePage<N>);
+    }
+    /// Registers the factory and preload (may be null) for the number.
+    void replace(GameNumber number, PLoader::CreateSceneSelector create, PLoader::AsyncLoadSceneSelector preload) {
+        remember(number);
+        fakes_.push_back(std::make_unique<PLoader>(number, create, preload));
+        (*PLoader::s_loaderMap)[number] = fakes_.back().get();
+    }
+    /// Leaves the number without a page.
+    void remove(GameNumber number) {
+        remember(number);
+        if (PLoader::s_loaderMap) PLoader::s_loaderMap->erase(number);
     }
 
 private:
+    /// Keeps the entry the game registered for the number, the first time only.
+    void remember(GameNumber number) {
+        if (!previous_.count(number)) previous_[number] = PLoader::getLoader(number);
+    }
+
     std::map<GameNumber, PLoader*> previous_;
     std::vector<std::unique_ptr<PLoader>> fakes_;
 };

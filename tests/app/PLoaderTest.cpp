@@ -10,20 +10,23 @@ engine::Node* firstFactory(void*) { return nullptr; }
 engine::Node* secondFactory(void*) { return nullptr; }
 void secondPreload() {}
 
+/// A number no page of the game registers.
+constexpr GameNumber kFreeNumber = static_cast<GameNumber>(98);
+
 TEST(PLoader, TheFirstRegistrationOfANumberCountsUntilItsObjectGoes) {
-    ASSERT_EQ(PLoader::getLoader(GAME_RESTAURANT), nullptr);
+    ASSERT_EQ(PLoader::getLoader(kFreeNumber), nullptr);
     {
-        PLoader first(GAME_RESTAURANT, &firstFactory, nullptr);
-        PLoader second(GAME_RESTAURANT, &secondFactory, &secondPreload);
-        EXPECT_EQ(PLoader::getLoader(GAME_RESTAURANT), &first);
-        EXPECT_EQ(PLoader::getLoader(GAME_RESTAURANT)->getCreateSceneSelector(), &firstFactory);
-        EXPECT_EQ(PLoader::getLoader(GAME_RESTAURANT)->getAsyncLoadSceneSelector(), nullptr);
+        PLoader first(kFreeNumber, &firstFactory, nullptr);
+        PLoader second(kFreeNumber, &secondFactory, &secondPreload);
+        EXPECT_EQ(PLoader::getLoader(kFreeNumber), &first);
+        EXPECT_EQ(PLoader::getLoader(kFreeNumber)->getCreateSceneSelector(), &firstFactory);
+        EXPECT_EQ(PLoader::getLoader(kFreeNumber)->getAsyncLoadSceneSelector(), nullptr);
         // The ignored one still holds its values.
-        EXPECT_EQ(second.getGameNumber(), GAME_RESTAURANT);
+        EXPECT_EQ(second.getGameNumber(), kFreeNumber);
         EXPECT_EQ(second.getCreateSceneSelector(), &secondFactory);
         EXPECT_EQ(second.getAsyncLoadSceneSelector(), &secondPreload);
     }
-    EXPECT_EQ(PLoader::getLoader(GAME_RESTAURANT), nullptr);
+    EXPECT_EQ(PLoader::getLoader(kFreeNumber), nullptr);
 }
 
 TEST(PLoader, FindsAPageRegisteredAtStaticInitialisationOfAnotherFile) {

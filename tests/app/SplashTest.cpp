@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/PBase.h"
 #include "app/PLoader.h"
 #include "app/Splash.h"
 #include "base/Clock.h"
@@ -11,6 +12,7 @@
 #include "engine/Scene.h"
 #include "framework/GXUtils.h"
 #include "LaunchedGame.h"
+#include "LoadingFixture.h"
 
 using apptest::LaunchedGame;
 using engine::Director;
@@ -58,12 +60,14 @@ protected:
     }
     bool splashRuns() const { return Director::getInstance()->getRunningScene() == splashScene; }
 
+    /// The registry's entry for 23 as each test sets it, the game's own again afterwards.
+    loadingtest::FakeRegistry registry;
     LaunchedGame game;
     engine::Scene* splashScene = nullptr;
 };
 
 TEST_F(SplashTest, SwitchesThreeSecondsAfterItStartedWhenTheWelcomePageIsBuiltSooner) {
-    PLoader welcome(GAME_WELCOME, &FakeWelcome::createSceneNode, nullptr);
+    registry.replace(GAME_WELCOME, &FakeWelcome::createSceneNode, nullptr);
     startSplash(1200);
     stepUntilBuilt();
     EXPECT_EQ(FakeWelcome::s_data, nullptr);
@@ -85,7 +89,7 @@ TEST_F(SplashTest, SwitchesThreeSecondsAfterItStartedWhenTheWelcomePageIsBuiltSo
 }
 
 TEST_F(SplashTest, SwitchesAtOnceWhenBuildingTookLongerThanThreeSeconds) {
-    PLoader welcome(GAME_WELCOME, &FakeWelcome::createSceneNode, nullptr);
+    registry.replace(GAME_WELCOME, &FakeWelcome::createSceneNode, nullptr);
     startSplash(3500);
     stepUntilBuilt();
     // The frame that built the page also switched to it.
@@ -97,7 +101,7 @@ TEST_F(SplashTest, SwitchesAtOnceWhenBuildingTookLongerThanThreeSeconds) {
 }
 
 TEST_F(SplashTest, StaysAndLogsOnceWhileNoWelcomePageIsRegistered) {
-    ASSERT_EQ(PLoader::getLoader(GAME_WELCOME), nullptr);
+    registry.remove(GAME_WELCOME);
     startSplash(0);
     game.app.step(5.0);
     EXPECT_TRUE(splashRuns());
@@ -106,6 +110,22 @@ TEST_F(SplashTest, StaysAndLogsOnceWhileNoWelcomePageIsRegistered) {
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const std::string& line) { return line.find(kNoWelcomeLog) != std::string::npos; }),
               1);
+}
+
+TEST_F(SplashTest, SwitchesToTheGamesWelcomePageThreeSecondsAfterItStarted) {
+    splashScene = Splash::createScene();
+    game.app.runScene(splashScene);
+    game.app.step(2.9);
+    EXPECT_TRUE(splashRuns());
+    game.app.step(0.15);
+    ASSERT_FALSE(splashRuns());
+    EXPECT_EQ(game.countOf(kSplashDoneAction), 1u);
+    const engine::Scene* scene = Director::getInstance()->getRunningScene();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_TRUE(std::any_of(scene->getChildren().begin(), scene->getChildren().end(), [](const engine::Node* child) {
+        const auto* page = dynamic_cast<const PBase*>(child);
+        return page && page->getGameNumber() == GAME_WELCOME;
+    }));
 }
 
 }  // namespace

@@ -1,0 +1,142 @@
+#include "P050Fixture.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "config/ScrollCategoryConfig.h"
+#include "engine/Scene.h"
+#include "framework/GXLayerJson.h"
+#include "state/ParticleSystemQuadEx.h"
+#include "support/ImageFixtures.h"
+#include "support/LayoutWriter.h"
+#include "ui/ScrollBaseLayer.h"
+#include "support/ParticleFixtures.h"
+#include "support/SoundFixtures.h"
+
+namespace restauranttest {
+
+namespace {
+
+using testsupport::LayoutObject;
+using testsupport::panel;
+using testsupport::sprite;
+
+std::string numbered(const char* format, int n) {
+    char text[32];
+    std::snprintf(text, sizeof text, format, n);
+    return text;
+}
+
+LayoutObject quarters(const std::string& layer, const char* format, int count, float x) {
+    LayoutObject parent = panel(layer).position(x, 0);
+    for (int n = 1; n <= count; ++n) parent.child(sprite(numbered(format, n)).position(n * 40.0, 300));
+    return parent;
+}
+
+/// The files of the voice lines "P002:001" (the first) and "P002:002" (the others).
+constexpr const char* kVoiceFiles[] = {"sound/Mirra_004.mp3", "sound/Mirra_005.mp3", "sound/Mirra_031.mp3",
+                                       "sound/Mirra_033.mp3"};
+
+/// The sparkle files; each emitter's particle count tells its file apart.
+const std::vector<std::string>& sparkleFiles() {
+    static const std::vector<std::string> files = {"particles/magic.plist", "particles/magic002.plist",
+        "particles/table.plist", "particles/deco001.plist", "particles/deco002.plist", "particles/deco003.plist",
+        "particles/deco004.plist", "particles/deco005.plist", "particles/deco006.plist"};
+    return files;
+}
+
+int particleCountOf(const std::string& file) {
+    for (size_t i = 0; i < sparkleFiles().size(); ++i)
+        if (sparkleFiles()[i] == file) return 100 + static_cast<int>(i);
+    return -1;
+}
+
+std::string mainLayout() {
+    LayoutObject root = panel("root").size(P050::kStripWidth, P050::kStripHeight);
+    root.child(panel("guestpop"));
+    root.child(panel("move_pos_chair_or_desk_or_wall").position(kChairsX, 400));
+    root.child(panel("move_pos_checkout").position(0, 400));
+    root.child(panel("move_pos_clean").position(0, 400));
+    root.child(panel("move_pos_floor").position(kWallX, 100));
+    for (int n = 1; n <= 6; ++n) root.child(sprite(numbered("chair%03d", n)).position(kChairsX + n * 60.0, 300));
+    for (const char* name : {"cash", "album", "jiangbeibg", "008menu", "gaizi", "006clean", "cleanpaizi", "005guilei",
+                             "paizi", "003zhaocha"})
+        root.child(sprite(name).position(2000, 500));
+    root.child(quarters("desks", "desk%03d", 3, kChairsX));
+    root.child(quarters("wall", "f%03d", 4, kWallX));
+    root.child(quarters("floor", "f%03d", 4, kWallX));
+    // Decorations 1..4 near the left end, 5..7 near the right end of the strip.
+    for (int n = 1; n <= 7; ++n) root.child(panel(numbered("deco%03d", n)).position(n <= 4 ? 200.0 * n : 3600.0 + 200 * n, 600));
+    return testsupport::layoutFile(root);
+}
+
+}  // namespace
+
+P050Probe* P050Probe::create() {
+    auto* page = new P050Probe();
+    page->autorelease();
+    page->init();
+    return page;
+}
+
+float P050Probe::x() const { return _sceneJson->getPositionX(); }
+
+void P050Probe::setX(float x) { _sceneJson->setPositionX(x); }
+
+engine::Node* P050Probe::node(const std::string& name) const { return _sceneJson->getSubNode(name); }
+
+int P050Probe::sparkles(const std::string& file) const {
+    int count = 0;
+    for (engine::Node* child : _sceneJson->getChildren()) {
+        auto* particle = dynamic_cast<ParticleSystemQuadEx*>(child);
+        if (particle && particle->getLocalZOrder() == 999999 && particle->getTotalParticles() == particleCountOf(file))
+            ++count;
+    }
+    return count;
+}
+
+P050Test::P050Test(const testsupport::TestApp::Options& options) : app(options) {
+    engine::setJavaHost(&host);
+    app.writeAsset(P050::kLayoutFile, mainLayout());
+    testsupport::writeEmitterDot(app);
+    for (const std::string& file : sparkleFiles())
+        testsupport::writeEmitter(app, file, [&file](engine::ValueMap& emitter) {
+            emitter["maxParticles"] = engine::Value(particleCountOf(file));
+        });
+    for (const char* voice : kVoiceFiles) app.writeAsset(voice, testsupport::wavBytes(0.2));
+}
+
+void P050Test::writePickerArt() const {
+    const auto picture = [this](const std::string& file, int width, int height) {
+        app.writeAsset(file, testsupport::encodePng(testsupport::Pixels::filled(width, height, 90, 160, 220, 255)));
+    };
+    picture("pics/itemsbg.png", 160, 500);
+    picture("pics/catebg.png", 100, 500);
+    picture("pics/shrink.png", 40, 40);
+    picture(ScrollBaseLayer::kCloseButtonPicture, 60, 60);
+    picture(ScrollCategoryConfig::kCancelIcon, 60, 60);
+    LayoutObject panelLayer = panel("left_uilayer_2").size(300, 600).anchor(0, 0.5).position(0, 384);
+    panelLayer.child(sprite("left_items_bg_2", "pics/itemsbg.png").position(200, 300).anchor(0.5, 0.5));
+    panelLayer.child(sprite("left_shrink_2", "pics/shrink.png").position(150, 570).anchor(0.5, 0.5));
+    panelLayer.child(sprite("left_cate_bg", "pics/catebg.png").position(60, 300).anchor(0.5, 0.5));
+    app.writeAsset(ScrollBaseLayer::kLayoutFile,
+                   testsupport::layoutFile(panel("root").size(1363, 768).child(panelLayer)));
+}
+
+P050Test::~P050Test() { engine::setJavaHost(nullptr); }
+
+P050Probe* P050Test::enter() {
+    P050Probe* page = P050Probe::create();
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(page);
+    app.runScene(scene);
+    return page;
+}
+
+int P050Test::voiced(const std::string& key) {
+    const std::vector<std::string> files = key == "P002:001" ? std::vector<std::string>{kVoiceFiles[0]}
+                                                             : std::vector<std::string>(kVoiceFiles + 1, kVoiceFiles + 4);
+    return static_cast<int>(testsupport::startedCount(files));
+}
+
+}  // namespace restauranttest

@@ -1,0 +1,72 @@
+#pragma once
+// The restaurant page on a stand-in "main.json" strip with the scene's named nodes, its sparkles and voices,
+// and a probe that reads the page's state.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "java/TestJavaHost.h"
+#include "restaurant/P050.h"
+#include "support/TestApp.h"
+
+namespace restauranttest {
+
+/// The page with its state readable by the tests.
+class P050Probe : public P050 {
+public:
+    /// A new autoreleased, initialised page.
+    static P050Probe* create();
+
+    using P050::canClick;
+    using P050::cameraMoving;
+    using P050::changeDeco;
+    using P050::chairParticleIndex;
+    using P050::decoChangeCount;
+    using P050::decoPicker;
+    using P050::inputBlocker;
+    using P050::lastSceneX;
+    using P050::prevSceneVelocity;
+    using P050::sceneInertiaOn;
+    using P050::sceneMaxX;
+    using P050::sceneMinX;
+    using P050::sceneMove;
+    using P050::sceneSoftMaxX;
+    using P050::sceneSoftMinX;
+    using P050::sceneTouching;
+    using P050::sceneVelocity;
+    using P050::servingDish;
+    using P050::shownDecos;
+    using P050::_sceneJson;
+    using P050::_visibleRect;
+
+    float x() const;
+    void setX(float x);
+    /// The scene node of the name.
+    engine::Node* node(const std::string& name) const;
+    /// Sparkles of the file playing on the scene layout.
+    int sparkles(const std::string& file) const;
+};
+
+/// Where the stand-in strip's scene nodes stand (scene x).
+constexpr float kChairsX = 3000.0f;
+constexpr float kWallX = 300.0f;
+
+/// A running game with the restaurant's stand-in layout, sparkles and voices written.
+class P050Test : public ::testing::Test {
+protected:
+    explicit P050Test(const testsupport::TestApp::Options& options = {});
+    ~P050Test() override;
+
+    /// The decoration picker's layout (docked left) and its pictures.
+    void writePickerArt() const;
+    /// The page in a running scene.
+    P050Probe* enter();
+    /// How often a file of the voice line ("P002:001" or "P002:002") started since the test began.
+    static int voiced(const std::string& key);
+
+    testsupport::TestApp app;
+    engine::TestJavaHost host;
+};
+
+}  // namespace restauranttest
