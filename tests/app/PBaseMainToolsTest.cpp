@@ -127,14 +127,24 @@ TEST_F(PBaseMainToolsTest, TheWidgetsSlideAsideWhileTheMenuIsOpenAndBackToRestAf
     expectAt(level, levelRest);
 }
 
-TEST_F(PBaseMainToolsTest, HomeLeavesForTheWelcomePage) {
-    enterRestaurant();
-    toggleMenu();
-    app.tapNode(entry(kHome));
-    EXPECT_EQ(page->homeClicks, 1);
-    EXPECT_TRUE(sounded("Common:button"));
-    for (int frame = 0; frame < 600 && loadingtest::g_pages[GAME_WELCOME].built == 0; ++frame) app.stepFrames(1);
-    EXPECT_EQ(loadingtest::g_pages[GAME_WELCOME].built, 1);
+TEST_F(PBaseMainToolsTest, HomeAndTheBackKeyLeaveForTheWelcomePage) {
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "back key" : "home entry");
+        loadingtest::g_pages.clear();
+        enterRestaurant();
+        if (byKey) {
+            // The closed menu's hidden home entry answers the back key.
+            app.keyReleased(6);
+        } else {
+            toggleMenu();
+            app.tapNode(entry(kHome));
+        }
+        EXPECT_EQ(page->homeClicks, 1);
+        EXPECT_TRUE(sounded("Common:button"));
+        for (int frame = 0; frame < 600 && loadingtest::g_pages[GAME_WELCOME].built == 0; ++frame) app.stepFrames(1);
+        EXPECT_EQ(loadingtest::g_pages[GAME_WELCOME].built, 1);
+        app.step(1.0);
+    }
 }
 
 TEST_F(PBaseMainToolsTest, ThePhotoEntrySharesTheCameraThrottle) {
