@@ -255,6 +255,14 @@ public:
     /// The three-star bar, or null.
     StarProgressBar* getStarProgressBar() const { return _starProgressBar; }
 
+    // ---- photos ----
+
+    /// Hides the HUD before a photo (saving what was shown), or brings it back afterwards; a next button the
+    /// page showed meanwhile stays.
+    void refreshSnapshotUI(bool show);
+    /// The album page's view of a photo file in the photo dialog, the game paused and the banner hidden.
+    void showP004Photo(const std::string& picture);
+
     // ---- banner and more games ----
 
     /// Follows the platform's banner: moves the frame and the HUD layer on the banner's side in the seconds
@@ -326,9 +334,9 @@ public:
     void addNewRecipe();
 
 protected:
-    /// The photo layer; nothing in this build of the page base.
+    /// The photo layer with its close and share buttons, once.
     void initSnapshot();
-    /// The restaurant's tools; nothing in this build of the page base.
+    /// The restaurant's heart counter, level widget, gift box (online only) and decoration button.
     void initMainSceneTool();
 
     engine::Size _winSize;

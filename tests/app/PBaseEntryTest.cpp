@@ -75,10 +75,13 @@ TEST_F(PBaseTest, EntryByNumberFliesTheHudInAndSetsBackKeyBarBannerAndMusic) {
         for (const char* music : {"BGM:003", "BGM:005", "BGM:007"})
             EXPECT_EQ(sounded(music), c.music && std::string(c.music) == music) << music;
 
-        app.keyReleased(kBackKey);
-        app.stepFrames(1);
-        EXPECT_EQ(page->backClicks, c.backClicks);
-        EXPECT_EQ(requests(ACTION_KEY_BACK), c.platformBacks);
+        // The restaurant's back key is its popup menu's home entry, which leaves the page (menu tests).
+        if (c.number != GAME_RESTAURANT) {
+            app.keyReleased(kBackKey);
+            app.stepFrames(1);
+            EXPECT_EQ(page->backClicks, c.backClicks);
+            EXPECT_EQ(requests(ACTION_KEY_BACK), c.platformBacks);
+        }
 
         leave();
         EXPECT_EQ(GameSaveData::getInstance()->getLastGameNumber(), c.number);
