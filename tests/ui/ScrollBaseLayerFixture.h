@@ -9,7 +9,6 @@
 #include "config/ScrollCategoryConfig.h"
 #include "config/ScrollItemsConfig.h"
 #include "engine/Scene.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioOutput.h"
 #include "framework/GXScrollItem.h"
 #include "framework/GXSprite.h"
@@ -141,11 +140,7 @@ protected:
     }
 
     /// Sounds started so far of the file.
-    static size_t plays(const std::string& file) {
-        const auto events = engine::AudioEngine::getNullOutput()->eventsOfType(engine::AudioEvent::Type::PLAY);
-        return static_cast<size_t>(std::count_if(events.begin(), events.end(),
-                                                 [&](const engine::AudioEvent& event) { return event.file == file; }));
-    }
+    static size_t plays(const std::string& file) { return testsupport::startedCount(file); }
 
     /// The world centre of a node's content.
     static Vec2 centreOf(const engine::Node* node) {
