@@ -24,6 +24,7 @@ public:
     using P050::chairParticleIndex;
     using P050::decoChangeCount;
     using P050::decoPicker;
+    using P050::_decoButton;
     using P050::inputBlocker;
     using P050::lastSceneX;
     using P050::prevSceneVelocity;
