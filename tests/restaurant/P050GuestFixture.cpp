@@ -7,6 +7,8 @@
 #include "characters/RewardFlight.h"
 #include "config/ConfigDataTemplate.h"
 #include "config/ModelConfig.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
 #include "framework/GXLayerJson.h"
 #include "framework/GXSkeletonAnimation.h"
 #include "framework/GXSprite.h"
@@ -83,6 +85,7 @@ P050GuestTest::P050GuestTest() {
     picture(app, "pics/button.png", 60);
     picture(app, "game/02_main/heart.png");
     picture(app, "base/none.png", 8);
+    picture(app, "button/deco.png", 80);
     picture(app, "game/02_main/chair/001.png");
     for (int dish = 9; dish <= 16; ++dish) {
         picture(app, "game/02_main/guesticon/0" + std::to_string(dish) + ".png");
@@ -152,6 +155,13 @@ engine::Node* P050GuestTest::popUpNode(const std::string& name) const {
     GXLayerJson* layout = page->guestPopLayout.get();
     return layout && page->guestPopDialog.get() && page->guestPopDialog.get()->isShowing() ? layout->getSubNode(name)
                                                                                              : nullptr;
+}
+
+TRModalDialog* P050GuestTest::sceneDialog() const {
+    TRModalDialog* shown = nullptr;
+    for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren())
+        if (auto* dialog = dynamic_cast<TRModalDialog*>(child); dialog && dialog->isShowing()) shown = dialog;
+    return shown;
 }
 
 void P050GuestTest::tapDialogButton(engine::Node* dialog, const std::string& name) {

@@ -6,6 +6,7 @@
 
 #include "P050Fixture.h"
 #include "app/LoadingFixture.h"
+#include "app/trkit/TRModalDialog.h"
 #include "characters/Model.h"
 #include "state/GameSaveData.h"
 
@@ -40,6 +41,8 @@ protected:
             if (auto* dialog = dynamic_cast<Dialog*>(child); dialog && !dialog->getChildren().empty()) return dialog;
         return nullptr;
     }
+    /// The standard dialog showing over the running scene, or null.
+    TRModalDialog* sceneDialog() const;
     /// A tap on the named button of the dialog's layout.
     void tapDialogButton(engine::Node* dialog, const std::string& name);
     /// Whether the stand-in page of the number was built.
