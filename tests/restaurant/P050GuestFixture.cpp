@@ -116,7 +116,16 @@ P050GuestTest::P050GuestTest() {
 }
 
 P050Probe* P050GuestTest::open() {
-    page = enter();
+    if (!page) {
+        page = enter();
+    } else {
+        // A later visit: the page is built again in the running scene.
+        engine::Node* scene = page->getParent();
+        page->removeFromParent();
+        page = P050Probe::create();
+        scene->addChild(page);
+        app.stepFrames(1);
+    }
     page->setCanClick(true);
     return page;
 }
@@ -144,11 +153,13 @@ int P050GuestTest::guestsInScene(int guestNo) const {
 }
 
 bool P050GuestTest::bubbleOpensWithin(Model* guest, double seconds) {
+    // A closed bubble rests hidden in its opening pose.
+    const auto open = [guest] { return guest->getIdealBubble()->isVisible() && guest->isPopIdeaVisible(); };
     for (double t = 0; t < seconds; t += 0.1) {
-        if (guest->isPopIdeaVisible()) return true;
+        if (open()) return true;
         app.step(0.1);
     }
-    return guest->isPopIdeaVisible();
+    return open();
 }
 
 engine::Node* P050GuestTest::popUpNode(const std::string& name) const {
