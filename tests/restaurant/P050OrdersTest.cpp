@@ -1,6 +1,7 @@
 // Seated guests: rebuilt after a finished dish, the order pop-up, cooking for a desk and sending a guest
 // away, up to the day's end.
 #include <cstdio>
+#include <string>
 
 #include "P050GuestFixture.h"
 #include "characters/Leave.h"
@@ -160,6 +161,22 @@ TEST_F(P050OrdersTest, OnlyTwoSentAwayGuestsCountAndTheFifthFinishedGuestEndsThe
         EXPECT_EQ(pageBuilt(GAME_CLOSING_TIME), c.endsDay) << c.served << " served";
         EXPECT_FALSE(state->isComplete5Guest());
     }
+}
+
+TEST_F(P050OrdersTest, WithoutItsLayoutThePopUpIsSkippedAndTheGuestKeepsOrdering) {
+    std::remove((app.assetsPath() + P050::kGuestPopLayoutFile).c_str());
+    seatInState(5, kPerson, 6);
+    state->setIsFirstGame(false);
+    open();
+    Model* guest = page->deskGuests[5];
+    ASSERT_NE(guest, nullptr);
+    tapBubble(guest);
+    EXPECT_EQ(page->guestPopDialog.get(), nullptr);
+    EXPECT_TRUE(app.logContains("main_guestpop02.json"));
+    EXPECT_TRUE(bubbleOpensWithin(guest, 1.0));
+    app.step(1.0);
+    EXPECT_TRUE(page->_decoButton->isVisible());
+    EXPECT_TRUE(page->isCanClick());
 }
 
 }  // namespace
