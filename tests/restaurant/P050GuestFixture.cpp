@@ -7,6 +7,7 @@
 #include "characters/RewardFlight.h"
 #include "config/ConfigDataTemplate.h"
 #include "config/ModelConfig.h"
+#include "engine/Action.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "framework/GXLayerJson.h"
@@ -134,6 +135,11 @@ void P050GuestTest::seatInState(int desk, int guestNo, int foodNo, BubbleType bu
     GameSaveData* save = GameSaveData::getInstance();
     save->setEatingGuest(desk, guestNo, foodNo, bubble);
     save->setEatingHeartCnt(desk, hearts);
+}
+
+float P050GuestTest::arrivalDelay() const {
+    auto* timer = dynamic_cast<engine::FiniteTimeAction*>(page->getActionByTag(P050::kArrivalActionTag));
+    return timer ? timer->getDuration() : -1.0f;
 }
 
 void P050GuestTest::tapBubble(Model* guest) const { page->onThinkBubbleClicked(guest->getIdealBubble(), nullptr); }

@@ -24,6 +24,8 @@ protected:
     P050Probe* open();
     /// Seats the guest at the desk with an order in the game state, as a former visit left it.
     static void seatInState(int desk, int guestNo, int foodNo, BubbleType bubble = BUBBLE_ORDERED, int hearts = 0);
+    /// Seconds of the pending arrival timer; -1 when none is pending.
+    float arrivalDelay() const;
     /// A tap on the guest's bubble.
     void tapBubble(Model* guest) const;
     /// The picture the guest's bubble shows.

@@ -15,14 +15,7 @@ namespace {
 
 const float kPlaceX[] = {kFirstWaitPlaceX, kFirstWaitPlaceX - 150, kFirstWaitPlaceX - 300};
 
-class P050ArrivalTest : public P050GuestTest {
-protected:
-    /// Seconds of the pending arrival timer; -1 when none is pending.
-    float arrivalDelay() const {
-        auto* timer = dynamic_cast<engine::FiniteTimeAction*>(page->getActionByTag(P050::kArrivalActionTag));
-        return timer ? timer->getDuration() : -1.0f;
-    }
-};
+using P050ArrivalTest = P050GuestTest;
 
 TEST_F(P050ArrivalTest, GuestsComeOneAtATimeIntoModel003Model002ThenModel001) {
     const int seatedGuest = 5;

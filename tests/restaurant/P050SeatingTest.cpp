@@ -29,11 +29,6 @@ float deskX(int desk) { return kChairsX + (desk + 1) * 60.0f; }
 
 class P050SeatingTest : public P050GuestTest {
 protected:
-    /// Seconds of the pending arrival timer; -1 when none is pending.
-    float arrivalDelay() const {
-        auto* timer = dynamic_cast<engine::FiniteTimeAction*>(page->getActionByTag(P050::kArrivalActionTag));
-        return timer ? timer->getDuration() : -1.0f;
-    }
     /// The guests at the desks, in desk order.
     std::vector<Model*> seated() const { return {page->deskGuests.begin(), page->deskGuests.end()}; }
 };
