@@ -17,7 +17,9 @@ class TRModalDialog;
 
 /// The restaurant page (game number 21): one layout strip 4566 x 768 that the player drags sideways with
 /// inertia and a spring at the soft bounds, that the page pans by itself (camera moves) behind a full-strip
-/// input blocker, and whose decorations the left picker restyles. The player's taps are gated by `canClick`.
+/// input blocker, and whose decorations the left picker restyles. Guests arrive at three waiting places, are
+/// seated at six desks (the third bought once for 30 hearts) with an order, and are cooked for or sent away
+/// from the order pop-up. The player's taps are gated by `canClick`.
 /// Main thread only.
 class P050 : public PBase {
 public:
