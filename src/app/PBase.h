@@ -338,6 +338,9 @@ protected:
     void initSnapshot();
     /// The restaurant's heart counter, level widget, gift box (online only) and decoration button.
     void initMainSceneTool();
+    /// The platform's native-ad panel over the layout's "adsframe"/"adspic", its "adsfbutton" hidden; nothing
+    /// without "adsframe".
+    void showFeedPanel(GXLayerJson* layout) const;
 
     engine::Size _winSize;
     engine::Size _visibleSize;
@@ -401,9 +404,6 @@ private:
     /// The for-parents button's tap: the platform dialog with the app id and the address of the language.
     void onForParentsClick();
 
-    /// The platform's native-ad panel over the layout's "adsframe"/"adspic", its "adsfbutton" hidden; nothing
-    /// without "adsframe".
-    void showFeedPanel(GXLayerJson* layout) const;
     /// 2 s after the stars dialog opened: online the hand-over and the double button, offline the end.
     void onStarsShown(int stars, bool online);
     /// The end without payment in the dialog: the stars stay as the hand-over for the restaurant.

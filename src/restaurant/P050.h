@@ -1,16 +1,25 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "app/PBase.h"
+#include "characters/ModelType.h"
+#include "engine/WeakNode.h"
+#include "state/RestaurantRecords.h"
 
+class GXSkeletonAnimation;
 class GXSprite;
+class Model;
 class ScrollDoubleLayer;
+class TRModalDialog;
 
 /// The restaurant page (game number 21): one layout strip 4566 x 768 that the player drags sideways with
 /// inertia and a spring at the soft bounds, that the page pans by itself (camera moves) behind a full-strip
-/// input blocker, and whose decorations the left picker restyles. The player's taps are gated by `canClick`.
+/// input blocker, and whose decorations the left picker restyles. Guests arrive at three waiting places, are
+/// seated at six desks (the third bought once for 30 hearts) with an order, and are cooked for or sent away
+/// from the order pop-up. The player's taps are gated by `canClick`.
 /// Main thread only.
 class P050 : public PBase {
 public:
@@ -51,6 +60,13 @@ public:
     void initSceneJson(const std::string& file) override;
     /// Opens the decoration picker (tap throttled); the first opening of the process plays its line.
     void onDecoButtonClick(engine::Node* node, GXTouchEvent* event) override;
+    /// The guest-leaves dialog's yes: the guest counts as finished and is sent away; the fifth finished
+    /// guest ends the day.
+    void onLeaveGuestYesClick(engine::Node* node, GXTouchEvent* event) override;
+    /// The guest-leaves dialog's no: the order pop-up stays, its feed advert shown again.
+    void onLeaveGuestNoClick(engine::Node* node, GXTouchEvent* event) override;
+    /// The no-chair notice's button: the decoration button shows again.
+    void onNoChairNoClick(engine::Node* node, GXTouchEvent* event) override;
 
     // ---- the page's own ----
 
@@ -70,6 +86,44 @@ public:
     /// The first-game pan to the strip's rest position in 7 s; the daily bonus opens at its end when asked.
     void moveMainScence(bool showDailybonus);
 
+    // ---- guests, desks and orders ----
+
+    /// Tag of the pending guest arrival.
+    static constexpr int kArrivalActionTag = 20171012;
+    /// Hearts the third desk costs.
+    static constexpr int kThirdDeskPrice = 30;
+    /// The order pop-up's layout.
+    static constexpr const char* kGuestPopLayoutFile = "game/json/main_guestpop02.json";
+    /// A guest's automatic animations start after 5 s and come every 13 s.
+    static constexpr float kGuestAutoAnimationDelay = 5.0f;
+    static constexpr float kGuestAutoAnimationInterval = 13.0f;
+    /// The first pet; lower guest numbers are people.
+    static constexpr int kFirstPet = 8;
+    /// The order icon faces the other way than the chair icon.
+    static constexpr float kOrderIconScaleX = -1.5f;
+    static constexpr float kOrderIconScaleY = 1.5f;
+    /// A food's dish is its game number: food + 8.
+    static constexpr int kDishOfFood = 8;
+
+    /// Schedules the next guest after the delay (5..10 s for 0 or less), unless one is on the way or every
+    /// waiting place is taken.
+    void randomNpc(float delay);
+    /// Creates the guest at the waiting place's height left of the strip and walks it to the place.
+    void addOneGuestToWaitRegion(int guestNo, int waitPlace);
+    /// A guest of the number in the scene at the position, z-order and waiting place, at scale 0.6; null
+    /// (logged) when it cannot be built.
+    Model* createModel(int guestNo, ModelType type, const engine::Vec2& position, int zOrder, int waitPlace);
+    /// A guest standing at the desk's place (a pet at its pet place), the desk as its waiting place; null
+    /// (logged) when the desk has no such place or the guest cannot be built.
+    Model* createModel(int guestNo, ModelType type, const DESK_INFO& desk);
+    /// Writes the seated guests' hearts and roles into the desk records before the page is left; finished
+    /// guests are forgotten and their desks freed.
+    void updateEatingGuest();
+    /// Records a finished guest of the day.
+    void addCompleteGuestToList(COMPLETE_GUEST_TYPE type);
+    /// Ends the day: the closing-time page.
+    void gotoCloseTime();
+
     // ---- decoration editor ----
 
     /// Stores and applies one choice of the category; animate false is the silent form of the page build.
@@ -82,19 +136,82 @@ public:
 protected:
     P050() = default;
 
-    // ---- build steps owned by the guests, desks, heroine and extras (they do nothing yet) ----
+    // ---- build steps owned by the heroine and extras (they do nothing yet) ----
 
     void initGiftboxAndRateGift();
     void initRole();
     void initDailybonus();
-    void initDesk();
-    void initSeatTouch();
     void initOtherScenceEnter();
-    void initWaitPos();
-    void initWaitGuest();
-    void initEatGuest();
     /// Opens the daily-bonus dialog.
     void showDailybonusDialog();
+    /// Collects the payment of a guest who has eaten (its seat tapped).
+    void collectPayment(Model* guest);
+
+    // ---- waiting guests ----
+
+
+    /// The three waiting places, hidden.
+    void initWaitPos();
+    /// Rebuilds the waiting guests at their places, bubbles cycling, without a walk.
+    void initWaitGuest();
+    /// A waiting guest's role, chair bubble, animations and bubble tap.
+    void prepareWaitingGuest(Model* guest);
+    /// The arrival timer: the next guest of the queue takes a free place and walks in.
+    void onArrivalTimer();
+
+    // ---- desks and seating ----
+
+    /// The dish places, the third desk's tap area and the free-desk list.
+    void initDesk();
+    /// Shows the third desk's lock state; fills the free-desk list (all of it when rebuilding).
+    void updtaPurchasedThing(bool rebuild);
+    /// The six seat tap areas.
+    void initSeatTouch();
+    bool onSeatTouchBegin(engine::Node* node, GXTouchEvent* event);
+    bool onSeatTouchMove(engine::Node* node, GXTouchEvent* event);
+    void onSeatTouchEnd(engine::Node* node, GXTouchEvent* event);
+    /// The name of desk d's node of the format: its number d + 1 in three digits ("chair%03d").
+    static std::string deskNode(const char* format, int desk);
+    /// The bubble picture of the food's order.
+    static std::string orderIconOf(int foodNo);
+    /// A seated guest's animations, order role, desk and bubble tap.
+    void prepareSeatedGuest(Model* guest, int desk);
+    /// Rebuilds the seated and eaten guests from the desk records.
+    void initEatGuest();
+    /// The served guest's eating hand: an invisible sprite for a pet, a hidden paused twin for a person.
+    void prepareEatingHand(Model* guest, const DESK_INFO& desk);
+    /// Every guest's bubble tap.
+    void onThinkBubbleClicked(engine::Node* node, GXTouchEvent* event);
+    /// Seats the waiting guest at the next free desk with a new order and walks it there.
+    void seatWaitingGuest(Model* guest);
+    /// No desk for the guest: the notice, or the offer of the third desk.
+    void onNoFreeDesk(Model* guest);
+    /// The offer of the third desk with the heart counter lifted over it.
+    void showDeskOffer();
+    /// The heart counter back into the HUD at its z-order after the offer.
+    void restoreOfferHeart();
+    /// The tap on the third desk's panel.
+    void onThirdDeskTouched();
+    /// The camera to chair 3, which bounces; then the payment.
+    void buyThirdDesk();
+    /// Pays for the third desk and frees it.
+    void onUsestarYesClick();
+    /// The not-enough-hearts dialog's no: the decoration button shows again.
+    void onNoStarCloseClick();
+    /// The node's position in the scene layout.
+    engine::Vec2 scenePositionOf(const engine::Node* node) const;
+
+    // ---- orders ----
+
+    /// Opens the order pop-up of the dish (modal, back key off, feed advert); a missing layout runs close.
+    void createGuestPop(int foodNo, const std::function<void()>& onClose, const std::function<void()>& onCook,
+                        const std::function<void()>& onSendAway);
+    /// The bubble tap of a guest with an order.
+    void openOrderFromBubble(Model* guest);
+    /// The cook button: the hand-over written, then the dish's first cooking page.
+    void cookForDesk(int desk, int foodNo);
+    /// Frees the desk and takes its guest away (faded, then removed with its hand).
+    void sendGuestAway(int desk);
 
     // ---- scene ----
 
@@ -178,6 +295,21 @@ protected:
     GXLayer* inputBlocker = nullptr;
     /// The completion of the running camera move; empty when it has none.
     std::function<void()> cameraCompletion;
+
+    // ---- guests, desks and orders ----
+    bool arrivalPending = false;
+    std::vector<GXSkeletonAnimation*> waitPlaces;
+    std::array<Model*, 3> waitingGuests{};
+    std::array<Model*, 6> deskGuests{};
+    std::vector<GXLayer*> seatTouches;
+    std::vector<GXSprite*> foodPlaces;
+    int thirdDeskPrice = kThirdDeskPrice;
+    /// Weak: the pop-up removes itself after closing.
+    engine::WeakNode<GXLayerJson> guestPopLayout;
+    engine::WeakNode<TRModalDialog> guestPopDialog;
+    std::function<void()> leaveGuestAction;
+    /// Where the heart counter stood in the HUD while the desk offer lifts it.
+    int offerHeartZOrder = 0;
 
     // ---- serving (set by the serving flow) ----
     bool servingDish = false;

@@ -1,10 +1,13 @@
 // The decoration editor: the silent restore, animated changes, sparkles, voices and the shown decorations.
 #include "P050Fixture.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "framework/GXLayerJson.h"
 #include "framework/GXSprite.h"
+#include "framework/GXUtils.h"
+#include "support/ImageFixtures.h"
 #include "state/GameSaveData.h"
 #include "state/HeartPurchased.h"
 #include "ui/ScrollDoubleLayer.h"
@@ -256,6 +259,42 @@ TEST_F(P050PickerTest, ThePickerShowsTheRestoredChoicesAndOpensWithItsFirstLine)
     page->onDecoButtonClick(nullptr, nullptr);
     app.stepFrames(2);
     EXPECT_EQ(voiced("P002:001"), 1);
+}
+
+TEST_F(P050PickerTest, TheDecorationButtonWaitsOutANewFirstDayAndATapOpensThePicker) {
+    app.writeAsset("button/deco.png", testsupport::encodePng(testsupport::Pixels::filled(80, 80, 200, 120, 40, 255)));
+    GameSaveData* state = GameSaveData::getInstance();
+    const struct {
+        bool newDay;
+        bool firstGame;
+        bool shown;
+    } cases[] = {{true, true, false}, {true, false, true}, {false, true, true}};
+    for (const auto& c : cases) {
+        state->setDailybonusDate(c.newDay ? "" : GXUtils::getSystemYMD());
+        state->setIsFirstGame(c.firstGame);
+        page = P050Probe::create();
+        ASSERT_NE(page->_decoButton, nullptr);
+        EXPECT_EQ(page->_decoButton->isVisible(), c.shown) << c.newDay << c.firstGame;
+    }
+
+    state->setDailybonusDate("");
+    state->setIsFirstGame(true);
+    page = enter();
+    GXSprite* deco = page->_decoButton;
+    GXLayer* panel = page->decoPicker->getPanel();
+    const float closedX = panel->getPositionX();
+    ASSERT_GT(std::fabs(closedX - panel->getSavedPosition().x), 1.0f);
+    app.tapNode(deco);
+    app.step(0.7);
+    EXPECT_FLOAT_EQ(panel->getPositionX(), closedX) << "a hidden button takes no tap";
+
+    page->showDecoButton();
+    app.step(1.0);
+    ASSERT_TRUE(deco->isVisible());
+    app.tapNode(deco);
+    app.step(0.7);
+    EXPECT_FLOAT_EQ(panel->getPositionX(), panel->getSavedPosition().x);
+    EXPECT_FALSE(deco->isVisible());
 }
 
 }  // namespace

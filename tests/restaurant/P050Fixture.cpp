@@ -11,6 +11,7 @@
 #include "support/LayoutWriter.h"
 #include "ui/ScrollBaseLayer.h"
 #include "support/ParticleFixtures.h"
+#include "support/SkeletonFixture.h"
 #include "support/SoundFixtures.h"
 
 namespace restauranttest {
@@ -51,6 +52,10 @@ int particleCountOf(const std::string& file) {
     return -1;
 }
 
+LayoutObject placeholder(const std::string& name, double x, double y) {
+    return LayoutObject("TRSpineObjectData", name).file("JsonFile", skeletontest::kFixtureSkeletonFile).position(x, y);
+}
+
 std::string mainLayout() {
     LayoutObject root = panel("root").size(P050::kStripWidth, P050::kStripHeight);
     root.child(panel("guestpop"));
@@ -65,6 +70,17 @@ std::string mainLayout() {
     root.child(quarters("desks", "desk%03d", 3, kChairsX));
     root.child(quarters("wall", "f%03d", 4, kWallX));
     root.child(quarters("floor", "f%03d", 4, kWallX));
+    // The guests' places: three waiting places on the left, each desk's places at its chair.
+    for (int n = 1; n <= 3; ++n) root.child(placeholder(numbered("model%03d", n), kFirstWaitPlaceX - (n - 1) * 150.0, 120));
+    for (int n = 1; n <= 6; ++n) {
+        const double x = kChairsX + n * 60.0;
+        root.child(placeholder(numbered("modeleat%03d", n), x, 150));
+        root.child(placeholder(numbered("pet%03d", n), x + 10, 140));
+        root.child(panel(numbered("seat%03dtouch", n)).size(50, 100).position(x - 25, 250));
+        root.child(sprite(numbered("foodplace%03d", n)).position(x, 330));
+    }
+    root.child(panel("panel_lock_001").size(60, 60).position(kChairsX + 150, 400));
+    root.child(panel("purchesd_touch_001").size(60, 60).position(kChairsX + 150, 400));
     // Decorations 1..4 near the left end, 5..7 near the right end of the strip.
     for (int n = 1; n <= 7; ++n) root.child(panel(numbered("deco%03d", n)).position(n <= 4 ? 200.0 * n : 3600.0 + 200 * n, 600));
     return testsupport::layoutFile(root);
@@ -98,6 +114,7 @@ int P050Probe::sparkles(const std::string& file) const {
 P050Test::P050Test(const testsupport::TestApp::Options& options) : app(options) {
     engine::setJavaHost(&host);
     app.writeAsset(P050::kLayoutFile, mainLayout());
+    skeletontest::writeFixtureFiles(app);
     testsupport::writeEmitterDot(app);
     for (const std::string& file : sparkleFiles())
         testsupport::writeEmitter(app, file, [&file](engine::ValueMap& emitter) {

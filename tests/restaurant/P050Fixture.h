@@ -24,6 +24,7 @@ public:
     using P050::chairParticleIndex;
     using P050::decoChangeCount;
     using P050::decoPicker;
+    using P050::_decoButton;
     using P050::inputBlocker;
     using P050::lastSceneX;
     using P050::prevSceneVelocity;
@@ -37,6 +38,16 @@ public:
     using P050::sceneVelocity;
     using P050::servingDish;
     using P050::shownDecos;
+    using P050::arrivalPending;
+    using P050::deskGuests;
+    using P050::guestPopDialog;
+    using P050::guestPopLayout;
+    using P050::onArrivalTimer;
+    using P050::onThinkBubbleClicked;
+    using P050::seatTouches;
+    using P050::waitingGuests;
+    using P050::_heart;
+    using P050::_topHudLayer;
     using P050::_sceneJson;
     using P050::_visibleRect;
 
@@ -51,6 +62,8 @@ public:
 /// Where the stand-in strip's scene nodes stand (scene x).
 constexpr float kChairsX = 3000.0f;
 constexpr float kWallX = 300.0f;
+/// Scene x of model001; model002 and model003 stand 150 and 300 to its left.
+constexpr float kFirstWaitPlaceX = 700.0f;
 
 /// A running game with the restaurant's stand-in layout, sparkles and voices written.
 class P050Test : public ::testing::Test {
