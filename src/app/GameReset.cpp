@@ -7,6 +7,7 @@
 #include "config/ConfigTables.h"
 #include "framework/GXFrameworkReset.h"
 #include "pages/P002.h"
+#include "pages/P004.h"
 #include "restaurant/P050.h"
 #include "state/GameSaveData.h"
 #include "state/GameUtils.h"
@@ -27,6 +28,7 @@ void resetGameForTesting() {
     Loading::resetForTesting();
     HVTipHelper::resetForTesting();
     P002::resetForTesting();
+    P004::resetForTesting();
     P050::resetForTesting();
     ScrollBaseLayer::resetDragTipsForTesting();
     // The controller's tick is unscheduled while the director still holds it.

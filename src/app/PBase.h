@@ -262,6 +262,9 @@ public:
     void refreshSnapshotUI(bool show);
     /// The album page's view of a photo file in the photo dialog, the game paused and the banner hidden.
     void showP004Photo(const std::string& picture);
+    /// The file of an album slot: the temporary folder, "cache" and "_P004_<slot>.png" joined as they stand,
+    /// written here and read by the album page.
+    static std::string albumPhotoPath(const std::string& temporaryFolder, int slot);
 
     // ---- banner and more games ----
 

@@ -97,14 +97,6 @@ void restoreVisible(GXBase* item) {
     if (item) item->restoreSavedVisible();
 }
 
-/// The file of an album slot: the temporary folder, "cache" and the slot's name, joined as they stand (the
-/// album page reads the same names).
-std::string albumPhotoPath(const std::string& temporaryFolder, int slot) {
-    char name[32];
-    snprintf(name, sizeof name, kAlbumPhotoFormat, slot);
-    return temporaryFolder + kAlbumPhotoFolder + name;
-}
-
 /// The end of the album sequence: the dialog takes taps again and the player hears that the photo is in the
 /// album.
 void finishGameAlbum(SnapshotLayerJsonEx* dialog) {
@@ -162,7 +154,7 @@ void putIntoGameAlbum(SnapshotLayerJsonEx* dialog, GXSprite* albumIcon) {
         return;
     }
     const int slot = GameSaveData::getInstance()->getP004AlbumIndex();
-    const std::string path = albumPhotoPath(folder, slot);
+    const std::string path = PBase::albumPhotoPath(folder, slot);
     if (!GXUtils::saveLastScreenShot(path, false, true)) {
         __android_log_print(ANDROID_LOG_ERROR, kLogTag, "album photo: cannot write %s", path.c_str());
         dialog->setEnabled(true, true);
@@ -186,6 +178,12 @@ void sendPhotoByMail() {
 }
 
 }  // namespace
+
+std::string PBase::albumPhotoPath(const std::string& temporaryFolder, int slot) {
+    char name[32];
+    snprintf(name, sizeof name, kAlbumPhotoFormat, slot);
+    return temporaryFolder + kAlbumPhotoFolder + name;
+}
 
 void PBase::initSnapshot() {
     if (_snapshotLayer) return;
