@@ -19,6 +19,7 @@
 #include "framework/GXUtils.h"
 #include "java/TestJavaHost.h"
 #include "pages/P003Easy.h"
+#include "pages/P003Game.h"
 #include "state/GameSaveData.h"
 #include "state/SoundLog.h"
 #include "support/ImageFixtures.h"
@@ -143,17 +144,16 @@ protected:
                                0.2);
     }
 
-    /// The page with a new hidden game in a running scene, hearts set first.
-    P003Easy* enter(int hearts = 0) {
+    /// A new page holding the hidden game layer in a running scene, hearts set first; false when either is
+    /// missing.
+    bool enterPageWith(P003Game* layer, int hearts) {
         GameSaveData::getInstance()->setGameHeartCnt(hearts, false);
         page = EasyPage::create();
         EXPECT_NE(page, nullptr);
-        if (!page) return nullptr;
-        game = P003Easy::create();
-        EXPECT_NE(game, nullptr);
-        if (!game) return nullptr;
-        game->setGameObj(page);
-        page->addChild(game);
+        EXPECT_NE(layer, nullptr);
+        if (!page || !layer) return false;
+        layer->setGameObj(page);
+        page->addChild(layer);
         engine::Scene* scene = engine::Scene::create();
         scene->addChild(page);
         if (engine::Director::getInstance()->getRunningScene()) {
@@ -162,15 +162,26 @@ protected:
         } else {
             app.runScene(scene);
         }
-        return game;
+        return true;
     }
 
-    /// Enters and lets the clock fly in and the hint panel slide down; the first tick is 0.4 s away.
+    /// The page with a new hidden game in a running scene, hearts set first.
+    P003Easy* enter(int hearts = 0) {
+        game = P003Easy::create();
+        return enterPageWith(game, hearts) ? game : nullptr;
+    }
+
+    /// Lets the clock fly in and the hint panel slide down; the first tick is 0.4 s away.
+    void startClock(P003Game* layer) {
+        layer->doClock();
+        app.step(2.1);
+        EXPECT_TRUE(layer->isStarted());
+    }
+
+    /// Enters and starts the clock.
     P003Easy* start(int hearts = 0) {
         if (!enter(hearts)) return nullptr;
-        game->doClock();
-        app.step(2.1);
-        EXPECT_TRUE(game->isStarted());
+        startClock(game);
         return game;
     }
 
@@ -199,9 +210,10 @@ protected:
                 if (auto* layout = dynamic_cast<GXLayerJson*>(dialog->getContentNode())) found = layout;
         return found;
     }
-    /// Buys a hint: the hint panel, then "sure" once the dialog has opened; the wand is on its way.
-    void buyHint() {
-        app.tapNode(game->getHintPanel());
+    /// Buys a hint of the game (the easy one by default): the hint panel, then "sure" once the dialog has
+    /// opened; the wand is on its way.
+    void buyHint(P003Game* layer = nullptr) {
+        app.tapNode((layer ? layer : game)->getHintPanel());
         app.step(0.6);
         GXLayerJson* dialog = openDialog();
         ASSERT_NE(dialog, nullptr);
