@@ -1,7 +1,6 @@
 #include "pages/P003Easy.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <new>
 
 #include "base/Ref.h"
@@ -10,9 +9,6 @@
 #include "state/GameUtils.h"
 
 namespace {
-
-/// Differences of the pictures in turn.
-constexpr int kDifferenceCounts[P003Easy::kPictureCount] = {11, 10, 13, 13, 11};
 
 constexpr P003Game::Rules kEasyRules{"P003Easy", P003Easy::kActiveDifferences, 1, true, true, false};
 
@@ -29,9 +25,7 @@ bool P003Easy::init() {
     GameSaveData* state = GameSaveData::getInstance();
     const int index = ((state->getP003EasyGraphIndex() % kPictureCount) + kPictureCount) % kPictureCount;
     state->setP003EasyGraphIndex((index + 1) % kPictureCount);
-    char file[64];
-    std::snprintf(file, sizeof(file), "game/json/p003_different%03d.json", index + 1);
-    if (!initGame(file, "bglayer")) return false;
+    if (!initGame(numbered("game/json/p003_different%03d.json", index + 1), "bglayer")) return false;
     engine::Node* bgLayer = layout_->getSubLayer("bglayer");
     engine::Node* touchLayer = layout_->getSubLayer("touchlayer");
     engine::Node* circleLayer = layout_->getSubLayer("circlelayer");

@@ -8,8 +8,6 @@ class P003Easy : public P003Game {
 public:
     /// Differences in play.
     static constexpr int kActiveDifferences = 5;
-    /// The number of pictures shown in turn.
-    static constexpr int kPictureCount = 5;
 
     /// An autoreleased game of the next picture in turn; null when its layout or one of its names is missing.
     static P003Easy* create();

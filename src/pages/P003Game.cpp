@@ -28,13 +28,13 @@ constexpr float kOutOfSightRise = 50.0f;
 /// The layout number of difference k on the first copy; the second copy's is 10 more.
 int layoutNumber(int k) { return k + 1 + 10 * (k / 10); }
 
-std::string numbered(const char* format, int number) {
+}  // namespace
+
+std::string P003Game::numbered(const char* format, int number) {
     char text[64];
     std::snprintf(text, sizeof(text), format, number);
     return text;
 }
-
-}  // namespace
 
 void P003Game::onEnterTransitionDidFinish() { GXLayer::onEnterTransitionDidFinish(); }
 

@@ -32,6 +32,9 @@ public:
     static constexpr int kHintPrice = 3;
     /// Recharge steps until a bought hint is ready again (0.1 s each).
     static constexpr int kRechargeSteps = 140;
+    /// The pictures (the easy game's in turn, the hard game's planes) and their prepared differences.
+    static constexpr int kPictureCount = 5;
+    static constexpr int kDifferenceCounts[kPictureCount] = {11, 10, 13, 13, 11};
 
     /// Where the games differ in their rules.
     struct Rules {
@@ -146,6 +149,8 @@ protected:
     GXLayer* touchAreaOf(int picture, int k, bool secondCopy) const;
     /// The circle of difference k of the picture on the copy, or null.
     engine::Node* circleOf(int picture, int k, bool secondCopy) const;
+    /// The format (one %d or %03d) filled with the number.
+    static std::string numbered(const char* format, int number);
     /// Logs the missing name; whether the node is there.
     bool present(const void* node, const std::string& name) const;
     /// The touch's world location.

@@ -1,6 +1,5 @@
 #include "pages/P003Hard.h"
 
-#include <cstdio>
 #include <new>
 
 #include "base/Log.h"
@@ -11,8 +10,6 @@
 
 namespace {
 
-/// Differences of the planes, as the easy game's pictures.
-constexpr int kDifferenceCounts[P003Hard::kPlaneCount] = {11, 10, 13, 13, 11};
 /// The hint's band in the space of "quyu", bounds excluded.
 constexpr float kBandBottom = 36.0f;
 constexpr float kBandTop = 436.0f;
@@ -22,12 +19,6 @@ constexpr int kTwoStarFinds = 8;
 constexpr int kThreeStarHints = 1;
 
 constexpr P003Game::Rules kHardRules{"P003Hard", P003Hard::kActivePerPlane, 2, false, false, true};
-
-std::string numbered(const char* format, int number) {
-    char text[32];
-    std::snprintf(text, sizeof(text), format, number);
-    return text;
-}
 
 }  // namespace
 

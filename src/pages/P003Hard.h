@@ -11,7 +11,7 @@
 class P003Hard : public P003Game {
 public:
     /// Planes on the conveyor.
-    static constexpr int kPlaneCount = 5;
+    static constexpr int kPlaneCount = kPictureCount;
     /// Differences in play per plane.
     static constexpr int kActivePerPlane = 3;
     /// Where the first plane starts, and the spacing of the planes.
