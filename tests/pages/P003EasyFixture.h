@@ -59,19 +59,26 @@ inline std::string pictureName(int k, int copy) {
 /// Difference k's area on the copy: a row per copy, 45 apart.
 inline engine::Vec2 areaOrigin(int k, int copy) { return {40.0f + 45.0f * k, 150.0f + 250.0f * copy}; }
 
+/// Adds the picture sprites, touch areas and circles of the count of differences to the three layers, the
+/// area of difference k on the copy at `origin(k, copy)`.
+template <typename Origin>
+void addDifferences(LayoutObject& bg, LayoutObject& touches, LayoutObject& circles, int count, Origin origin) {
+    for (int k = 0; k < count; ++k)
+        for (int copy = 0; copy < 2; ++copy) {
+            const int number = numberOf(k, copy);
+            const engine::Vec2 at = origin(k, copy);
+            bg.child(sprite(pictureName(k, copy), "p003/dot.png").position(at.x + 20, at.y + 20));
+            touches.child(panel("touch" + std::to_string(number)).size(kArea, kArea).position(at.x, at.y));
+            circles.child(sprite("circle" + std::to_string(number), "p003/dot.png").position(at.x + 20, at.y + 20));
+        }
+}
+
 /// A picture layout of the count of differences with every name the game reads.
 inline std::string pictureLayout(int count) {
     LayoutObject bg = panel("bglayer").size(1363, 768);
     LayoutObject touches = panel("touchlayer").size(1363, 768);
     LayoutObject circles = panel("circlelayer").size(1363, 768);
-    for (int k = 0; k < count; ++k)
-        for (int copy = 0; copy < 2; ++copy) {
-            const int number = numberOf(k, copy);
-            const engine::Vec2 at = areaOrigin(k, copy);
-            bg.child(sprite(pictureName(k, copy), "p003/dot.png").position(at.x + 20, at.y + 20));
-            touches.child(panel("touch" + std::to_string(number)).size(kArea, kArea).position(at.x, at.y));
-            circles.child(sprite("circle" + std::to_string(number), "p003/dot.png").position(at.x + 20, at.y + 20));
-        }
+    addDifferences(bg, touches, circles, count, areaOrigin);
     LayoutObject root = panel("root").size(1363, 768);
     root.child(sprite("mengban", "p003/mask.png").position(680, 384))
         .child(bg)

@@ -14,24 +14,19 @@ const engine::Vec2 kWindowOrigin(180.0f, 64.0f);
 /// Difference k's area on the copy within its plane: a row per copy, 200 apart.
 inline engine::Vec2 planeAreaOrigin(int k, int copy) { return {20.0f + 75.0f * k, 100.0f + 200.0f * copy}; }
 
+/// The plane number's suffix of plane i: "001" .. "005".
+inline std::string planeSuffix(int i) { return std::string(i + 1 < 10 ? "00" : "0") + std::to_string(i + 1); }
+
 /// The hard layout with every name the game reads.
 inline std::string hardLayout() {
     LayoutObject window = panel("quyu").size(1000, 600).position(kWindowOrigin.x, kWindowOrigin.y);
     for (int i = 0; i < P003Hard::kPlaneCount; ++i) {
-        char suffix[8];
-        std::snprintf(suffix, sizeof(suffix), "%03d", i + 1);
-        LayoutObject bg = panel(std::string("bglayer") + suffix).size(1000, 517);
-        LayoutObject touches = panel(std::string("touchlayer") + suffix).size(1000, 517);
-        LayoutObject circles = panel(std::string("circlelayer") + suffix).size(1000, 517);
-        for (int k = 0; k < kCounts[i]; ++k)
-            for (int copy = 0; copy < 2; ++copy) {
-                const std::string number = std::to_string(numberOf(k, copy));
-                const engine::Vec2 at = planeAreaOrigin(k, copy);
-                bg.child(sprite(pictureName(k, copy), "p003/dot.png").position(at.x + 20, at.y + 20));
-                touches.child(panel("touch" + number).size(kArea, kArea).position(at.x, at.y));
-                circles.child(sprite("circle" + number, "p003/dot.png").position(at.x + 20, at.y + 20));
-            }
-        window.child(panel(std::string("plan") + suffix).size(1000, 517).child(bg).child(touches).child(circles));
+        const std::string suffix = planeSuffix(i);
+        LayoutObject bg = panel("bglayer" + suffix).size(1000, 517);
+        LayoutObject touches = panel("touchlayer" + suffix).size(1000, 517);
+        LayoutObject circles = panel("circlelayer" + suffix).size(1000, 517);
+        addDifferences(bg, touches, circles, kCounts[i], planeAreaOrigin);
+        window.child(panel("plan" + suffix).size(1000, 517).child(bg).child(touches).child(circles));
     }
     LayoutObject root = panel("root").size(1363, 768);
     root.child(sprite("mengban", "p003/window.png").position(680, 300).anchor(0.5, 0.5))

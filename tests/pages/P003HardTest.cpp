@@ -22,9 +22,7 @@ TEST_F(P003HardTest, PlanesStartSpacedInTheClippedWindowWithThreeDifferencesInPl
         EXPECT_EQ(hard->getPlane(i)->getPosition(), engine::Vec2(0.0f, 36.0f - 517.0f * i));
         EXPECT_EQ(hard->getDifferenceCount(i), kCounts[i]);
         EXPECT_EQ(inPlay(i).size(), 3u);
-        char bg[16];
-        std::snprintf(bg, sizeof(bg), "bglayer%03d", i + 1);
-        engine::Node* pictures = hard->getPlane(i)->getChildByName(bg);
+        engine::Node* pictures = hard->getPlane(i)->getChildByName("bglayer" + planeSuffix(i));
         for (int k = 0; k < kCounts[i]; ++k) {
             const bool shown = hard->getTouchArea(i, k)->isEnabled();
             EXPECT_EQ(hard->getTouchArea(i, k, true)->isEnabled(), shown);
@@ -144,15 +142,17 @@ TEST_F(P003HardTest, AHintGoesToADifferenceInTheBandAndATapDuringTheFlightCounts
     EXPECT_EQ(GameSaveData::getInstance()->getGameHeartCnt(), 3);
 }
 
-TEST_F(P003HardTest, AFindStopsTheClockWiggleOnlyWithTenSecondsOrMoreUsed) {
+TEST_F(P003HardTest, AFindStopsTheClockWiggleUntilATickWithTenSecondsOrLessLeft) {
     ASSERT_NE(startHard(), nullptr);
     hard->unscheduleUpdate();
     hard->startTime(55.0f);
     ASSERT_TRUE(Interaction::isTip(hard->getClock()));
     find(1);
     EXPECT_FALSE(Interaction::isTip(hard->getClock()));
-    hard->startTime(15.0f);  // 60 used: time up
-    EXPECT_TRUE(hard->isOver());
+    hard->startTime(4.0f);  // 49 used
+    EXPECT_FALSE(Interaction::isTip(hard->getClock()));
+    hard->startTime(2.0f);
+    EXPECT_TRUE(Interaction::isTip(hard->getClock()));
 }
 
 struct StarsCase {
