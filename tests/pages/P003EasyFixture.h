@@ -73,6 +73,17 @@ void addDifferences(LayoutObject& bg, LayoutObject& touches, LayoutObject& circl
         }
 }
 
+/// The root with the clock and its hand, the star layer and the hint panel the games read.
+inline LayoutObject& withClockAndHints(LayoutObject& root) {
+    return root.child(sprite("clock", "p003/clock.png").position(680, 700).child(sprite("zhen", "p003/dot.png")))
+        .child(panel("starlayer").position(300, 700).child(sprite("star001", "p003/dot.png")))
+        .child(panel("panel_hint")
+                   .size(100, 60)
+                   .position(1100, 650)
+                   .child(sprite("hint_s", "p003/dot.png").position(50, 30))
+                   .child(sprite("hint", "p003/dot.png").position(50, 30)));
+}
+
 /// A picture layout of the count of differences with every name the game reads.
 inline std::string pictureLayout(int count) {
     LayoutObject bg = panel("bglayer").size(1363, 768);
@@ -83,15 +94,8 @@ inline std::string pictureLayout(int count) {
     root.child(sprite("mengban", "p003/mask.png").position(680, 384))
         .child(bg)
         .child(touches)
-        .child(circles)
-        .child(sprite("clock", "p003/clock.png").position(680, 700).child(sprite("zhen", "p003/dot.png")))
-        .child(panel("starlayer").position(300, 700).child(sprite("star001", "p003/dot.png")))
-        .child(panel("panel_hint")
-                   .size(100, 60)
-                   .position(1100, 650)
-                   .child(sprite("hint_s", "p003/dot.png").position(50, 30))
-                   .child(sprite("hint", "p003/dot.png").position(50, 30)));
-    return testsupport::layoutFile(root);
+        .child(circles);
+    return testsupport::layoutFile(withClockAndHints(root));
 }
 
 /// A 600 x 400 dialog with "cancel" and "sure" in "bg".

@@ -30,15 +30,8 @@ inline std::string hardLayout() {
     }
     LayoutObject root = panel("root").size(1363, 768);
     root.child(sprite("mengban", "p003/window.png").position(680, 300).anchor(0.5, 0.5))
-        .child(window)
-        .child(sprite("clock", "p003/clock.png").position(680, 700).child(sprite("zhen", "p003/dot.png")))
-        .child(panel("starlayer").position(300, 700).child(sprite("star001", "p003/dot.png")))
-        .child(panel("panel_hint")
-                   .size(100, 60)
-                   .position(1100, 650)
-                   .child(sprite("hint_s", "p003/dot.png").position(50, 30))
-                   .child(sprite("hint", "p003/dot.png").position(50, 30)));
-    return testsupport::layoutFile(root);
+        .child(window);
+    return testsupport::layoutFile(withClockAndHints(root));
 }
 
 /// The hard game's art beside the easy game's.
