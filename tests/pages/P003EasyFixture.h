@@ -19,6 +19,7 @@
 #include "framework/GXUtils.h"
 #include "java/TestJavaHost.h"
 #include "pages/P003Easy.h"
+#include "pages/P003Game.h"
 #include "state/GameSaveData.h"
 #include "state/SoundLog.h"
 #include "support/ImageFixtures.h"
@@ -58,32 +59,43 @@ inline std::string pictureName(int k, int copy) {
 /// Difference k's area on the copy: a row per copy, 45 apart.
 inline engine::Vec2 areaOrigin(int k, int copy) { return {40.0f + 45.0f * k, 150.0f + 250.0f * copy}; }
 
-/// A picture layout of the count of differences with every name the game reads.
-inline std::string pictureLayout(int count) {
-    LayoutObject bg = panel("bglayer").size(1363, 768);
-    LayoutObject touches = panel("touchlayer").size(1363, 768);
-    LayoutObject circles = panel("circlelayer").size(1363, 768);
+/// Adds the picture sprites, touch areas and circles of the count of differences to the three layers, the
+/// area of difference k on the copy at `origin(k, copy)`.
+template <typename Origin>
+void addDifferences(LayoutObject& bg, LayoutObject& touches, LayoutObject& circles, int count, Origin origin) {
     for (int k = 0; k < count; ++k)
         for (int copy = 0; copy < 2; ++copy) {
             const int number = numberOf(k, copy);
-            const engine::Vec2 at = areaOrigin(k, copy);
+            const engine::Vec2 at = origin(k, copy);
             bg.child(sprite(pictureName(k, copy), "p003/dot.png").position(at.x + 20, at.y + 20));
             touches.child(panel("touch" + std::to_string(number)).size(kArea, kArea).position(at.x, at.y));
             circles.child(sprite("circle" + std::to_string(number), "p003/dot.png").position(at.x + 20, at.y + 20));
         }
-    LayoutObject root = panel("root").size(1363, 768);
-    root.child(sprite("mengban", "p003/mask.png").position(680, 384))
-        .child(bg)
-        .child(touches)
-        .child(circles)
-        .child(sprite("clock", "p003/clock.png").position(680, 700).child(sprite("zhen", "p003/dot.png")))
+}
+
+/// The root with the clock and its hand, the star layer and the hint panel the games read.
+inline LayoutObject& withClockAndHints(LayoutObject& root) {
+    return root.child(sprite("clock", "p003/clock.png").position(680, 700).child(sprite("zhen", "p003/dot.png")))
         .child(panel("starlayer").position(300, 700).child(sprite("star001", "p003/dot.png")))
         .child(panel("panel_hint")
                    .size(100, 60)
                    .position(1100, 650)
                    .child(sprite("hint_s", "p003/dot.png").position(50, 30))
                    .child(sprite("hint", "p003/dot.png").position(50, 30)));
-    return testsupport::layoutFile(root);
+}
+
+/// A picture layout of the count of differences with every name the game reads.
+inline std::string pictureLayout(int count) {
+    LayoutObject bg = panel("bglayer").size(1363, 768);
+    LayoutObject touches = panel("touchlayer").size(1363, 768);
+    LayoutObject circles = panel("circlelayer").size(1363, 768);
+    addDifferences(bg, touches, circles, count, areaOrigin);
+    LayoutObject root = panel("root").size(1363, 768);
+    root.child(sprite("mengban", "p003/mask.png").position(680, 384))
+        .child(bg)
+        .child(touches)
+        .child(circles);
+    return testsupport::layoutFile(withClockAndHints(root));
 }
 
 /// A 600 x 400 dialog with "cancel" and "sure" in "bg".
@@ -143,17 +155,16 @@ protected:
                                0.2);
     }
 
-    /// The page with a new hidden game in a running scene, hearts set first.
-    P003Easy* enter(int hearts = 0) {
+    /// A new page holding the hidden game layer in a running scene, hearts set first; false when either is
+    /// missing.
+    bool enterPageWith(P003Game* layer, int hearts) {
         GameSaveData::getInstance()->setGameHeartCnt(hearts, false);
         page = EasyPage::create();
         EXPECT_NE(page, nullptr);
-        if (!page) return nullptr;
-        game = P003Easy::create();
-        EXPECT_NE(game, nullptr);
-        if (!game) return nullptr;
-        game->setGameObj(page);
-        page->addChild(game);
+        EXPECT_NE(layer, nullptr);
+        if (!page || !layer) return false;
+        layer->setGameObj(page);
+        page->addChild(layer);
         engine::Scene* scene = engine::Scene::create();
         scene->addChild(page);
         if (engine::Director::getInstance()->getRunningScene()) {
@@ -162,15 +173,26 @@ protected:
         } else {
             app.runScene(scene);
         }
-        return game;
+        return true;
     }
 
-    /// Enters and lets the clock fly in and the hint panel slide down; the first tick is 0.4 s away.
+    /// The page with a new hidden game in a running scene, hearts set first.
+    P003Easy* enter(int hearts = 0) {
+        game = P003Easy::create();
+        return enterPageWith(game, hearts) ? game : nullptr;
+    }
+
+    /// Lets the clock fly in and the hint panel slide down; the first tick is 0.4 s away.
+    void startClock(P003Game* layer) {
+        layer->doClock();
+        app.step(2.1);
+        EXPECT_TRUE(layer->isStarted());
+    }
+
+    /// Enters and starts the clock.
     P003Easy* start(int hearts = 0) {
         if (!enter(hearts)) return nullptr;
-        game->doClock();
-        app.step(2.1);
-        EXPECT_TRUE(game->isStarted());
+        startClock(game);
         return game;
     }
 
@@ -199,9 +221,10 @@ protected:
                 if (auto* layout = dynamic_cast<GXLayerJson*>(dialog->getContentNode())) found = layout;
         return found;
     }
-    /// Buys a hint: the hint panel, then "sure" once the dialog has opened; the wand is on its way.
-    void buyHint() {
-        app.tapNode(game->getHintPanel());
+    /// Buys a hint of the game (the easy one by default): the hint panel, then "sure" once the dialog has
+    /// opened; the wand is on its way.
+    void buyHint(P003Game* layer = nullptr) {
+        app.tapNode((layer ? layer : game)->getHintPanel());
         app.step(0.6);
         GXLayerJson* dialog = openDialog();
         ASSERT_NE(dialog, nullptr);

@@ -5,13 +5,12 @@
 #include "app/PBase.h"
 #include "base/Log.h"
 #include "characters/Heart.h"
-#include "engine/Touch.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "framework/GXLayerJson.h"
 #include "framework/GXSkeletonAnimation.h"
 #include "framework/GXSprite.h"
-#include "pages/P003Easy.h"
+#include "pages/P003Game.h"
 #include "state/GameSaveData.h"
 #include "state/GameUtils.h"
 #include "state/HVUtils.h"
@@ -28,6 +27,8 @@ constexpr float kFindBonus = 10.0f;
 constexpr float kMissPenalty = 5.0f;
 /// The wiggle and warning sound start with this many seconds left.
 constexpr float kWarningSeconds = 10.0f;
+/// A find that leaves at least this many seconds used stops the wiggle (where the rules say so).
+constexpr float kWiggleStopElapsed = 10.0f;
 constexpr int kWiggleTip = 4;
 constexpr float kRechargeFull = 7.0f;
 constexpr float kRechargeIncrement = 0.05f;
@@ -37,16 +38,19 @@ constexpr int kTimePictureZOrder = 9999;
 constexpr int kWandZOrder = 99999;
 constexpr int kSparkleZOrder = 999999;
 constexpr int kWandParticles = 3;
+/// A refused hint wiggles the panel twice, not for ever.
+constexpr int kRefusalWiggles = 2;
+constexpr float kRefusalPause = 5.0f;
 
 void play(const char* key) { Common::sound.play(key); }
 
 }  // namespace
 
-void P003Easy::showProgressBar() {
+void P003Game::showProgressBar() {
     if (StarProgressBar* bar = page_ ? page_->getStarProgressBar() : nullptr) bar->show(true, 1.0f, false);
 }
 
-void P003Easy::doClock() {
+void P003Game::doClock() {
     clock_->runAction(Sequence::create(
         DelayTime::create(1.0f),
         Spawn::create(ScaleTo::create(0.5f, clock_->getSavedScaleX(), clock_->getSavedScaleY()),
@@ -54,21 +58,22 @@ void P003Easy::doClock() {
         CallFunc::create([this] { startClockRun(); })));
 }
 
-void P003Easy::startClockRun() {
+void P003Game::startClockRun() {
     play("P003:007");
-    HVUtils::playVoice("P003:001", 0.0f, 0.0f);
+    if (rules_.startVoice) HVUtils::playVoice("P003:001", 0.0f, 0.0f);
     starLayer_->restoreSavedPosition(0.5f);
     hintPanel_->restoreSavedPosition(0.5f);
     schedule([this](float seconds) { startTime(seconds); }, 1.0f, kClockKey);
+    onClockRunning();
     started_ = true;
 }
 
-void P003Easy::pauseGame() { paused_ = true; }
-void P003Easy::resumeGame() { paused_ = false; }
-void P003Easy::noStarClick() { paused_ = false; }
-void P003Easy::noClick() { paused_ = false; }
+void P003Game::pauseGame() { paused_ = true; }
+void P003Game::resumeGame() { paused_ = false; }
+void P003Game::noStarClick() { paused_ = false; }
+void P003Game::noClick() { paused_ = false; }
 
-void P003Easy::startTime(float seconds) {
+void P003Game::startTime(float seconds) {
     if (paused_ || over_) return;
     elapsed_ += seconds;
     if (elapsed_ <= 0.0f) {
@@ -90,16 +95,14 @@ void P003Easy::startTime(float seconds) {
     }
 }
 
-bool P003Easy::onSceneTouchAble(Node*, GXTouchEvent* event) {
+bool P003Game::onSceneTouchAble(Node* node, GXTouchEvent* event) {
     if (over_ || !started_) return true;
-    Vec2 location(event->x, event->y);
-    if (event->touch) location = convertToNodeSpace(event->touch->getLocation());
-    else if (getParent()) location = convertToNodeSpace(getParent()->convertToWorldSpace(location));
-    miss(location);
+    const Vec2 world = worldLocationOf(node, event);
+    if (countsTapAt(world)) miss(convertToNodeSpace(world));
     return true;
 }
 
-void P003Easy::miss(const Vec2& location) {
+void P003Game::miss(const Vec2& location) {
     elapsed_ += kMissPenalty;
     playTimeChange("game/03_minigames/p003/decrease.png", location + Vec2(0.0f, 50.0f));
     play("P003:003");
@@ -110,24 +113,25 @@ void P003Easy::miss(const Vec2& location) {
     }
 }
 
-bool P003Easy::onCircleTouchAble(Node* node, GXTouchEvent*) {
-    if (!over_ && started_) clickLayer(static_cast<GXLayer*>(node));
+bool P003Game::onCircleTouchAble(Node* node, GXTouchEvent* event) {
+    if (!over_ && started_ && countsTapAt(worldLocationOf(node, event))) clickLayer(static_cast<GXLayer*>(node));
     return true;
 }
 
-void P003Easy::clickLayer(GXLayer* touchArea) {
-    const int k = touchArea->getTag();
-    if (k < 0 || k >= differenceCount_) return;
+void P003Game::clickLayer(GXLayer* touchArea) {
+    const Difference* difference = touchArea ? differenceOf(touchArea) : nullptr;
+    if (!difference) return;
     play("P003:004");
     elapsed_ -= kFindBonus;
     playTimeChange("game/03_minigames/p003/add.png", convertToNodeSpace(touchArea->getPositionWorld()));
+    // The next tick starts the wiggle again while 10 s or less remain.
+    if (rules_.findStopsWiggle && elapsed_ >= kWiggleStopElapsed) Interaction::stopTip(clock_);
     for (int copy = 0; copy < 2; ++copy) {
-        links_[k].touch[copy]->setEnabled(false, true);
-        links_[k].circle[copy]->setVisible(true);
+        difference->touch[copy]->setEnabled(false, true);
+        difference->circle[copy]->setVisible(true);
     }
     updataProcess();
-    const int found = foundCount();
-    stars_ = found >= kActiveDifferences ? 3 : found == kActiveDifferences - 1 ? 2 : 1;
+    stars_ = starsFor(foundCount());
     if (StarProgressBar* bar = page_ ? page_->getStarProgressBar() : nullptr) bar->lightToStar(stars_, true, true);
     if (isFoundAllDiffrent()) {
         play("Common:078");
@@ -137,24 +141,20 @@ void P003Easy::clickLayer(GXLayer* touchArea) {
     }
 }
 
-int P003Easy::foundCount() const {
-    const auto disabled = std::count_if(differences_.begin(), differences_.end(),
-                                        [](const GXLayer* area) { return !area->isEnabled(); });
-    return static_cast<int>(disabled) - (differenceCount_ - kActiveDifferences);
+int P003Game::getFoundDiffrentCnt() const { return 2 * foundCount(); }
+
+int P003Game::inPlayCount() const { return rules_.inPlayPerPicture * static_cast<int>(pictures_.size()); }
+
+bool P003Game::isFoundAllDiffrent() const { return getFoundDiffrentCnt() == 2 * inPlayCount(); }
+
+void P003Game::updataProcess() {
+    foundBar_->setPercentage(static_cast<float>(foundCount() * 100 / inPlayCount()));
 }
 
-int P003Easy::getFoundDiffrentCnt() const { return 2 * foundCount(); }
-
-bool P003Easy::isFoundAllDiffrent() const { return getFoundDiffrentCnt() == 2 * kActiveDifferences; }
-
-void P003Easy::updataProcess() {
-    foundBar_->setPercentage(static_cast<float>(foundCount() * 100 / kActiveDifferences));
-}
-
-void P003Easy::playTimeChange(const std::string& file, const Vec2& position) {
+void P003Game::playTimeChange(const std::string& file, const Vec2& position) {
     GXSprite* picture = GXSprite::create(file, true);
     if (!picture) {
-        log("P003Easy: no time picture \"%s\"", file.c_str());
+        log("%s: no time picture \"%s\"", rules_.name, file.c_str());
         return;
     }
     picture->setPosition(position);
@@ -168,16 +168,21 @@ void P003Easy::playTimeChange(const std::string& file, const Vec2& position) {
                                         Hide::create()));
 }
 
-bool P003Easy::onHeartTouchAble(Node*, GXTouchEvent*) {
+bool P003Game::onHeartTouchAble(Node*, GXTouchEvent*) {
     if (over_ || !hintReady_ || !started_) return true;
     GameSaveData* state = GameSaveData::getInstance();
+    if (!hintTarget()) {
+        refuseHint();
+        return true;
+    }
     Heart* heart = state->getSceneHeartNode();
     const int hearts = heart ? heart->getHeartCnt() : state->getGameHeartCnt();
     paused_ = true;
     if (hearts >= kHintPrice) {
         if (state->getIsP003HintIn()) {
             state->setIsP003HintIn(false);
-            HVUtils::playVoice("P003:002", 0.0f, 0.0f);
+            if (rules_.firstHintVoice) HVUtils::playVoice("P003:002", 0.0f, 0.0f);
+            else play("P003:002");
         }
         GameUtils::showDialog(
             DIALOG_USE_STAR, "",
@@ -195,11 +200,19 @@ bool P003Easy::onHeartTouchAble(Node*, GXTouchEvent*) {
     return true;
 }
 
-void P003Easy::yesClick() {
+void P003Game::refuseHint() {
+    play("P003:014");
+    HVUtils::playVoice("P003:015", 0.0f, 0.0f);
+    Interaction::tip(hintPanel_, kWiggleTip, 0.0f, kRefusalWiggles, false, kRefusalPause, 1.0f, nullptr, nullptr);
+}
+
+void P003Game::yesClick() {
     paused_ = false;
+    // A hint is paid only when the wand has somewhere to fly.
+    if (!randomTipCircle()) return;
     rechargeBar_->setPercentage(0.0f);
     if (Heart* heart = GameSaveData::getInstance()->getSceneHeartNode()) heart->addHeartCnt(-kHintPrice, true);
-    else log("P003Easy: no heart counter to pay the hint");
+    else log("%s: no heart counter to pay the hint", rules_.name);
     if (++hintUses_ >= kMaxHints) {
         if (hintAnimation_) {
             hintAnimation_->setVisible(true);
@@ -210,7 +223,6 @@ void P003Easy::yesClick() {
         play("P003:010");
     }
     hintReady_ = false;
-    randomTipCircle();
     recharge_ = 0.0f;
     hintSprite_->setGrayEnabled(true, true);
     runAction(Repeat::create(Sequence::create(DelayTime::create(kRechargeInterval),
@@ -218,7 +230,7 @@ void P003Easy::yesClick() {
                              kRechargeSteps));
 }
 
-void P003Easy::rechargeHintStep() {
+void P003Game::rechargeHintStep() {
     recharge_ += kRechargeIncrement;
     rechargeBar_->setPercentage(recharge_ * 100.0f / kRechargeFull);
     if (recharge_ >= kRechargeFull) {
@@ -228,13 +240,10 @@ void P003Easy::rechargeHintStep() {
     }
 }
 
-void P003Easy::randomTipCircle() {
-    if (isFoundAllDiffrent()) return;
-    GameUtils::MakeRandomVector(differences_);
-    const auto target =
-        std::find_if(differences_.begin(), differences_.end(), [](const GXLayer* area) { return area->isEnabled(); });
-    if (target == differences_.end()) return;
-    GXLayer* area = *target;
+bool P003Game::randomTipCircle() {
+    if (isFoundAllDiffrent()) return false;
+    GXLayer* area = hintTarget();
+    if (!area) return false;
     GXSprite* wand = GXSprite::create();
     wand->setPosition(layout_->convertToNodeSpace(hintSprite_->getPositionWorld()));
     layout_->addChild(wand, kWandZOrder);
@@ -242,9 +251,10 @@ void P003Easy::randomTipCircle() {
         GameUtils::playParticleToNode2(wand, "particles/wandwalk002.plist", Vec2::ZERO, true, kSparkleZOrder);
     wand->runAction(Sequence::create(MoveTo::create(0.2f, layout_->convertToNodeSpace(area->getPositionWorld())),
                                      Hide::create(), CallFunc::create([this, area] { solveHintedDifference(area); })));
+    return true;
 }
 
-void P003Easy::solveHintedDifference(GXLayer* target) {
+void P003Game::solveHintedDifference(GXLayer* target) {
     play("P003:006");
     if (auto* circle = dynamic_cast<Node*>(target->getUserRef())) {
         GameUtils::playParticle(circle, "particles/magic.plist", Vec2::ZERO, kSparkleZOrder, true);
@@ -254,14 +264,14 @@ void P003Easy::solveHintedDifference(GXLayer* target) {
     if (!over_ && target->isEnabled()) clickLayer(target);
 }
 
-void P003Easy::showTimesUp(END_TYPE kind) {
+void P003Game::showTimesUp(END_TYPE kind) {
     runActionDelay(2.0f, [this, kind] { showEndPanel(kind); });
 }
 
-void P003Easy::showEndPanel(END_TYPE kind) {
+void P003Game::showEndPanel(END_TYPE kind) {
     GXLayerJson* panel = GXLayerJson::create("game/json/p003_end.json");
     if (!panel) {
-        log("P003Easy: no end panel");
+        log("%s: no end panel", rules_.name);
         storeHeartsAndGoHome();
         return;
     }
@@ -276,13 +286,13 @@ void P003Easy::showEndPanel(END_TYPE kind) {
                                       DelayTime::create(2.0f), FadeOut::create(0.2f), CallFunc::create([this] { showStarsDialog(); })));
 }
 
-void P003Easy::showStarsDialog() {
+void P003Game::showStarsDialog() {
     // With 0 stars the page shows nothing and runs the hand-over at once.
     if (page_) page_->showStars(stars_, [this] { storeHeartsAndGoHome(); });
     else storeHeartsAndGoHome();
 }
 
-void P003Easy::storeHeartsAndGoHome() {
-    GameSaveData::getInstance()->setSaveGameHeartCnt(stars_);
+void P003Game::storeHeartsAndGoHome() {
+    GameSaveData::getInstance()->setSaveGameHeartCnt(stars_ * rules_.heartsPerStar);
     Loading::gotoScene(GAME_RESTAURANT, nullptr);
 }
