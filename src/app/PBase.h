@@ -338,6 +338,8 @@ protected:
     void initSnapshot();
     /// The restaurant's heart counter, level widget, gift box (online only) and decoration button.
     void initMainSceneTool();
+    /// Whether the stars dialog has paid the page's stars itself.
+    bool isStarsPaid() const { return _starsPaid; }
 
     engine::Size _winSize;
     engine::Size _visibleSize;

@@ -231,10 +231,11 @@ void DressLayer::walkInSpectator(Model* spectator, int index, int stars) {
 }
 
 void DressLayer::showFinaleStars(int stars) {
-    showStars(stars, [stars] {
+    showStars(stars, [this, stars] {
         GameSaveData* state = GameSaveData::getInstance();
         state->setIsP001BackMain(true);
-        state->setSaveGameHeartCnt(stars);
+        // Stars the dialog paid already must not be paid again by the restaurant.
+        state->setSaveGameHeartCnt(isStarsPaid() ? 0 : stars);
         Loading::gotoScene(kReturnPage, nullptr);
     });
 }
