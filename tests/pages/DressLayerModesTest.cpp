@@ -13,14 +13,17 @@ public:
         return engine::autoreleaseIfInitialised(page, page->PBase::init());
     }
     GameNumber getGameNumber() const override { return GAME_DRESS_UP_ROOM; }
+    void showModelChangeUI() override { ++changeUIShown; }
     void dress(int number, eDressMode mode) {
         PBase::initSceneJson(P001::kLayoutFile);
         model = initModel(number, MODEL_TYPE_STAND);
         initScrollMenu(mode);
     }
+    using DressLayer::finished;
     using DressLayer::model;
     using DressLayer::picker;
     using PBase::_nextButton;
+    int changeUIShown = 0;
 };
 
 /// The female guests' categories with two items each, for the guest pickers.
@@ -48,9 +51,7 @@ protected:
         guestPage = GuestDressPage::create();
         if (!guestPage) return nullptr;
         guestPage->dress(number, mode);
-        engine::Scene* scene = engine::Scene::create();
-        scene->addChild(guestPage);
-        app.runScene(scene);
+        app.runInNewScene(guestPage);
         guestPage->picker->show(false, 0.0f, false);
         app.step(0.5);
         return guestPage;
@@ -87,6 +88,30 @@ TEST_F(DressLayerModesTest, TheCancelCategoryShowsNextAndTheOthersOpenAsUsual) {
     app.tapNode(guestPage->picker->getCategoryIcons()[1]);
     app.step(1.0);
     EXPECT_EQ(guestPage->picker->getCategory(), "fguest_crown");
+}
+
+TEST_F(DressLayerModesTest, TheRevealFadesTheTargetInAfterItsDelayAndRunsTheFirstTimeExtrasOnce) {
+    ASSERT_NE(enterWith(MODEL_FGUEST_A, kDressModeFemaleGuest), nullptr);
+    guestPage->model->setOpacity(0);
+    guestPage->displayCurrentModel(1.0f);
+    app.step(0.9);
+    EXPECT_EQ(guestPage->model->getOpacity(), 0);
+    app.step(0.5);
+    EXPECT_EQ(guestPage->model->getOpacity(), 255);
+    EXPECT_EQ(guestPage->changeUIShown, 1);
+    guestPage->displayCurrentModel(0.0f);
+    app.step(0.2);
+    EXPECT_EQ(guestPage->changeUIShown, 1);
+
+    writeSounds({"Common:077"});
+    guestPage->noOperationCallback();
+    app.step(0.2);
+    EXPECT_EQ(started("Common:077"), 1);
+    app.step(1.0);
+    guestPage->finished = true;
+    guestPage->noOperationCallback();
+    app.step(0.2);
+    EXPECT_EQ(started("Common:077"), 1) << "no reminder once the finale has begun";
 }
 
 }  // namespace

@@ -216,15 +216,7 @@ protected:
         EXPECT_NE(page, nullptr);
         if (!page) return nullptr;
         page->getSceneJson()->getSubNode("bg")->setLocalZOrder(-10);
-        engine::Scene* scene = engine::Scene::create();
-        scene->addChild(page);
-        engine::Director* director = engine::Director::getInstance();
-        if (director->getRunningScene()) {
-            director->replaceScene(scene);
-            app.stepFrames(1);
-        } else {
-            app.runScene(scene);
-        }
+        app.runInNewScene(page);
         return page;
     }
     /// `enter`, then the entrance until the picker has slid in.
