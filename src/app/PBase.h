@@ -298,6 +298,8 @@ public:
     /// onClose or opens the restaurant (the recipe book for a dish started there). Stars of 0 or less only run
     /// onClose (may be empty); a second call does nothing.
     void showStars(int stars, const std::function<void()>& onClose = nullptr);
+    /// Whether the stars dialog has paid the page's stars itself.
+    bool isStarsPaid() const { return _starsPaid; }
     /// Photographs the dish layer and shows it in the photo dialog, stamped when asked; nothing for null.
     void showGameFoodPhoto(GXLayer* dish, bool stamp);
     /// The dish a page belongs to: 9..16 themselves, the further cooking steps their dish, others 24.

@@ -203,6 +203,8 @@ public:
     void showWithDefaultConfig(bool unused);
     /// The item stored for the category, 0 when none; changes nothing.
     int getCategorySelectedIndex(const std::string& category) const;
+    /// The category of the last dress change asked for; "" before any.
+    const std::string& getLastDressCategory() const { return lastDressCategory_; }
     /// Writes the dress choices to "dress_<model name>.plist" in the writable folder.
     void saveDataToFile();
     /// The item's picture of the slot when it exists, else the slot's empty picture.

@@ -50,15 +50,7 @@ protected:
         if (!loader || !loader->getAsyncLoadSceneSelector()) return nullptr;
         auto* page = dynamic_cast<P002*>(loader->getCreateSceneSelector()(nullptr));
         if (!page) return nullptr;
-        engine::Scene* scene = engine::Scene::create();
-        scene->addChild(page);
-        engine::Director* director = engine::Director::getInstance();
-        if (director->getRunningScene()) {
-            director->replaceScene(scene);
-            app.stepFrames(1);
-        } else {
-            app.runScene(scene);
-        }
+        app.runInNewScene(page);
         return page;
     }
     /// `enter`, then the entrance's time.

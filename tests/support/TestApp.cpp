@@ -58,6 +58,17 @@ void TestApp::runScene(engine::Scene* scene) {
     stepFrames(1);
 }
 
+void TestApp::runInNewScene(engine::Node* node) {
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(node);
+    if (Director::getInstance()->getRunningScene()) {
+        Director::getInstance()->replaceScene(scene);
+        stepFrames(1);
+    } else {
+        runScene(scene);
+    }
+}
+
 void TestApp::step(double seconds) { stepFrames(static_cast<int>(std::lround(seconds / kFrameTime))); }
 
 void TestApp::stepFrames(int frames) {

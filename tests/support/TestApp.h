@@ -55,6 +55,9 @@ public:
 
     /// Runs the scene (it starts at the next frame) and steps one frame.
     void runScene(engine::Scene* scene);
+    /// Puts the node alone in a new scene that runs (in place of the running one, without transition) from
+    /// the next frame, and steps one frame.
+    void runInNewScene(engine::Node* node);
     /// Runs as many whole frames as fit in the seconds (rounded to the nearest frame).
     void step(double seconds);
     void stepFrames(int frames);
