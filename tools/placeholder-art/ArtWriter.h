@@ -1,0 +1,63 @@
+#pragma once
+// The writers of the stand-in art: pictures that name their files, layouts, skeletons, particles and sounds,
+// all below one folder.
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "support/LayoutWriter.h"
+
+namespace placeholderart {
+
+/// A page's colour.
+struct Rgb {
+    uint8_t r, g, b;
+};
+
+/// Writes the stand-ins of one page (or of the shell) below an output folder, in the page's colour. Every
+/// file written in a run is remembered, so that what a layout refers to and nobody wrote gets a default.
+class ArtWriter {
+public:
+    /// `folder` ends with '/'; `written` is shared by all writers of one run.
+    ArtWriter(std::string folder, Rgb colour, std::shared_ptr<std::set<std::string>> written);
+
+    const std::string& folder() const { return folder_; }
+    Rgb colour() const { return colour_; }
+
+    /// The bytes as the file below the folder (folders made); a later write replaces an earlier one.
+    void file(const std::string& path, const std::string& bytes) const;
+    /// A flat rectangle in the page's colour with a darker edge and the file's name on it.
+    void picture(const std::string& path, int width, int height) const;
+    /// A button: a rounded, lighter shape with a thick dark frame and the file's name.
+    void buttonPicture(const std::string& path, int width, int height) const;
+    /// The layout, then a default for each picture, skeleton and particle file it names that no one wrote
+    /// before (pictures 80 x 80, skeletons with the animation "animation").
+    void layout(const std::string& path, const testsupport::LayoutObject& root) const;
+    /// The layout with a timeline: `duration` frames at `speed`, the named ranges {name, start, end}, tracks.
+    void layout(const std::string& path, const testsupport::LayoutObject& root, int duration, double speed,
+                const std::vector<std::tuple<std::string, int, int>>& ranges,
+                const std::vector<std::string>& tracks = {}) const;
+    /// A character-like skeleton "<base>.json" / ".atlas" / ".png": a labelled body of the size standing on
+    /// its root, swaying through every named animation (each 1 s), the bone "zui" at its mouth.
+    void skeleton(const std::string& base, const std::vector<std::string>& animations, int width = 160,
+                  int height = 240, const std::vector<std::string>& skins = {}) const;
+    /// A particle property list of a few soft dots of the page's colour, its picture beside it.
+    void particle(const std::string& path) const;
+    /// A quiet tone of the seconds, as a WAV whatever the extension.
+    void sound(const std::string& path, double seconds) const;
+    /// Whether the file was written in this run.
+    bool wasWritten(const std::string& path) const { return written_->count(path) > 0; }
+
+private:
+    void fillReferences(const std::string& json) const;
+
+    std::string folder_;
+    Rgb colour_;
+    std::shared_ptr<std::set<std::string>> written_;
+};
+
+}  // namespace placeholderart

@@ -1,0 +1,92 @@
+// The easy find-the-difference game: five pictures with their prepared differences (two copies of each, a
+// touch area and a circle per copy), the clock, star layer and hint panel, and the end panel.
+
+#include <cstdio>
+
+#include "PlaceholderArt.h"
+#include "pages/P003Easy.h"
+
+namespace placeholderart {
+
+namespace {
+
+using testsupport::LayoutObject;
+using testsupport::panel;
+using testsupport::sprite;
+
+/// Prepared differences of each picture.
+constexpr int kCounts[P003Easy::kPictureCount] = {11, 10, 13, 13, 11};
+constexpr double kArea = 40;
+
+/// The layout number of difference k on the copy (0 the left picture, 1 the right).
+int numberOf(int k, int copy) { return k + 1 + 10 * (k / 10) + 10 * copy; }
+
+std::string threeDigits(int number) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%03d", number);
+    return text;
+}
+
+/// Difference k's area on the copy: the copies side by side, the differences in rows of four.
+void areaOrigin(int k, int copy, double* x, double* y) {
+    *x = 80 + 600 * copy + 110 * (k % 4);
+    *y = 130 + 110 * (k / 4);
+}
+
+LayoutObject pictureLayout(const ArtWriter& art, int picture, int count) {
+    const std::string folder = "game/03_minigames/p003/";
+    LayoutObject bg = panel("bglayer").size(1363, 768);
+    bg.child(sprite("left", folder + "picture" + threeDigits(picture) + ".png").position(340, 384));
+    bg.child(sprite("right", folder + "picture" + threeDigits(picture) + ".png").position(940, 384));
+    LayoutObject touches = panel("touchlayer").size(1363, 768);
+    LayoutObject circles = panel("circlelayer").size(1363, 768);
+    for (int k = 0; k < count; ++k)
+        for (int copy = 0; copy < 2; ++copy) {
+            const int number = numberOf(k, copy);
+            double x = 0, y = 0;
+            areaOrigin(k, copy, &x, &y);
+            bg.child(sprite(threeDigits(number), folder + "difference.png").position(x + kArea / 2, y + kArea / 2));
+            touches.child(panel("touch" + std::to_string(number)).size(kArea, kArea).position(x, y));
+            circles.child(sprite("circle" + std::to_string(number), folder + "circle.png").position(x + kArea / 2, y + kArea / 2));
+        }
+    LayoutObject root = panel("root").size(1363, 768);
+    root.child(sprite("mengban", folder + "mengban.png").position(681, 384))
+        .child(bg)
+        .child(touches)
+        .child(circles)
+        .child(sprite("clock", folder + "clock.png").position(681, 700).child(sprite("zhen", folder + "zhen.png").position(50, 50)))
+        .child(panel("starlayer").position(300, 700).child(sprite("star001", folder + "star.png")))
+        .child(panel("panel_hint")
+                   .size(120, 80)
+                   .position(1150, 640)
+                   .child(sprite("hint_s", folder + "hint_s.png").position(60, 40))
+                   .child(sprite("hint", folder + "hint.png").position(60, 40)));
+    art.picture(folder + "picture" + threeDigits(picture) + ".png", 560, 620);
+    return root;
+}
+
+}  // namespace
+
+void writeFindDifferenceEasyArt(const ArtWriter& art) {
+    for (int i = 0; i < P003Easy::kPictureCount; ++i) {
+        const std::string file = "game/json/p003_different" + threeDigits(i + 1) + ".json";
+        art.layout(file, pictureLayout(art, i + 1, kCounts[i]));
+    }
+    const std::string folder = "game/03_minigames/p003/";
+    art.layout("game/json/p003_end.json", panel("end").size(500, 300)
+                                             .child(sprite("lose", folder + "lose.png").position(250, 150))
+                                             .child(sprite("win", folder + "win.png").position(250, 150))
+                                             .child(sprite("timeup", folder + "timeup.png").position(250, 150)));
+    art.picture(folder + "difference.png", 40, 40);
+    art.picture(folder + "circle.png", 50, 50);
+    art.picture(folder + "mengban.png", 1363, 768);
+    art.picture(folder + "clock.png", 100, 100);
+    art.picture(folder + "zhen.png", 8, 40);
+    art.picture(folder + "star.png", 32, 32);
+    art.buttonPicture(folder + "hint.png", 100, 70);
+    art.picture(folder + "hint_s.png", 100, 70);
+    for (const char* name : {"lose", "win", "timeup"}) art.picture(folder + name + ".png", 400, 200);
+    for (const char* name : {"add", "decrease", "wrong"}) art.picture(folder + name + ".png", 60, 40);
+}
+
+}  // namespace placeholderart

@@ -1,0 +1,46 @@
+#pragma once
+// The stand-in art of the desktop run and of the page tests: for every page registered in the game, and for
+// the shell, the files the code loads with what it looks up in them.
+
+#include <string>
+#include <vector>
+
+#include "ArtWriter.h"
+
+namespace placeholderart {
+
+/// One entry of the generator: a name, the colour of its pictures and the function that writes its files.
+struct PageArt {
+    const char* name;
+    Rgb colour;
+    void (*write)(const ArtWriter& art);
+};
+
+/// Every entry, the shell's first; a page's stand-ins are one function and one line in PageTable.cpp.
+const std::vector<PageArt>& pageArts();
+
+/// Writes the stand-ins of the named entries below the folder (ending with '/'); what their layouts name and
+/// no entry wrote gets a default. False (nothing written) for an unknown name.
+bool writePages(const std::string& folder, const std::vector<std::string>& names);
+/// Writes every entry below the folder.
+void writeAll(const std::string& folder);
+
+// ---- the entries ----
+
+/// Sounds of the whole sound table, every character's skeleton, the particles, the loading screen, the page
+/// base's widgets, HUD buttons and dialogs.
+void writeShellArt(const ArtWriter& art);
+/// The pickers' icons and the pictures their items put into scenes; part of the shell.
+void writePickerArt(const ArtWriter& art);
+/// The welcome page's title screen and intro.
+void writeWelcomeArt(const ArtWriter& art);
+/// The restaurant's strip with its furniture and decorations, and the decoration picker.
+void writeRestaurantArt(const ArtWriter& art);
+/// The closing-time page's stage.
+void writeClosingTimeArt(const ArtWriter& art);
+/// The pet choice page's list and pet buttons.
+void writePetChoiceArt(const ArtWriter& art);
+/// The easy find-the-difference game's five pictures, its end panel and hint dialogs.
+void writeFindDifferenceEasyArt(const ArtWriter& art);
+
+}  // namespace placeholderart

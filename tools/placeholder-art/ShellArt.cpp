@@ -1,0 +1,245 @@
+// The shell's stand-ins: what every page shares (sounds, characters, particles, the loading screen, the page
+// base's widgets and buttons, the standard dialogs).
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "PlaceholderArt.h"
+#include "app/Loading.h"
+#include "app/PBase.h"
+#include "app/trkit/TRSnapshotLayer.h"
+#include "audio/SoundTemplate.h"
+#include "characters/Model.h"
+#include "config/AnimeTemplate.h"
+#include "config/ConfigDataTemplate.h"
+#include "config/DressConfig.h"
+#include "config/ModelConfig.h"
+#include "config/ScrollCategoryConfig.h"
+#include "framework/GXUtils.h"
+#include "framework/GXUtilsNumberText.h"
+#include "support/LayoutWriter.h"
+#include "ui/ScrollBaseLayer.h"
+#include "ui/StarProgressBar.h"
+
+namespace placeholderart {
+
+namespace {
+
+using testsupport::LayoutObject;
+using testsupport::panel;
+using testsupport::sprite;
+
+constexpr double kDesignWidth = 1363;
+constexpr double kDesignHeight = 768;
+/// Skins a skin-switching dress category offers.
+constexpr int kDressSkins = 10;
+
+/// Seconds of a stand-in sound by its row's kind: voices long enough to be waited for, music to loop.
+double secondsOf(const SoundTemplate& row) {
+    if (row.type == "VO") return 1.0;
+    if (row.type == "BGM") return 4.0;
+    return 0.2;
+}
+
+void writeSounds(const ArtWriter& art) {
+    SoundTemplate::InitData();
+    std::set<std::string> files;
+    for (const auto& entry : ConfigDataTemplate<SoundTemplate>::getMapData()) {
+        std::vector<std::string> paths;
+        gxtext::splitAt(entry.second->files, ':', paths);
+        for (const std::string& path : paths)
+            if (!path.empty() && files.insert(path).second) art.sound(path, secondsOf(*entry.second));
+    }
+}
+
+/// What a character's skeleton plays: the animations every character is asked for and those its rows name.
+void addAnimations(std::set<std::string>& animations, const ModelConfig& row) {
+    for (const char* name : {"aniIdle", "aniWalk", "aniSad", "aniTalk", "aniHappy", "aniEat"}) animations.insert(name);
+    for (const std::string* list : {&row.autoAnimations, &row.clickAnimations, &row.idleAnimation, &row.firstAnimation}) {
+        std::vector<std::string> names;
+        gxtext::splitAt(*list, '#', names);
+        for (const std::string& name : names)
+            if (!name.empty()) animations.insert(name);
+    }
+}
+
+void writeCharacters(const ArtWriter& art) {
+    ModelConfig::InitData();
+    // Rows may share a skeleton (the guests wear skins of one), so each file gathers its rows first.
+    struct Character {
+        std::set<std::string> animations;
+        std::vector<std::string> skins;
+        engine::Size size;
+    };
+    std::map<std::string, Character> characters;
+    // The closing-time talk has the speakers play animations of its own.
+    AnimeTemplate::InitData();
+    std::set<std::string> talkAnimations;
+    for (const auto& entry : ConfigDataTemplate<AnimeTemplate>::getMapData())
+        if (!entry.second->speakerAnimation.empty()) talkAnimations.insert(entry.second->speakerAnimation);
+    for (const auto& entry : ConfigDataTemplate<ModelConfig>::getMapData()) {
+        const ModelConfig& row = *entry.second;
+        Character& character = characters[row.skeletonFile];
+        addAnimations(character.animations, row);
+        character.animations.insert(talkAnimations.begin(), talkAnimations.end());
+        if (!row.skinName.empty()) character.skins.push_back(row.skinName);
+        character.size = row.touchSize();
+    }
+    // Dress categories that switch skins ("<prefix><item>") name them on their character's skeleton.
+    DressConfig::InitData();
+    for (const auto& entry : ConfigDataTemplate<DressConfig>::getMapData()) {
+        const DressConfig& part = *entry.second;
+        const ModelConfig* row = ConfigDataTemplate<ModelConfig>::find(part.partId.substr(0, part.partId.find('_')));
+        if (!row || part.skinPrefix.size() <= 2) continue;
+        for (int item = 1; item <= kDressSkins; ++item)
+            characters[row->skeletonFile].skins.push_back(part.skinPrefix + gxtext::padded(item, 2));
+    }
+    for (const auto& [file, character] : characters)
+        art.skeleton(file, {character.animations.begin(), character.animations.end()},
+                     static_cast<int>(character.size.width * 0.6f), static_cast<int>(character.size.height * 0.6f),
+                     character.skins);
+    art.skeleton(Model::kBubbleSkeletonFile, {"aniStart", "aniIdle", "aniEnd"}, 120, 90);
+}
+
+void writeParticles(const ArtWriter& art) {
+    for (const char* file : {"particles/magic.plist", "particles/magic002.plist", "particles/table.plist",
+                             "particles/unlock.plist", "particles/unlockend.plist", "particles/wandwalk002.plist",
+                             "particles/starRank001.plist", "particles/starEnd001.plist", "particles/icon.plist",
+                             "particles/hint.plist", "particles/character.plist", "particles/bgchange.plist"})
+        art.particle(file);
+    for (int n = 1; n <= 6; ++n) art.particle(GXUtils::stringAddInt("particles/deco", n, 3) + ".plist");
+}
+
+/// The loading picture with its pet, the small overlay and the closing door.
+void writeLoading(const ArtWriter& art) {
+    art.skeleton("skeleton/loadingpet", {"animation"}, 200, 200);
+    art.layout(Loading::kSceneLayoutFile,
+               panel("root").size(kDesignWidth, kDesignHeight)
+                   .child(sprite("loading_bg", "game/loading/loading_bg.png").position(681, 384))
+                   .child(LayoutObject("TRSpineObjectData", "pet")
+                              .file("JsonFile", "skeleton/loadingpet.json")
+                              .position(681, 200)),
+               30, 1.0, {{"animation", 0, 30}});
+    art.layout(Loading::kOverlayLayoutFile,
+               panel("root").size(kDesignWidth, kDesignHeight).child(sprite("mini", "game/loading/loadingmini.png").position(681, 384)),
+               12, 1.0, {{"animation", 0, 12}});
+    art.skeleton("skeleton/door", {"aniClose", "aniOpen"}, 1363, 768);
+    art.layout(Loading::kDoorLayoutFile,
+               panel("root").size(kDesignWidth, kDesignHeight)
+                   .child(LayoutObject("TRSpineObjectData", "open").file("JsonFile", "skeleton/door.json").position(681, 0)));
+    art.picture("game/loading/loading_bg.png", 1363, 768);
+    art.picture("game/loading/loadingmini.png", 300, 120);
+}
+
+/// "sroll_double.json": the star bar, the level widget and the pickers' docked panels.
+void writeWidgets(const ArtWriter& art) {
+    LayoutObject bar = panel(StarProgressBar::kContentLayerName).size(60, 400);
+    bar.child(sprite("progress_bar", "game/01_common/ui/progress_bar.png").position(30, 200));
+    bar.child(sprite("progress_bar_s", "game/01_common/ui/progress_bar_s.png").position(30, 200));
+    for (int i = 1; i <= StarProgressBar::kStarCount; ++i)
+        bar.child(sprite("star00" + std::to_string(i), "game/01_common/ui/diybarStar.png").position(30, 100 + 120 * (i - 1)));
+    LayoutObject picker = panel("left_uilayer_2").size(300, 600).anchor(0, 0.5).position(0, 384);
+    picker.child(sprite("left_items_bg_2", "game/01_common/ui/itemsbg.png").position(200, 300).anchor(0.5, 0.5));
+    picker.child(sprite("left_shrink_2", "game/01_common/ui/shrink.png").position(150, 570).anchor(0.5, 0.5));
+    picker.child(sprite("left_cate_bg", "game/01_common/ui/catebg.png").position(60, 300).anchor(0.5, 0.5));
+    LayoutObject root = panel("root").size(kDesignWidth, kDesignHeight);
+    root.child(bar)
+        .child(panel("star_bar_layer").child(testsupport::text("star_lbl", "0")))
+        .child(panel("level_layer")
+                   .child(sprite("inside", "game/02_main/inside.png"))
+                   .child(testsupport::text("number_lbl", "0"))
+                   .child(testsupport::text("level_lbl", "1")))
+        .child(picker);
+    art.layout(StarProgressBar::kLayoutFile, root);
+    art.picture("game/01_common/ui/progress_bar.png", 40, 400);
+    art.picture("game/01_common/ui/progress_bar_s.png", 20, 380);
+    art.picture("game/01_common/ui/diybarStar.png", 32, 32);
+    art.picture(StarProgressBar::kSlotPicture, 32, 32);
+    art.picture("game/02_main/inside.png", 40, 40);
+    art.picture("game/01_common/ui/itemsbg.png", 160, 500);
+    art.picture("game/01_common/ui/catebg.png", 100, 500);
+    // The pickers' record backgrounds behind their columns, plain and selected.
+    for (const char* column : {"catebga", "catebga_l", "itemsbga", "itemsbga_l"})
+        art.picture(std::string("game/01_common/ui/") + column + ".png", 100, 500);
+    art.picture("game/01_common/ui/shrink.png", 40, 40);
+    art.picture("game/02_main/heart.png", 48, 48);
+    art.picture("game/02_main/levelflyicon.png", 48, 48);
+    art.picture(ScrollBaseLayer::kArrowOpenPicture, 40, 40);
+    art.picture(ScrollBaseLayer::kArrowCollapsedPicture, 40, 40);
+    art.picture(ScrollBaseLayer::kPriceBadgePicture, 32, 32);
+    art.picture(ScrollBaseLayer::kLevelBadgePicture, 32, 32);
+    art.buttonPicture(ScrollBaseLayer::kCloseButtonPicture, 60, 60);
+    art.buttonPicture(ScrollCategoryConfig::kCancelIcon, 60, 60);
+}
+
+void writeButtons(const ArtWriter& art) {
+    for (const char* file : {"button/back.png", "button/camera.png", "button/close.png", "button/deco.png",
+                             "button/forParents.png", "button/home.png", "button/menu.png", "button/more.png",
+                             "button/music_def_off.png", "button/music_def_on.png", "button/next.png", "button/rate.png",
+                             "button/snapshot/close.png", "button/snapshot/contest.png", "button/snapshot/email.png",
+                             "button/snapshot/facebook.png", "button/snapshot/photos.png",
+                             "game/03_minigames/p004/paster.png", "game/01_common/ui/cancel.png"})
+        art.buttonPicture(file, 90, 90);
+    art.picture("base/none.png", 4, 4);
+    // The lock on a character's bubble, the snapshot viewer's backdrop and its flash.
+    art.picture("lock.png", 48, 48);
+    art.picture(TRSnapshotLayer::kBackgroundFile, 1363, 768);
+    art.picture("snapshotEffect.png", 1363, 768);
+    art.picture("game/01_common/ui/finger_001.png", 60, 80);
+    art.picture("game/01_common/teachMask.png", 200, 200);
+    art.picture("game/general/arrowSmall.png", 40, 40);
+}
+
+/// A dialog of 600 x 400 at the centre with its panel, texts and the buttons every standard dialog answers
+/// with.
+LayoutObject dialog() {
+    LayoutObject bg = sprite("bg", "game/01_common/ui/dialog_bg.png").position(300, 200).anchor(0.5, 0.5);
+    LayoutObject root = panel("dialog").size(600, 400);
+    root.child(bg)
+        .child(testsupport::text("title003", "?").position(300, 330).anchor(0.5, 0.5))
+        .child(testsupport::text("text", "?").position(300, 260).anchor(0.5, 0.5));
+    const char* buttons[] = {"cancel", "sure", "yes", "no"};
+    for (int i = 0; i < 4; ++i)
+        root.child(sprite(buttons[i], "game/01_common/ui/dialog_" + std::string(buttons[i]) + ".png")
+                       .position(120 + 120 * i, 80)
+                       .anchor(0.5, 0.5));
+    return root;
+}
+
+void writeDialogs(const ArtWriter& art) {
+    for (const char* file : {"usestar", "usestar02", "nostar", "nostar02", "nolevel", "dailytips", "nochair", "nochair02",
+                             "showtips", "watchads", "infoDialog02"})
+        art.layout(std::string("game/json/") + file + ".json", dialog());
+    LayoutObject leave = dialog();
+    leave.child(sprite("cancel_0", "game/01_common/ui/dialog_cancel.png").position(300, 150).anchor(0.5, 0.5));
+    art.layout("game/json/leave.json", leave);
+    art.picture("game/01_common/ui/dialog_bg.png", 600, 400);
+    for (const char* button : {"cancel", "sure", "yes", "no"})
+        art.buttonPicture("game/01_common/ui/dialog_" + std::string(button) + ".png", 100, 80);
+    LayoutObject stars = panel("stars").size(600, 400);
+    for (int n = 1; n <= 3; ++n) {
+        LayoutObject layer = panel("star_layer_" + std::to_string(n));
+        for (int k = 1; k <= n; ++k)
+            layer.child(sprite("star" + std::to_string(n) + "_" + std::to_string(k), "game/01_common/ui/diybarStar.png")
+                            .position(150 + 100 * k, 200));
+        stars.child(layer);
+    }
+    art.layout(PBase::kStarsLayoutFile, stars);
+}
+
+}  // namespace
+
+void writeShellArt(const ArtWriter& art) {
+    writeSounds(art);
+    writeCharacters(art);
+    writeParticles(art);
+    writeLoading(art);
+    writeWidgets(art);
+    writeButtons(art);
+    writeDialogs(art);
+    writePickerArt(art);
+}
+
+}  // namespace placeholderart
