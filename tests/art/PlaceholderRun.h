@@ -22,7 +22,7 @@ namespace arttest {
 inline std::vector<std::string> errorLines(const std::vector<std::string>& lines) {
     static const std::regex problem(
         "not found|missing|cannot|error|failed|corrupt|no page is registered|has no |: no [a-z]+ (row|layer|sprite|"
-        "decoration|picker|place|speaker|talk|end panel|hint|time picture|heart counter|level widget)",
+        "decoration|picker|place|speaker|talk|end panel|hint|time picture|heart counter|level widget|frame picture)",
         std::regex::icase);
     std::vector<std::string> found;
     for (const std::string& line : lines)

@@ -59,6 +59,10 @@ bool endsWith(const std::string& text, const std::string& tail) {
 
 }  // namespace
 
+testsupport::LayoutObject centredSprite(const std::string& name, const std::string& picture) {
+    return testsupport::sprite(name, picture).anchor(0.5, 0.5);
+}
+
 ArtWriter::ArtWriter(std::string folder, Rgb colour, std::shared_ptr<std::set<std::string>> written)
     : folder_(std::move(folder)), colour_(colour), written_(std::move(written)) {}
 
@@ -126,7 +130,7 @@ void ArtWriter::fillReferences(const std::string& json) const {
     }
 }
 
-void ArtWriter::skeleton(const std::string& base, const std::vector<std::string>& animations, int width, int height,
+void ArtWriter::skeleton(const std::string& base, const std::vector<Animation>& animations, int width, int height,
                          const std::vector<std::string>& skins) const {
     const std::string page = labelOf(base) + ".png";
     const std::string folder = base.substr(0, base.rfind('/') + 1);
@@ -139,7 +143,7 @@ void ArtWriter::skeleton(const std::string& base, const std::vector<std::string>
     writer.attachment("body", "body", "body", 0, height * 0.4f, width * 0.8f, height * 0.8f);
     writer.attachment("head", "head", "head", 0, height - headSide / 2, headSide, headSide);
     for (const std::string& skin : skins) writer.attachment("head", "head", "head", 0, height - headSide / 2, headSide, headSide, skin);
-    for (const std::string& animation : animations) writer.animation(animation, 1.0f);
+    for (const Animation& animation : animations) writer.animation(animation.name, animation.seconds);
     writer.write(folder_, base);
     written_->insert(base + ".json");
     written_->insert(base + ".atlas");

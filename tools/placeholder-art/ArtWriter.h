@@ -7,11 +7,23 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "support/LayoutWriter.h"
 
 namespace placeholderart {
+
+/// A sprite of the picture (none when empty) centred on its position, as the editor places pictures.
+testsupport::LayoutObject centredSprite(const std::string& name, const std::string& picture = "");
+
+/// A skeleton animation of a stand-in and its length.
+struct Animation {
+    Animation(const char* animationName) : name(animationName) {}
+    Animation(std::string animationName, float length = 1.0f) : name(std::move(animationName)), seconds(length) {}
+    std::string name;
+    float seconds = 1.0f;
+};
 
 /// A page's colour.
 struct Rgb {
@@ -41,9 +53,9 @@ public:
     void layout(const std::string& path, const testsupport::LayoutObject& root, int duration, double speed,
                 const std::vector<std::tuple<std::string, int, int>>& ranges,
                 const std::vector<std::string>& tracks = {}) const;
-    /// A character-like skeleton "<base>.json" / ".atlas" / ".png": a labelled body of the size standing on
-    /// its root, swaying through every named animation (each 1 s), the bone "zui" at its mouth.
-    void skeleton(const std::string& base, const std::vector<std::string>& animations, int width = 160,
+    /// A character-like skeleton "<base>.json" / ".atlas" / ".png": a body and a head of the size standing on
+    /// its root, swaying through every animation, the bone "zui" at its mouth; the skins show the same.
+    void skeleton(const std::string& base, const std::vector<Animation>& animations, int width = 160,
                   int height = 240, const std::vector<std::string>& skins = {}) const;
     /// A particle property list of a few soft dots of the page's colour, its picture beside it.
     void particle(const std::string& path) const;

@@ -31,14 +31,12 @@ void writeClosingTimeArt(const ArtWriter& art) {
     ModelConfig::InitData();
     const std::string placeholder = ConfigDataTemplate<ModelConfig>::find("mirra")->skeletonFile + ".json";
     LayoutObject root = testsupport::panel("root").size(1363, 768);
-    root.child(testsupport::sprite("night_bg", "game/night/night_bg.png").position(681, 384));
     for (const Place& place : kPlaces)
         root.child(LayoutObject("TRSpineObjectData", place.name)
                        .file("JsonFile", placeholder)
                        .position(place.x, place.y)
                        .scaleXY("Scale", place.scaleX, place.scaleY));
     art.layout("game/json/night.json", root);
-    art.picture("game/night/night_bg.png", 1363, 768);
 
     AnimeTemplate::InitData();
     std::set<std::string> icons;

@@ -12,7 +12,6 @@ namespace {
 
 using testsupport::LayoutObject;
 using testsupport::panel;
-using testsupport::sprite;
 
 /// Prepared differences of each picture.
 constexpr int kCounts[P003Easy::kPictureCount] = {11, 10, 13, 13, 11};
@@ -36,8 +35,8 @@ void areaOrigin(int k, int copy, double* x, double* y) {
 LayoutObject pictureLayout(const ArtWriter& art, int picture, int count) {
     const std::string folder = "game/03_minigames/p003/";
     LayoutObject bg = panel("bglayer").size(1363, 768);
-    bg.child(sprite("left", folder + "picture" + threeDigits(picture) + ".png").position(340, 384));
-    bg.child(sprite("right", folder + "picture" + threeDigits(picture) + ".png").position(940, 384));
+    bg.child(centredSprite("left", folder + "picture" + threeDigits(picture) + ".png").position(340, 384));
+    bg.child(centredSprite("right", folder + "picture" + threeDigits(picture) + ".png").position(940, 384));
     LayoutObject touches = panel("touchlayer").size(1363, 768);
     LayoutObject circles = panel("circlelayer").size(1363, 768);
     for (int k = 0; k < count; ++k)
@@ -45,22 +44,22 @@ LayoutObject pictureLayout(const ArtWriter& art, int picture, int count) {
             const int number = numberOf(k, copy);
             double x = 0, y = 0;
             areaOrigin(k, copy, &x, &y);
-            bg.child(sprite(threeDigits(number), folder + "difference.png").position(x + kArea / 2, y + kArea / 2));
+            bg.child(centredSprite(threeDigits(number), folder + "difference.png").position(x + kArea / 2, y + kArea / 2));
             touches.child(panel("touch" + std::to_string(number)).size(kArea, kArea).position(x, y));
-            circles.child(sprite("circle" + std::to_string(number), folder + "circle.png").position(x + kArea / 2, y + kArea / 2));
+            circles.child(centredSprite("circle" + std::to_string(number), folder + "circle.png").position(x + kArea / 2, y + kArea / 2));
         }
     LayoutObject root = panel("root").size(1363, 768);
-    root.child(sprite("mengban", folder + "mengban.png").position(681, 384))
+    root.child(centredSprite("mengban", folder + "mengban.png").position(681, 384))
         .child(bg)
         .child(touches)
         .child(circles)
-        .child(sprite("clock", folder + "clock.png").position(681, 700).child(sprite("zhen", folder + "zhen.png").position(50, 50)))
-        .child(panel("starlayer").position(300, 700).child(sprite("star001", folder + "star.png")))
+        .child(centredSprite("clock", folder + "clock.png").position(681, 700).child(centredSprite("zhen", folder + "zhen.png").position(50, 50)))
+        .child(panel("starlayer").position(300, 700).child(centredSprite("star001", folder + "star.png")))
         .child(panel("panel_hint")
                    .size(120, 80)
                    .position(1150, 640)
-                   .child(sprite("hint_s", folder + "hint_s.png").position(60, 40))
-                   .child(sprite("hint", folder + "hint.png").position(60, 40)));
+                   .child(centredSprite("hint_s", folder + "hint_s.png").position(60, 40))
+                   .child(centredSprite("hint", folder + "hint.png").position(60, 40)));
     art.picture(folder + "picture" + threeDigits(picture) + ".png", 560, 620);
     return root;
 }
@@ -74,9 +73,9 @@ void writeFindDifferenceEasyArt(const ArtWriter& art) {
     }
     const std::string folder = "game/03_minigames/p003/";
     art.layout("game/json/p003_end.json", panel("end").size(500, 300)
-                                             .child(sprite("lose", folder + "lose.png").position(250, 150))
-                                             .child(sprite("win", folder + "win.png").position(250, 150))
-                                             .child(sprite("timeup", folder + "timeup.png").position(250, 150)));
+                                             .child(centredSprite("lose", folder + "lose.png").position(250, 150))
+                                             .child(centredSprite("win", folder + "win.png").position(250, 150))
+                                             .child(centredSprite("timeup", folder + "timeup.png").position(250, 150)));
     art.picture(folder + "difference.png", 40, 40);
     art.picture(folder + "circle.png", 50, 50);
     art.picture(folder + "mengban.png", 1363, 768);

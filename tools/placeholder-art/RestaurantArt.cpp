@@ -11,7 +11,6 @@ namespace {
 
 using testsupport::LayoutObject;
 using testsupport::panel;
-using testsupport::sprite;
 
 constexpr const char* kFolder = "game/02_main/scene/";
 
@@ -23,7 +22,7 @@ LayoutObject quarters(const ArtWriter& art, const std::string& layer, const char
     LayoutObject parent = panel(layer).position(0, 0);
     for (int n = 1; n <= count; ++n) {
         const std::string name = GXUtils::stringAddInt(prefix, n, 3);
-        parent.child(sprite(name, pictureOf(layer + "_" + name)).position(x + (n - 1) * width, y));
+        parent.child(centredSprite(name, pictureOf(layer + "_" + name)).position(x + (n - 1) * width, y));
         art.picture(pictureOf(layer + "_" + name), width, height);
     }
     return parent;
@@ -47,27 +46,27 @@ constexpr Furniture kFurniture[] = {
 
 void writeRestaurantArt(const ArtWriter& art) {
     LayoutObject root = panel("root").size(P050::kStripWidth, P050::kStripHeight);
-    root.child(quarters(art, "wall", "f", 4, 570, 500, 1142, 536));
-    root.child(quarters(art, "floor", "f", 4, 570, 116, 1142, 232));
+    root.child(quarters(art, "wall", "f", 4, 570, 560, 1100, 300));
+    root.child(quarters(art, "floor", "f", 4, 570, 70, 1100, 120));
     root.child(panel("guestpop"));
     root.child(panel("move_pos_chair_or_desk_or_wall").position(3000, 400));
     root.child(panel("move_pos_checkout").position(500, 400));
     root.child(panel("move_pos_clean").position(2100, 400));
     root.child(panel("move_pos_floor").position(1500, 100));
     for (const Furniture& item : kFurniture) {
-        root.child(sprite(item.name, pictureOf(item.name)).position(item.x, item.y));
+        root.child(centredSprite(item.name, pictureOf(item.name)).position(item.x, item.y));
         art.picture(pictureOf(item.name), item.width, item.height);
     }
     root.child(quarters(art, "desks", "desk", 3, 3100, 200, 260, 140));
     for (int n = 1; n <= 6; ++n) {
         const std::string name = GXUtils::stringAddInt("chair", n, 3);
-        root.child(sprite(name, pictureOf("chair")).position(2950 + n * 130.0, 150));
+        root.child(centredSprite(name, pictureOf("chair")).position(2950 + n * 130.0, 150));
     }
     art.picture(pictureOf("chair"), 90, 130);
     for (int n = 1; n <= 7; ++n) {
         const std::string name = GXUtils::stringAddInt("deco", n, 3);
         root.child(panel(name).position(n <= 4 ? 250.0 * n : 3450.0 + 150 * n, 620)
-                       .child(sprite(name + "_pic", pictureOf(name)).position(0, 0)));
+                       .child(centredSprite(name + "_pic", pictureOf(name)).position(0, 0)));
         art.picture(pictureOf(name), 100, 100);
     }
     art.layout(P050::kLayoutFile, root);

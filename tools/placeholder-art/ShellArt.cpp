@@ -29,7 +29,6 @@ namespace {
 
 using testsupport::LayoutObject;
 using testsupport::panel;
-using testsupport::sprite;
 
 constexpr double kDesignWidth = 1363;
 constexpr double kDesignHeight = 768;
@@ -100,7 +99,7 @@ void writeCharacters(const ArtWriter& art) {
         art.skeleton(file, {character.animations.begin(), character.animations.end()},
                      static_cast<int>(character.size.width * 0.6f), static_cast<int>(character.size.height * 0.6f),
                      character.skins);
-    art.skeleton(Model::kBubbleSkeletonFile, {"aniStart", "aniIdle", "aniEnd"}, 120, 90);
+    art.skeleton(Model::kBubbleSkeletonFile, {{"aniStart", 0.3f}, "aniIdle", {"aniEnd", 0.3f}}, 120, 90);
 }
 
 void writeParticles(const ArtWriter& art) {
@@ -117,38 +116,38 @@ void writeLoading(const ArtWriter& art) {
     art.skeleton("skeleton/loadingpet", {"animation"}, 200, 200);
     art.layout(Loading::kSceneLayoutFile,
                panel("root").size(kDesignWidth, kDesignHeight)
-                   .child(sprite("loading_bg", "game/loading/loading_bg.png").position(681, 384))
+                   .child(centredSprite("loading_sign", "game/loading/loading_sign.png").position(681, 450))
                    .child(LayoutObject("TRSpineObjectData", "pet")
                               .file("JsonFile", "skeleton/loadingpet.json")
                               .position(681, 200)),
                30, 1.0, {{"animation", 0, 30}});
     art.layout(Loading::kOverlayLayoutFile,
-               panel("root").size(kDesignWidth, kDesignHeight).child(sprite("mini", "game/loading/loadingmini.png").position(681, 384)),
+               panel("root").size(kDesignWidth, kDesignHeight).child(centredSprite("mini", "game/loading/loadingmini.png").position(681, 384)),
                12, 1.0, {{"animation", 0, 12}});
-    art.skeleton("skeleton/door", {"aniClose", "aniOpen"}, 1363, 768);
+    art.skeleton("skeleton/door", {{"aniClose", 0.5f}, {"aniOpen", 0.5f}}, 700, 500);
     art.layout(Loading::kDoorLayoutFile,
                panel("root").size(kDesignWidth, kDesignHeight)
                    .child(LayoutObject("TRSpineObjectData", "open").file("JsonFile", "skeleton/door.json").position(681, 0)));
-    art.picture("game/loading/loading_bg.png", 1363, 768);
+    art.picture("game/loading/loading_sign.png", 500, 160);
     art.picture("game/loading/loadingmini.png", 300, 120);
 }
 
 /// "sroll_double.json": the star bar, the level widget and the pickers' docked panels.
 void writeWidgets(const ArtWriter& art) {
     LayoutObject bar = panel(StarProgressBar::kContentLayerName).size(60, 400);
-    bar.child(sprite("progress_bar", "game/01_common/ui/progress_bar.png").position(30, 200));
-    bar.child(sprite("progress_bar_s", "game/01_common/ui/progress_bar_s.png").position(30, 200));
+    bar.child(centredSprite("progress_bar", "game/01_common/ui/progress_bar.png").position(30, 200));
+    bar.child(centredSprite("progress_bar_s", "game/01_common/ui/progress_bar_s.png").position(30, 200));
     for (int i = 1; i <= StarProgressBar::kStarCount; ++i)
-        bar.child(sprite("star00" + std::to_string(i), "game/01_common/ui/diybarStar.png").position(30, 100 + 120 * (i - 1)));
+        bar.child(centredSprite("star00" + std::to_string(i), "game/01_common/ui/diybarStar.png").position(30, 100 + 120 * (i - 1)));
     LayoutObject picker = panel("left_uilayer_2").size(300, 600).anchor(0, 0.5).position(0, 384);
-    picker.child(sprite("left_items_bg_2", "game/01_common/ui/itemsbg.png").position(200, 300).anchor(0.5, 0.5));
-    picker.child(sprite("left_shrink_2", "game/01_common/ui/shrink.png").position(150, 570).anchor(0.5, 0.5));
-    picker.child(sprite("left_cate_bg", "game/01_common/ui/catebg.png").position(60, 300).anchor(0.5, 0.5));
+    picker.child(centredSprite("left_items_bg_2", "game/01_common/ui/itemsbg.png").position(200, 300));
+    picker.child(centredSprite("left_shrink_2", "game/01_common/ui/shrink.png").position(150, 570));
+    picker.child(centredSprite("left_cate_bg", "game/01_common/ui/catebg.png").position(60, 300));
     LayoutObject root = panel("root").size(kDesignWidth, kDesignHeight);
     root.child(bar)
         .child(panel("star_bar_layer").child(testsupport::text("star_lbl", "0")))
         .child(panel("level_layer")
-                   .child(sprite("inside", "game/02_main/inside.png"))
+                   .child(centredSprite("inside", "game/02_main/inside.png"))
                    .child(testsupport::text("number_lbl", "0"))
                    .child(testsupport::text("level_lbl", "1")))
         .child(picker);
@@ -195,16 +194,15 @@ void writeButtons(const ArtWriter& art) {
 /// A dialog of 600 x 400 at the centre with its panel, texts and the buttons every standard dialog answers
 /// with.
 LayoutObject dialog() {
-    LayoutObject bg = sprite("bg", "game/01_common/ui/dialog_bg.png").position(300, 200).anchor(0.5, 0.5);
+    LayoutObject bg = centredSprite("bg", "game/01_common/ui/dialog_bg.png").position(300, 200);
     LayoutObject root = panel("dialog").size(600, 400);
     root.child(bg)
         .child(testsupport::text("title003", "?").position(300, 330).anchor(0.5, 0.5))
         .child(testsupport::text("text", "?").position(300, 260).anchor(0.5, 0.5));
     const char* buttons[] = {"cancel", "sure", "yes", "no"};
     for (int i = 0; i < 4; ++i)
-        root.child(sprite(buttons[i], "game/01_common/ui/dialog_" + std::string(buttons[i]) + ".png")
-                       .position(120 + 120 * i, 80)
-                       .anchor(0.5, 0.5));
+        root.child(centredSprite(buttons[i], "game/01_common/ui/dialog_" + std::string(buttons[i]) + ".png")
+                       .position(120 + 120 * i, 80));
     return root;
 }
 
@@ -213,7 +211,7 @@ void writeDialogs(const ArtWriter& art) {
                              "showtips", "watchads", "infoDialog02"})
         art.layout(std::string("game/json/") + file + ".json", dialog());
     LayoutObject leave = dialog();
-    leave.child(sprite("cancel_0", "game/01_common/ui/dialog_cancel.png").position(300, 150).anchor(0.5, 0.5));
+    leave.child(centredSprite("cancel_0", "game/01_common/ui/dialog_cancel.png").position(300, 150));
     art.layout("game/json/leave.json", leave);
     art.picture("game/01_common/ui/dialog_bg.png", 600, 400);
     for (const char* button : {"cancel", "sure", "yes", "no"})
@@ -222,7 +220,7 @@ void writeDialogs(const ArtWriter& art) {
     for (int n = 1; n <= 3; ++n) {
         LayoutObject layer = panel("star_layer_" + std::to_string(n));
         for (int k = 1; k <= n; ++k)
-            layer.child(sprite("star" + std::to_string(n) + "_" + std::to_string(k), "game/01_common/ui/diybarStar.png")
+            layer.child(centredSprite("star" + std::to_string(n) + "_" + std::to_string(k), "game/01_common/ui/diybarStar.png")
                             .position(150 + 100 * k, 200));
         stars.child(layer);
     }
