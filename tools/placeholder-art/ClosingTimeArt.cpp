@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "ClosingTimeArt.h"
 #include "PlaceholderArt.h"
 #include "config/AnimeTemplate.h"
 #include "config/ConfigDataTemplate.h"
@@ -10,28 +11,13 @@
 
 namespace placeholderart {
 
-namespace {
-
 using testsupport::LayoutObject;
-
-struct Place {
-    const char* name;
-    double x, y, scaleX, scaleY;
-};
-
-/// The heroine, the two walkers off the left edge, and where each walker stops.
-constexpr Place kPlaces[] = {
-    {"mirra", 300, 100, 1.0, 1.0},         {"model001walk", -150, 120, 0.8, 0.8}, {"model002walk", -350, 130, 0.7, 0.7},
-    {"model001", 800, 110, 0.9, 0.9},       {"model002", 1100, 100, -0.6, 0.6},
-};
-
-}  // namespace
 
 void writeClosingTimeArt(const ArtWriter& art) {
     ModelConfig::InitData();
     const std::string placeholder = ConfigDataTemplate<ModelConfig>::find("mirra")->skeletonFile + ".json";
     LayoutObject root = testsupport::panel("root").size(1363, 768);
-    for (const Place& place : kPlaces)
+    for (const closingtime::Place& place : closingtime::kPlaces)
         root.child(LayoutObject("TRSpineObjectData", place.name)
                        .file("JsonFile", placeholder)
                        .position(place.x, place.y)

@@ -3,33 +3,29 @@
 
 #include <cstdio>
 
+#include "FindDifferenceEasyArt.h"
 #include "PlaceholderArt.h"
 #include "pages/P003Easy.h"
 
 namespace placeholderart {
+
+std::string finddifference::pictureName(int k, int copy) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%03d", numberOf(k, copy));
+    return text;
+}
 
 namespace {
 
 using testsupport::LayoutObject;
 using testsupport::panel;
 
-/// Prepared differences of each picture.
-constexpr int kCounts[P003Easy::kPictureCount] = {11, 10, 13, 13, 11};
-constexpr double kArea = 40;
-
-/// The layout number of difference k on the copy (0 the left picture, 1 the right).
-int numberOf(int k, int copy) { return k + 1 + 10 * (k / 10) + 10 * copy; }
+using namespace finddifference;
 
 std::string threeDigits(int number) {
     char text[16];
     std::snprintf(text, sizeof text, "%03d", number);
     return text;
-}
-
-/// Difference k's area on the copy: the copies side by side, the differences in rows of four.
-void areaOrigin(int k, int copy, double* x, double* y) {
-    *x = 80 + 600 * copy + 110 * (k % 4);
-    *y = 130 + 110 * (k / 4);
 }
 
 LayoutObject pictureLayout(const ArtWriter& art, int picture, int count) {
@@ -42,9 +38,9 @@ LayoutObject pictureLayout(const ArtWriter& art, int picture, int count) {
     for (int k = 0; k < count; ++k)
         for (int copy = 0; copy < 2; ++copy) {
             const int number = numberOf(k, copy);
-            double x = 0, y = 0;
-            areaOrigin(k, copy, &x, &y);
-            bg.child(centredSprite(threeDigits(number), folder + "difference.png").position(x + kArea / 2, y + kArea / 2));
+            const double x = areaX(k, copy);
+            const double y = areaY(k);
+            bg.child(centredSprite(pictureName(k, copy), folder + "difference.png").position(x + kArea / 2, y + kArea / 2));
             touches.child(panel("touch" + std::to_string(number)).size(kArea, kArea).position(x, y));
             circles.child(centredSprite("circle" + std::to_string(number), folder + "circle.png").position(x + kArea / 2, y + kArea / 2));
         }
@@ -60,7 +56,7 @@ LayoutObject pictureLayout(const ArtWriter& art, int picture, int count) {
                    .position(1150, 640)
                    .child(centredSprite("hint_s", folder + "hint_s.png").position(60, 40))
                    .child(centredSprite("hint", folder + "hint.png").position(60, 40)));
-    art.picture(folder + "picture" + threeDigits(picture) + ".png", 560, 620);
+    art.picture(folder + "picture" + threeDigits(picture) + ".png", 480, 520);
     return root;
 }
 
@@ -76,6 +72,8 @@ void writeFindDifferenceEasyArt(const ArtWriter& art) {
                                              .child(centredSprite("lose", folder + "lose.png").position(250, 150))
                                              .child(centredSprite("win", folder + "win.png").position(250, 150))
                                              .child(centredSprite("timeup", folder + "timeup.png").position(250, 150)));
+    // The wand that flies to a difference a hint shows.
+    art.skeleton("game/skeleton/p003/hint", {"animation"}, 80, 80);
     art.picture(folder + "difference.png", 40, 40);
     art.picture(folder + "circle.png", 50, 50);
     art.picture(folder + "mengban.png", 1363, 768);

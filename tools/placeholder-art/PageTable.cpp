@@ -7,7 +7,10 @@ namespace placeholderart {
 
 const std::vector<PageArt>& pageArts() {
     static const std::vector<PageArt> table = {
+        {"sounds", {0, 0, 0}, &writeSoundArt},
+        {"characters", {150, 120, 200}, &writeCharacterArt},
         {"shell", {96, 110, 140}, &writeShellArt},
+        {"pickers", {190, 170, 90}, &writePickerArt},
         {"welcome", {235, 140, 60}, &writeWelcomeArt},
         {"restaurant", {120, 180, 90}, &writeRestaurantArt},
         {"closing", {70, 80, 160}, &writeClosingTimeArt},

@@ -14,7 +14,9 @@ namespace placeholderart {
 
 namespace {
 
-/// Variants of a scene picture: the quarters of walls, floors and desks, the menu's two parts, a sign.
+/// The restaurant's decoration categories, whose scene pictures the restaurant shows in variants.
+constexpr const char* kRestaurantCategories = "p002_";
+/// Variants of a scene picture: the quarters of walls and floors, the menu's two parts, a sign.
 constexpr const char* kVariants[] = {"_a", "_b", "_c", "_d", "_1", "_2", "_s"};
 constexpr int kDeskStyles = 10;
 
@@ -48,6 +50,7 @@ void writePickerArt(const ArtWriter& art) {
             picture(item.dragFile, 120, 120);
         if (item.imageFile.empty()) continue;
         picture(item.imageFile, 160, 160);
+        if (item.itemId.rfind(kRestaurantCategories, 0) != 0) continue;
         for (const char* variant : kVariants) picture(stemOf(item.imageFile) + variant + ".png", 200, 200);
     }
     for (int style = 1; style <= kDeskStyles; ++style)

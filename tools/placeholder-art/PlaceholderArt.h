@@ -16,7 +16,7 @@ struct PageArt {
     void (*write)(const ArtWriter& art);
 };
 
-/// Every entry, the shell's first; a page's stand-ins are one function and one line in PageTable.cpp.
+/// Every entry, the shared ones first; a page's stand-ins are one function and one line in PageTable.cpp.
 const std::vector<PageArt>& pageArts();
 
 /// Writes the stand-ins of the named entries below the folder (ending with '/'); what their layouts name and
@@ -27,10 +27,13 @@ void writeAll(const std::string& folder);
 
 // ---- the entries ----
 
-/// Sounds of the whole sound table, every character's skeleton, the particles, the loading screen, the page
-/// base's widgets, HUD buttons and dialogs.
+/// A tone for every file of the sound table, long for voices and music.
+void writeSoundArt(const ArtWriter& art);
+/// Every character's skeleton with the animations and skins the tables name, and the think bubble's.
+void writeCharacterArt(const ArtWriter& art);
+/// The particles, the loading screen, the page base's widgets, HUD buttons and the standard dialogs.
 void writeShellArt(const ArtWriter& art);
-/// The pickers' icons and the pictures their items put into scenes; part of the shell.
+/// The pickers' icons and the pictures their items put into scenes.
 void writePickerArt(const ArtWriter& art);
 /// The welcome page's title screen and intro.
 void writeWelcomeArt(const ArtWriter& art);

@@ -1,5 +1,5 @@
-// The shell's stand-ins: what every page shares (sounds, characters, particles, the loading screen, the page
-// base's widgets and buttons, the standard dialogs).
+// What every page shares: the sounds, the characters, and the shell's own files (particles, the loading
+// screen, the page base's widgets and buttons, the standard dialogs).
 
 #include <map>
 #include <set>
@@ -42,7 +42,9 @@ double secondsOf(const SoundTemplate& row) {
     return 0.2;
 }
 
-void writeSounds(const ArtWriter& art) {
+}  // namespace
+
+void writeSoundArt(const ArtWriter& art) {
     SoundTemplate::InitData();
     std::set<std::string> files;
     for (const auto& entry : ConfigDataTemplate<SoundTemplate>::getMapData()) {
@@ -52,6 +54,8 @@ void writeSounds(const ArtWriter& art) {
             if (!path.empty() && files.insert(path).second) art.sound(path, secondsOf(*entry.second));
     }
 }
+
+namespace {
 
 /// What a character's skeleton plays: the animations every character is asked for and those its rows name.
 void addAnimations(std::set<std::string>& animations, const ModelConfig& row) {
@@ -64,7 +68,9 @@ void addAnimations(std::set<std::string>& animations, const ModelConfig& row) {
     }
 }
 
-void writeCharacters(const ArtWriter& art) {
+}  // namespace
+
+void writeCharacterArt(const ArtWriter& art) {
     ModelConfig::InitData();
     // Rows may share a skeleton (the guests wear skins of one), so each file gathers its rows first.
     struct Character {
@@ -101,6 +107,8 @@ void writeCharacters(const ArtWriter& art) {
                      character.skins);
     art.skeleton(Model::kBubbleSkeletonFile, {{"aniStart", 0.3f}, "aniIdle", {"aniEnd", 0.3f}}, 120, 90);
 }
+
+namespace {
 
 void writeParticles(const ArtWriter& art) {
     for (const char* file : {"particles/magic.plist", "particles/magic002.plist", "particles/table.plist",
@@ -230,14 +238,11 @@ void writeDialogs(const ArtWriter& art) {
 }  // namespace
 
 void writeShellArt(const ArtWriter& art) {
-    writeSounds(art);
-    writeCharacters(art);
     writeParticles(art);
     writeLoading(art);
     writeWidgets(art);
     writeButtons(art);
     writeDialogs(art);
-    writePickerArt(art);
 }
 
 }  // namespace placeholderart
