@@ -38,18 +38,20 @@ public:
     /// One random deed; the seconds to wait before the next.
     double act() {
         const int pick = number(0, 99);
-        if (pick < 45) tapShownNode();
-        else if (pick < 70) app_.tap(anywhere());
-        else if (pick < 90) app_.drag(anywhere(), anywhere(), number(2, 20));
-        else app_.keyReleased(kBackKey);
+        if (pick < 45)
+            tapShownNode();
+        else if (pick < 70)
+            app_.tap(anywhere());
+        else if (pick < 90)
+            app_.drag(anywhere(), anywhere(), number(2, 20));
+        else
+            app_.keyReleased(kBackKey);
         return number(10, 60) / 100.0;
     }
 
 private:
     int number(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
-    engine::Vec2 anywhere() {
-        return {static_cast<float>(number(0, 1362)), static_cast<float>(number(0, 767))};
-    }
+    engine::Vec2 anywhere() { return {static_cast<float>(number(0, 1362)), static_cast<float>(number(0, 767))}; }
     void tapShownNode() {
         engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
         std::vector<engine::Node*> targets;

@@ -102,7 +102,8 @@ void SkeletonWriter::write(const std::string& folderBelow, const std::string& ba
         for (const std::string& slot : slots) known = known || slot == attachment.slot;
         if (known) continue;
         json += std::string(slots.empty() ? " " : ", ") + "{ \"name\": " + jsonText(attachment.slot) +
-                ", \"bone\": " + jsonText(attachment.swaying ? "animated" : "root") + ", \"attachment\": " + jsonText(attachment.name) + " }";
+                ", \"bone\": " + jsonText(attachment.swaying ? "animated" : "root") +
+                ", \"attachment\": " + jsonText(attachment.name) + " }";
         slots.push_back(attachment.slot);
     }
     json += " ],\n\"skins\": {";
@@ -134,8 +135,8 @@ void SkeletonWriter::write(const std::string& folderBelow, const std::string& ba
     for (size_t a = 0; a < animations_.size(); ++a)
         json += std::string(a ? ", " : " ") + jsonText(animations_[a].first) +
                 ": { \"bones\": { \"animated\": { \"rotate\": [ { \"time\": 0, \"angle\": 0 }, { \"time\": " +
-                number(animations_[a].second / 2) + ", \"angle\": 10 }, { \"time\": " +
-                number(animations_[a].second) + ", \"angle\": 0 } ] } } }";
+                number(animations_[a].second / 2) + ", \"angle\": 10 }, { \"time\": " + number(animations_[a].second) +
+                ", \"angle\": 0 } ] } } }";
     json += " }\n}\n";
     writeAsset(base + ".json", json);
 }

@@ -33,10 +33,24 @@ public:
     void write(const TestApp& app, const std::string& base) const;
 
 private:
-    struct Bone { std::string name; float x, y; };
-    struct Region { std::string name; uint32_t rgba; int width, height; };
-    struct Page { std::string file; std::vector<Region> regions; };
-    struct Attachment { std::string slot, name, region, skin; float x, y, width, height; bool swaying; };
+    struct Bone {
+        std::string name;
+        float x, y;
+    };
+    struct Region {
+        std::string name;
+        uint32_t rgba;
+        int width, height;
+    };
+    struct Page {
+        std::string file;
+        std::vector<Region> regions;
+    };
+    struct Attachment {
+        std::string slot, name, region, skin;
+        float x, y, width, height;
+        bool swaying;
+    };
     std::vector<Bone> bones_;
     std::vector<Page> pages_;
     std::vector<Attachment> attachments_;

@@ -124,9 +124,12 @@ void ArtWriter::fillReferences(const std::string& json) const {
         const std::string key = (*it)[1];
         const std::string path = (*it)[2];
         if (wasWritten(path)) continue;
-        if (key == "JsonFile") skeleton(path.substr(0, path.rfind('.')), {"animation"});
-        else if (endsWith(path, ".plist")) particle(path);
-        else if (endsWith(path, ".png") || endsWith(path, ".jpg")) picture(path, kDefaultPictureSide, kDefaultPictureSide);
+        if (key == "JsonFile")
+            skeleton(path.substr(0, path.rfind('.')), {"animation"});
+        else if (endsWith(path, ".plist"))
+            particle(path);
+        else if (endsWith(path, ".png") || endsWith(path, ".jpg"))
+            picture(path, kDefaultPictureSide, kDefaultPictureSide);
     }
 }
 
@@ -139,10 +142,15 @@ void ArtWriter::skeleton(const std::string& base, const std::vector<Animation>& 
     const uint32_t headColour = (uint32_t(head.r) << 24) | (uint32_t(head.g) << 16) | (uint32_t(head.b) << 8) | 0xff;
     testsupport::SkeletonWriter writer;
     const float headSide = std::min(width, height) * 0.5f;
-    writer.bone("zui", 0, height * 0.8f).swaying().page(page).region("body", body, 8, 8).region("head", headColour, 8, 8);
+    writer.bone("zui", 0, height * 0.8f)
+        .swaying()
+        .page(page)
+        .region("body", body, 8, 8)
+        .region("head", headColour, 8, 8);
     writer.attachment("body", "body", "body", 0, height * 0.4f, width * 0.8f, height * 0.8f);
     writer.attachment("head", "head", "head", 0, height - headSide / 2, headSide, headSide);
-    for (const std::string& skin : skins) writer.attachment("head", "head", "head", 0, height - headSide / 2, headSide, headSide, skin);
+    for (const std::string& skin : skins)
+        writer.attachment("head", "head", "head", 0, height - headSide / 2, headSide, headSide, skin);
     for (const Animation& animation : animations) writer.animation(animation.name, animation.seconds);
     writer.write(folder_, base);
     written_->insert(base + ".json");
@@ -168,6 +176,15 @@ void ArtWriter::particle(const std::string& path) const {
     written_->insert(path);
     const std::string dotPath = path.substr(0, path.rfind('/') + 1) + dot;
     file(dotPath, testsupport::encodePng(testsupport::Pixels::filled(8, 8, 255, 255, 255, 255)));
+}
+
+void ArtWriter::link(const std::string& path, const std::string& target) const {
+    const std::filesystem::path full = std::filesystem::path(folder_) / path;
+    std::filesystem::create_directories(full.parent_path());
+    std::error_code ignored;
+    std::filesystem::remove(full, ignored);
+    std::filesystem::create_symlink(target, full);
+    written_->insert(path);
 }
 
 void ArtWriter::sound(const std::string& path, double seconds) const {

@@ -55,10 +55,12 @@ public:
                 const std::vector<std::string>& tracks = {}) const;
     /// A character-like skeleton "<base>.json" / ".atlas" / ".png": a body and a head of the size standing on
     /// its root, swaying through every animation, the bone "zui" at its mouth; the skins show the same.
-    void skeleton(const std::string& base, const std::vector<Animation>& animations, int width = 160,
-                  int height = 240, const std::vector<std::string>& skins = {}) const;
+    void skeleton(const std::string& base, const std::vector<Animation>& animations, int width = 160, int height = 240,
+                  const std::vector<std::string>& skins = {}) const;
     /// A particle property list of a few soft dots of the page's colour, its picture beside it.
     void particle(const std::string& path) const;
+    /// A symbolic link at the path to a file outside the folder (fonts installed with the system).
+    void link(const std::string& path, const std::string& target) const;
     /// A quiet tone of the seconds, as a WAV whatever the extension.
     void sound(const std::string& path, double seconds) const;
     /// Whether the file was written in this run.

@@ -1,9 +1,10 @@
 // The closing-time page: the stage with the heroine, the two walkers and where they stop, and the pictures
 // of the talk's thought bubbles.
 
+#include "ClosingTimeArt.h"
+
 #include <set>
 
-#include "ClosingTimeArt.h"
 #include "PlaceholderArt.h"
 #include "config/AnimeTemplate.h"
 #include "config/ConfigDataTemplate.h"

@@ -1,32 +1,38 @@
 // The easy find-the-difference game: five pictures with their prepared differences (two copies of each, a
 // touch area and a circle per copy), the clock, star layer and hint panel, and the end panel.
 
+#include "FindDifferenceEasyArt.h"
+
 #include <cstdio>
 
-#include "FindDifferenceEasyArt.h"
 #include "PlaceholderArt.h"
 #include "pages/P003Easy.h"
 
 namespace placeholderart {
-
-std::string finddifference::pictureName(int k, int copy) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%03d", numberOf(k, copy));
-    return text;
-}
 
 namespace {
 
 using testsupport::LayoutObject;
 using testsupport::panel;
 
-using namespace finddifference;
+using finddifference::areaX;
+using finddifference::areaY;
+using finddifference::kArea;
+using finddifference::kCounts;
+using finddifference::numberOf;
+using finddifference::pictureName;
 
 std::string threeDigits(int number) {
     char text[16];
     std::snprintf(text, sizeof text, "%03d", number);
     return text;
 }
+
+}  // namespace
+
+std::string finddifference::pictureName(int k, int copy) { return threeDigits(numberOf(k, copy)); }
+
+namespace {
 
 LayoutObject pictureLayout(const ArtWriter& art, int picture, int count) {
     const std::string folder = "game/03_minigames/p003/";
@@ -40,16 +46,20 @@ LayoutObject pictureLayout(const ArtWriter& art, int picture, int count) {
             const int number = numberOf(k, copy);
             const double x = areaX(k, copy);
             const double y = areaY(k);
-            bg.child(centredSprite(pictureName(k, copy), folder + "difference.png").position(x + kArea / 2, y + kArea / 2));
+            bg.child(
+                centredSprite(pictureName(k, copy), folder + "difference.png").position(x + kArea / 2, y + kArea / 2));
             touches.child(panel("touch" + std::to_string(number)).size(kArea, kArea).position(x, y));
-            circles.child(centredSprite("circle" + std::to_string(number), folder + "circle.png").position(x + kArea / 2, y + kArea / 2));
+            circles.child(centredSprite("circle" + std::to_string(number), folder + "circle.png")
+                              .position(x + kArea / 2, y + kArea / 2));
         }
     LayoutObject root = panel("root").size(1363, 768);
     root.child(centredSprite("mengban", folder + "mengban.png").position(681, 384))
         .child(bg)
         .child(touches)
         .child(circles)
-        .child(centredSprite("clock", folder + "clock.png").position(681, 700).child(centredSprite("zhen", folder + "zhen.png").position(50, 50)))
+        .child(centredSprite("clock", folder + "clock.png")
+                   .position(681, 700)
+                   .child(centredSprite("zhen", folder + "zhen.png").position(50, 50)))
         .child(panel("starlayer").position(300, 700).child(centredSprite("star001", folder + "star.png")))
         .child(panel("panel_hint")
                    .size(120, 80)
@@ -68,10 +78,12 @@ void writeFindDifferenceEasyArt(const ArtWriter& art) {
         art.layout(file, pictureLayout(art, i + 1, kCounts[i]));
     }
     const std::string folder = "game/03_minigames/p003/";
-    art.layout("game/json/p003_end.json", panel("end").size(500, 300)
-                                             .child(centredSprite("lose", folder + "lose.png").position(250, 150))
-                                             .child(centredSprite("win", folder + "win.png").position(250, 150))
-                                             .child(centredSprite("timeup", folder + "timeup.png").position(250, 150)));
+    art.layout("game/json/p003_end.json",
+               panel("end")
+                   .size(500, 300)
+                   .child(centredSprite("lose", folder + "lose.png").position(250, 150))
+                   .child(centredSprite("win", folder + "win.png").position(250, 150))
+                   .child(centredSprite("timeup", folder + "timeup.png").position(250, 150)));
     // The wand that flies to a difference a hint shows.
     art.skeleton("game/skeleton/p003/hint", {"animation"}, 80, 80);
     art.picture(folder + "difference.png", 40, 40);

@@ -1,6 +1,7 @@
 // The pet choice page: the scrolling list of pets and the six pet buttons above it.
 
 #include "PetChoiceArt.h"
+
 #include "PlaceholderArt.h"
 
 namespace placeholderart {

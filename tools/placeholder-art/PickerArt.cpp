@@ -45,7 +45,8 @@ void writePickerArt(const ArtWriter& art) {
         const ScrollItemsConfig& item = *entry.second;
         if (item.dragNodeKind == 1 && !item.dragFile.empty() && done.insert(item.dragFile).second)
             art.skeleton(stemOf(item.dragFile), {item.animationName.size() > 2 ? item.animationName : "animation"}, 120,
-                         120, item.skinName.empty() ? std::vector<std::string>{} : std::vector<std::string>{item.skinName});
+                         120,
+                         item.skinName.empty() ? std::vector<std::string>{} : std::vector<std::string>{item.skinName});
         else if (item.dragNodeKind == 0)
             picture(item.dragFile, 120, 120);
         if (item.imageFile.empty()) continue;

@@ -17,8 +17,8 @@ constexpr const char* kFolder = "game/02_main/scene/";
 std::string pictureOf(const std::string& name) { return kFolder + name + ".png"; }
 
 /// A layer of `count` numbered sprites side by side from x.
-LayoutObject quarters(const ArtWriter& art, const std::string& layer, const char* prefix, int count, double x,
-                      double y, int width, int height) {
+LayoutObject quarters(const ArtWriter& art, const std::string& layer, const char* prefix, int count, double x, double y,
+                      int width, int height) {
     LayoutObject parent = panel(layer).position(0, 0);
     for (int n = 1; n <= count; ++n) {
         const std::string name = GXUtils::stringAddInt(prefix, n, 3);
@@ -36,9 +36,9 @@ struct Furniture {
 
 /// The counters and signs the decorations change, along the strip.
 constexpr Furniture kFurniture[] = {
-    {"cash", 500, 300, 260, 200},        {"album", 900, 420, 120, 120},    {"jiangbeibg", 1200, 520, 160, 160},
-    {"008menu", 1500, 450, 120, 160},     {"gaizi", 1800, 300, 140, 100},   {"006clean", 2100, 260, 160, 200},
-    {"cleanpaizi", 2100, 520, 140, 80},   {"005guilei", 2400, 300, 200, 260}, {"paizi", 2700, 600, 220, 90},
+    {"cash", 500, 300, 260, 200},        {"album", 900, 420, 120, 120},      {"jiangbeibg", 1200, 520, 160, 160},
+    {"008menu", 1500, 450, 120, 160},    {"gaizi", 1800, 300, 140, 100},     {"006clean", 2100, 260, 160, 200},
+    {"cleanpaizi", 2100, 520, 140, 80},  {"005guilei", 2400, 300, 200, 260}, {"paizi", 2700, 600, 220, 90},
     {"003zhaocha", 4200, 450, 160, 160},
 };
 
@@ -65,7 +65,8 @@ void writeRestaurantArt(const ArtWriter& art) {
     art.picture(pictureOf("chair"), 90, 130);
     for (int n = 1; n <= 7; ++n) {
         const std::string name = GXUtils::stringAddInt("deco", n, 3);
-        root.child(panel(name).position(n <= 4 ? 250.0 * n : 3450.0 + 150 * n, 620)
+        root.child(panel(name)
+                       .position(n <= 4 ? 250.0 * n : 3450.0 + 150 * n, 620)
                        .child(centredSprite(name + "_pic", pictureOf(name)).position(0, 0)));
         art.picture(pictureOf(name), 100, 100);
     }

@@ -37,7 +37,8 @@ void writeWelcomeArt(const ArtWriter& art) {
         LayoutObject layer = panel(number).size(1363, 768).flag("VisibleForFrame", scene == 1);
         layer.child(centredSprite("scene" + number, "game/welcome/intro" + number + ".png").position(681, 560));
         layer.child(skeleton("TRSpine_" + std::to_string(scene), "skeleton/intro.json", 400 + 250 * scene, 150));
-        if (scene == 3) layer.child(centredSprite("cloud", "game/welcome/cloud.png").position(200, 650).number("ActionTag", 7));
+        if (scene == 3)
+            layer.child(centredSprite("cloud", "game/welcome/cloud.png").position(200, 650).number("ActionTag", 7));
         intro.child(layer);
     }
     art.layout(welcomelayout::kIntroLayout, intro, 120, 1.0, {{"003cloud", 0, 120}},
@@ -45,14 +46,16 @@ void writeWelcomeArt(const ArtWriter& art) {
 
     art.buttonPicture("button/play.png", 220, 220);
     art.picture("game/welcome/songshenCN.png", 200, 60);
-    for (int scene = 1; scene <= 3; ++scene) art.picture("game/welcome/intro00" + std::to_string(scene) + ".png", 600, 300);
+    for (int scene = 1; scene <= 3; ++scene)
+        art.picture("game/welcome/intro00" + std::to_string(scene) + ".png", 600, 300);
     art.picture("game/welcome/cloud.png", 240, 120);
     art.buttonPicture("game/01_common/ui/skip.png", 140, 70);
     for (const char* file : {"button/uiButton014.png", "button/uiButton015.png", "button/uiButton016.png",
                              "button/more.png", "button/uiButton_age008.png", "button/forParents.png"})
         art.buttonPicture(file, 80, 80);
-    for (const char* file : {"191104market/button/privacypolicy_L01.png", "191104market/button/privacypolicy_L01_zh.png",
-                             "191104market/button/termsofuse_L01.png", "191104market/button/termsofuse_l01_zh.png"})
+    for (const char* file :
+         {"191104market/button/privacypolicy_L01.png", "191104market/button/privacypolicy_L01_zh.png",
+          "191104market/button/termsofuse_L01.png", "191104market/button/termsofuse_l01_zh.png"})
         art.buttonPicture(file, 200, 40);
     art.picture("191104market/button/line_L01.png", 4, 30);
 }
