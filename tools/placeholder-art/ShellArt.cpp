@@ -202,15 +202,35 @@ void writeWidgets(const ArtWriter& art) {
 }
 
 void writeButtons(const ArtWriter& art) {
-    for (const char* file :
-         {"button/back.png", "button/camera.png", "button/close.png", "button/deco.png", "button/forParents.png",
-          "button/home.png", "button/menu.png", "button/more.png", "button/music_def_off.png",
-          "button/music_def_on.png", "button/next.png", "button/rate.png", "button/snapshot/close.png",
-          "button/snapshot/contest.png", "button/snapshot/email.png", "button/snapshot/facebook.png",
-          "button/snapshot/photos.png", "game/03_minigames/p004/paster.png", "game/01_common/ui/cancel.png"})
+    for (const char* file : {"button/back.png",
+                             "button/camera.png",
+                             "button/close.png",
+                             "button/deco.png",
+                             "button/forParents.png",
+                             "button/home.png",
+                             "button/menu.png",
+                             "button/menu_opened.png",
+                             "button/more.png",
+                             "button/music_def_off.png",
+                             "button/music_def_on.png",
+                             "button/next.png",
+                             "button/rate.png",
+                             "button/snapshot/close.png",
+                             "button/snapshot/contest.png",
+                             "button/snapshot/email.png",
+                             "button/snapshot/facebook.png",
+                             "button/snapshot/photos.png",
+                             "button/snapshot/contest_selected.png",
+                             "button/snapshot/email_selected.png",
+                             "button/snapshot/facebook_selected.png",
+                             "button/snapshot/photos_selected.png",
+                             "game/03_minigames/p004/paster.png",
+                             "game/01_common/ui/cancel.png"})
         art.buttonPicture(file, 90, 90);
     const Picture pictures[] = {
         {"base/none.png", 4, 4},
+        // The stamp on a dish's photo.
+        {"appIcon.png", 96, 96},
         // The lock on a character's bubble, the snapshot viewer's backdrop and its flash.
         {"lock.png", 48, 48},
         {TRSnapshotLayer::kBackgroundFile, 1363, 768},
@@ -273,9 +293,9 @@ void writeFonts(const ArtWriter& art) {
         art.link(font, kSystemFont);
     const int count = static_cast<int>(std::strlen(kDigits));
     testsupport::Pixels page = testsupport::Pixels::filled(kDigitCell * count, kDigitCell + 4, 0, 0, 0, 0);
-    std::string fnt = "info face=\"textnum\" size=" + std::to_string(kDigitCell) + "\ncommon lineHeight=" +
-                      std::to_string(kDigitCell + 4) + " base=" + std::to_string(kDigitCell) + " scaleW=" +
-                      std::to_string(page.width) + " scaleH=" + std::to_string(page.height) +
+    std::string fnt = "info face=\"textnum\" size=" + std::to_string(kDigitCell) +
+                      "\ncommon lineHeight=" + std::to_string(kDigitCell + 4) + " base=" + std::to_string(kDigitCell) +
+                      " scaleW=" + std::to_string(page.width) + " scaleH=" + std::to_string(page.height) +
                       " pages=1\npage id=0 file=\"textnum.png\"\nchars count=" + std::to_string(count) + "\n";
     for (int i = 0; i < count; ++i) {
         testsupport::Pixels cell = testsupport::Pixels::filled(kDigitCell, kDigitCell + 4, 0, 0, 0, 0);
