@@ -25,6 +25,17 @@ bool writePages(const std::string& folder, const std::vector<std::string>& names
 /// Writes every entry below the folder.
 void writeAll(const std::string& folder);
 
+/// Seconds of the loading door's "aniClose" and "aniOpen", and of the loading layouts' "animation" (the big
+/// one's, the small overlay's).
+constexpr float kDoorSeconds = 0.5f;
+/// Where "loading.json" stands its pet placeholder "pet".
+constexpr float kLoadingPetX = 681;
+constexpr float kLoadingPetY = 200;
+/// The door skeleton "open" of the closed-loading layout.
+constexpr const char* kDoorSkeleton = "skeleton/door";
+constexpr int kLoadingAnimationFrames = 30;
+constexpr int kOverlayAnimationFrames = 12;
+
 // ---- the entries ----
 
 /// A tone for every file of the sound table, long for voices and music.

@@ -137,19 +137,19 @@ void writeLoading(const ArtWriter& art) {
                    .child(centredSprite("loading_sign", "game/loading/loading_sign.png").position(681, 450))
                    .child(LayoutObject("TRSpineObjectData", "pet")
                               .file("JsonFile", "skeleton/loadingpet.json")
-                              .position(681, 200)),
-               30, 1.0, {{"animation", 0, 30}});
+                              .position(kLoadingPetX, kLoadingPetY)),
+               kLoadingAnimationFrames, 1.0, {{"animation", 0, kLoadingAnimationFrames}});
     art.layout(Loading::kOverlayLayoutFile,
                panel("root")
                    .size(kDesignWidth, kDesignHeight)
                    .child(centredSprite("mini", "game/loading/loadingmini.png").position(681, 384)),
-               12, 1.0, {{"animation", 0, 12}});
-    art.skeleton("skeleton/door", {{"aniClose", 0.5f}, {"aniOpen", 0.5f}}, 700, 500);
-    art.layout(
-        Loading::kDoorLayoutFile,
-        panel("root")
-            .size(kDesignWidth, kDesignHeight)
-            .child(LayoutObject("TRSpineObjectData", "open").file("JsonFile", "skeleton/door.json").position(681, 0)));
+               kOverlayAnimationFrames, 1.0, {{"animation", 0, kOverlayAnimationFrames}});
+    art.skeleton(kDoorSkeleton, {{"aniClose", kDoorSeconds}, {"aniOpen", kDoorSeconds}}, 700, 500);
+    art.layout(Loading::kDoorLayoutFile, panel("root")
+                                             .size(kDesignWidth, kDesignHeight)
+                                             .child(LayoutObject("TRSpineObjectData", "open")
+                                                        .file("JsonFile", std::string(kDoorSkeleton) + ".json")
+                                                        .position(681, 0)));
     art.picture("game/loading/loading_sign.png", 500, 160);
     art.picture("game/loading/loadingmini.png", 300, 120);
 }
