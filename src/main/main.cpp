@@ -5,11 +5,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "app/AppDelegate.h"
 #include "app/DesignSize.h"
 #include "desktop/DesktopLoop.h"
+#include "engine/Director.h"
+#include "engine/render/Renderer.h"
+#include "engine/Scene.h"
+#include "engine/textures/Image.h"
+#include "engine/textures/RenderTexture.h"
+#include "engine/Scheduler.h"
 #include "engine/files/FileUtils.h"
 #include "java/DesktopJavaHost.h"
 #include "java/JavaBridge.h"
@@ -26,21 +34,27 @@ constexpr double kMaxQuitAfterSeconds = 86400.0;
 constexpr int kUsageError = 2;
 
 struct Options {
-    std::string artFolder;
+    /// Searched in the order given, before the repository's assets.
+    std::vector<std::string> artFolders;
     int width = kWindowWidth;
     int height = kWindowHeight;
     unsigned int maxFrames = 0;
+    /// The design point (from the top left) whose colour the last frame prints; x < 0 for none.
+    int pixelX = -1;
+    int pixelY = -1;
     bool helpOnly = false;
 };
 
 void printUsage(const char* program) {
     std::fprintf(stderr,
-                 "usage: %s [--art DIR] [--window WxH] [--quit-after S] [--help]\n"
+                 "usage: %s [--art DIR] [--window WxH] [--quit-after S] [--print-pixel X,Y] [--help]\n"
                  "  --art DIR         the game's art (layouts, pictures, skeletons, sounds), searched before\n"
-                 "                    the repository's assets\n"
+                 "                    the repository's assets; repeated, the folders are searched in turn\n"
                  "  --window WxH      window size in pixels (default %dx%d)\n"
-                 "  --quit-after S    end after S seconds of frames\n",
-                 program, kWindowWidth, kWindowHeight);
+                 "  --quit-after S    end after S seconds of frames\n"
+                 "  --print-pixel X,Y with --quit-after: print the colour of that point of the %dx%d design\n"
+                 "                    (from the top left) as the game ends, as \"pixel X,Y: R G B A\"\n",
+                 program, kWindowWidth, kWindowHeight, kWindowWidth, kWindowHeight);
 }
 
 /// "WxH" with both sides positive and at most kMaxWindowSide.
@@ -63,6 +77,51 @@ bool parseQuitAfter(const std::string& text, unsigned int* frames) {
     return true;
 }
 
+/// "X,Y" with both at least 0.
+bool parsePixel(const std::string& text, int* x, int* y) {
+    char trailing = 0;
+    return std::sscanf(text.c_str(), "%d,%d%c", x, y, &trailing) == 2 && *x >= 0 && *y >= 0;
+}
+
+/// The game, which also prints the colour of one design point (from the top left) on its last frame, for the
+/// checks of the desktop run.
+class PixelReportingApp : public AppDelegate {
+public:
+    PixelReportingApp(int x, int y, unsigned int lastFrame) : x_(x), y_(y), lastFrame_(lastFrame) {}
+
+    bool applicationDidFinishLaunching() override {
+        const bool launched = AppDelegate::applicationDidFinishLaunching();
+        engine::Director::getInstance()->getScheduler()->scheduleUpdate(this, 0, false, [this](float) { onFrame(); });
+        return launched;
+    }
+
+private:
+    void onFrame() {
+        if (++frames_ != lastFrame_) return;
+        // The scene drawn into a picture of the design size: the same whatever the window's buffers keep.
+        engine::Director* director = engine::Director::getInstance();
+        engine::Scene* scene = director->getRunningScene();
+        engine::RenderTexture* picture = engine::RenderTexture::create(kWindowWidth, kWindowHeight);
+        if (!scene || !picture || x_ >= kWindowWidth || y_ >= kWindowHeight) return;
+        picture->beginWithClear(0, 0, 0, 1);
+        scene->visit();
+        picture->end();
+        director->getRenderer()->render();
+        engine::Image* image = picture->newImage(true);
+        if (!image) return;
+        const size_t at = (static_cast<size_t>(y_) * kWindowWidth + static_cast<size_t>(x_)) * 4;
+        const unsigned char* rgba = image->getData();
+        if (rgba && image->getDataLen() >= at + 4)
+            std::printf("pixel %d,%d: %d %d %d %d\n", x_, y_, rgba[at], rgba[at + 1], rgba[at + 2], rgba[at + 3]);
+        std::fflush(stdout);
+        image->release();
+    }
+
+    int x_, y_;
+    unsigned int lastFrame_;
+    unsigned int frames_ = 0;
+};
+
 /// False (with a message) for an unknown option, a missing value or a bad one.
 bool parseOptions(int argc, char** argv, Options* options) {
     for (int i = 1; i < argc; ++i) {
@@ -81,9 +140,11 @@ bool parseOptions(int argc, char** argv, Options* options) {
             std::error_code error;
             valid = std::filesystem::is_directory(value, error);
             // Absolute: the engine resolves relative search paths under the assets root, which is this folder.
-            options->artFolder = std::filesystem::absolute(value, error).string();
+            options->artFolders.push_back(std::filesystem::absolute(value, error).string());
         } else if (option == "--window") {
             valid = parseWindowSize(value, &options->width, &options->height);
+        } else if (option == "--print-pixel") {
+            valid = parsePixel(value, &options->pixelX, &options->pixelY);
         } else if (option == "--quit-after") {
             valid = parseQuitAfter(value, &options->maxFrames);
         } else {
@@ -115,19 +176,26 @@ int main(int argc, char** argv) {
     def.height = options.height;
     def.maxFrames = options.maxFrames;
     // The art comes first; the repository's assets (message tables, shaders) are searched after it.
-    if (options.artFolder.empty()) {
+    if (options.artFolders.empty()) {
         def.engine.assetsRoot = VELLAMOOR_ASSETS_DIR;
     } else {
-        def.engine.assetsRoot = options.artFolder;
-        def.engine.searchPaths = {options.artFolder, VELLAMOOR_ASSETS_DIR};
+        def.engine.assetsRoot = options.artFolders.front();
+        def.engine.searchPaths = options.artFolders;
+        def.engine.searchPaths.push_back(VELLAMOOR_ASSETS_DIR);
     }
 
     engine::DesktopJavaHostDef hostDef;
     hostDef.writableFolder = engine::FileUtils::getInstance()->getWritablePath();
     engine::DesktopJavaHost host(hostDef);
     engine::setJavaHost(&host);
-    AppDelegate application;
-    const int exitCode = engine::runDesktopLoop(application, def);
+    if (options.pixelX >= 0 && options.maxFrames == 0) {
+        std::fprintf(stderr, "%s: --print-pixel needs --quit-after\n", argv[0]);
+        return kUsageError;
+    }
+    std::unique_ptr<AppDelegate> application =
+        options.pixelX >= 0 ? std::make_unique<PixelReportingApp>(options.pixelX, options.pixelY, options.maxFrames)
+                            : std::make_unique<AppDelegate>();
+    const int exitCode = engine::runDesktopLoop(*application, def);
     engine::setJavaHost(nullptr);
     return exitCode;
 }

@@ -115,7 +115,7 @@ TEST_F(LoadingDoorTest, ThePetLayoutShowsTheNextPetInPlaceOfItsPlaceholder) {
         if (auto* model = dynamic_cast<Model*>(child)) pet = model;
     ASSERT_NE(pet, nullptr);
     EXPECT_TRUE(pet->isAnimal());
-    EXPECT_EQ(pet->getPosition(), engine::Vec2(300, 200));
+    EXPECT_EQ(pet->getPosition(), engine::Vec2(placeholderart::kLoadingPetX, placeholderart::kLoadingPetY));
     EXPECT_EQ(pet->getSkeleton()->getPlayingAnimationName(0), "aniClick");
 }
 

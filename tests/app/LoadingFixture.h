@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "PlaceholderArt.h"
 #include "app/Loading.h"
 #include "app/PLoader.h"
 #include "app/trkit/TRToolbar.h"
@@ -131,38 +132,17 @@ private:
     std::vector<std::unique_ptr<PLoader>> fakes_;
 };
 
-/// "skeleton/door.json": the fixture skeleton whose two one-shot animations of 0.5 s are "aniClose" and
-/// "aniOpen".
-inline void writeDoorSkeleton(const testsupport::TestApp& app) {
-    skeletontest::writeFixtureFiles(app);
-    std::string json = skeletontest::fixtureSkeletonJson();
-    GXUtils::replaceAll(json, "\"jump\"", "\"aniClose\"");
-    GXUtils::replaceAll(json, "\"wave\"", "\"aniOpen\"");
-    app.writeAsset("skeleton/door.json", json);
-    app.writeAsset("skeleton/door.atlas", skeletontest::fixtureAtlasText());
-}
+/// Seconds of the stand-in door's animations.
+constexpr double kDoorSeconds = placeholderart::kDoorSeconds;
 
-/// Seconds of the door animations of `writeDoorSkeleton`.
-constexpr double kDoorSeconds = 0.5;
-
-/// A running game whose pages are fakes: the loading layouts ("loading.json" with a "pet" skeleton and a 0.5 s
-/// "animation", "loadingmini.json" with a 0.2 s "animation", "loading_closed.json" with the door "open"), the
-/// door sound, music, and a test Java side.
+/// A running game whose pages are fakes: the shell's stand-ins (among them the loading layouts: "loading.json"
+/// with a "pet" skeleton and a 0.5 s "animation", "loadingmini.json" with a 0.2 s "animation",
+/// "loading_closed.json" with the door "open"), the door sound, music, and a test Java side.
 class LoadingTest : public ::testing::Test {
 protected:
     LoadingTest() {
         engine::setJavaHost(&host);
-        writeDoorSkeleton(app);
-        app.writeAsset(Loading::kSceneLayoutFile,
-                       testsupport::layoutFile(testsupport::panel("root").size(1363, 768).child(
-                                                   LayoutObject("TRSpineObjectData", "pet")
-                                                       .file("JsonFile", skeletontest::kFixtureSkeletonFile)
-                                                       .position(300, 200)),
-                                               30, 1.0, {{"animation", 0, 30}}));
-        app.writeAsset(Loading::kOverlayLayoutFile,
-                       testsupport::layoutFile(testsupport::panel("root").size(1363, 768), 12, 1.0,
-                                               {{"animation", 0, 12}}));
-        writeDoorLayout(true);
+        placeholderart::writePages(app.assetsPath(), {"shell"});
         app.writeAsset("sound/P001_004.mp3", testsupport::wavBytes(0.2));
         app.writeAsset("sound/music.mp3", testsupport::wavBytes(2.0));
         // Every preloaded page layout is a small one of its own.
@@ -175,7 +155,9 @@ protected:
     /// "loading_closed.json" with or without its door skeleton "open".
     void writeDoorLayout(bool withDoor) {
         LayoutObject root = testsupport::panel("root").size(1363, 768);
-        if (withDoor) root.child(LayoutObject("TRSpineObjectData", "open").file("JsonFile", "skeleton/door.json"));
+        if (withDoor)
+            root.child(LayoutObject("TRSpineObjectData", "open")
+                           .file("JsonFile", std::string(placeholderart::kDoorSkeleton) + ".json"));
         app.writeAsset(Loading::kDoorLayoutFile, testsupport::layoutFile(root));
     }
 

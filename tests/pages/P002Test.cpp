@@ -12,37 +12,19 @@
 #include "framework/GXScrollItem.h"
 #include "framework/GXScrollLayer.h"
 #include "framework/GXSprite.h"
-#include "support/ImageFixtures.h"
-#include "support/LayoutWriter.h"
+#include "PetChoiceArt.h"
+#include "PlaceholderArt.h"
 #include "support/TestApp.h"
 
 namespace {
 
-using testsupport::LayoutObject;
+namespace art = placeholderart::petchoice;
 
-constexpr const char* kLayout = "game/json/p002_select.json";
-/// The list stands at (200, 350), 400 x 120, with eight items of 100; the pet buttons above it.
-const engine::Vec2 kListPlace(200, 350);
-constexpr int kItemCount = 8;
+constexpr int kItemCount = art::kItemCount;
 
 class P002Test : public ::testing::Test {
 protected:
-    P002Test() {
-        app.writeAsset("pets/pet.png", testsupport::encodePng(testsupport::Pixels::filled(100, 100, 200, 120, 40, 255)));
-        app.writeAsset("pets/button.png", testsupport::encodePng(testsupport::Pixels::filled(120, 120, 255, 255, 255, 255)));
-        LayoutObject list = LayoutObject("ListViewObjectData", "petListView").size(400, 120).position(kListPlace.x, kListPlace.y);
-        for (int item = 0; item < kItemCount; ++item)
-            list.child(testsupport::sprite("pet" + std::to_string(item), "pets/pet.png")
-                           .anchor(0.5, 0.5)
-                           .position(50 + 100 * item, 60));
-        LayoutObject root = testsupport::panel("root").size(testsupport::TestApp::kDesignWidth, testsupport::TestApp::kDesignHeight);
-        root.child(list);
-        for (int button = 1; button <= 6; ++button)
-            root.child(testsupport::sprite("Pet_" + std::to_string(button), "pets/button.png")
-                           .anchor(0.5, 0.5)
-                           .position(150 * button, 650));
-        app.writeAsset(kLayout, testsupport::layoutFile(root));
-    }
+    P002Test() { placeholderart::writePages(app.assetsPath(), {"petchoice"}); }
 
     /// A new page from the registry in a new running scene, its transition finished.
     P002* enter() {
@@ -132,8 +114,10 @@ TEST_F(P002Test, AnItemDraggedUpOntoAPetButtonGivesItsPictureElseItReturns) {
         float dropY;
         bool onButton;
     };
-    // The buttons span y 590 .. 710; the list's top is 470.
-    const Case cases[] = {{"onto Pet_2", 650.0f, true}, {"between list and buttons", 540.0f, false}};
+    const float buttonsBottom = static_cast<float>(art::kButtonY - art::kButtonSide / 2);
+    const float listTop = static_cast<float>(art::kListY + art::kListHeight);
+    const Case cases[] = {{"onto Pet_2", static_cast<float>(art::kButtonY), true},
+                          {"between list and buttons", (buttonsBottom + listTop) / 2, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         P002* page = enterSettled();
@@ -160,7 +144,7 @@ TEST_F(P002Test, AnItemDraggedUpOntoAPetButtonGivesItsPictureElseItReturns) {
         EXPECT_FALSE(list->isScrollPaused());
         EXPECT_EQ(layout->getChildrenCount(), layoutChildren);
         EXPECT_EQ(button->getColor(), engine::Color3B::WHITE);
-        EXPECT_EQ(button->getSpriteFileName(), c.onButton ? "pets/pet.png" : "pets/button.png");
+        EXPECT_EQ(button->getSpriteFileName(), c.onButton ? art::itemPicture(1) : art::buttonPicture(2));
         EXPECT_EQ(list->getItemCount(), c.onButton ? kItemCount - 1 : kItemCount);
         if (!c.onButton) {
             EXPECT_TRUE(item->isVisible());
@@ -243,7 +227,7 @@ TEST_F(P002Test, PetButtonTapsAndListDragsChangeNothing) {
     const engine::Vec2 itemPlace = item->getPosition();
     const engine::Rect box = item->getBoundingBox();
     const engine::Vec2 from = list->convertToWorldSpace(engine::Vec2(box.getMidX(), box.getMidY()));
-    app.drag(from, engine::Vec2(from.x - 10, 650), 10);
+    app.drag(from, engine::Vec2(from.x - 10, static_cast<float>(art::kButtonY)), 10);
     app.step(0.5);
     app.drag(from, from + engine::Vec2(-150, 0), 10);
     app.step(3.0);
@@ -255,10 +239,10 @@ TEST_F(P002Test, PetButtonTapsAndListDragsChangeNothing) {
     EXPECT_EQ(layout->getChildrenCount(), layoutChildren);
     EXPECT_TRUE(item->isVisible());
     EXPECT_EQ(item->getPosition(), itemPlace);
-    for (int button = 1; button <= 6; ++button) {
+    for (int button = 1; button <= art::kButtonCount; ++button) {
         auto* sprite = dynamic_cast<GXSprite*>(layout->getSubNode("Pet_" + std::to_string(button)));
         ASSERT_NE(sprite, nullptr);
-        EXPECT_EQ(sprite->getSpriteFileName(), "pets/button.png");
+        EXPECT_EQ(sprite->getSpriteFileName(), art::buttonPicture(button));
         EXPECT_EQ(sprite->getColor(), engine::Color3B::WHITE);
     }
     item->release();

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "FindDifferenceEasyArt.h"
+#include "PlaceholderArt.h"
 #include "app/LoadingFixture.h"
 #include "app/PBase.h"
 #include "app/trkit/TRModalDialog.h"
@@ -34,8 +36,10 @@ using testsupport::LayoutObject;
 using testsupport::panel;
 using testsupport::sprite;
 
-constexpr int kCounts[P003Easy::kPictureCount] = {11, 10, 13, 13, 11};
-constexpr float kArea = 40.0f;
+using placeholderart::finddifference::kArea;
+using placeholderart::finddifference::kCounts;
+using placeholderart::finddifference::numberOf;
+using placeholderart::finddifference::pictureName;
 
 /// The find-the-difference page holding the game.
 class EasyPage : public PBase {
@@ -47,17 +51,11 @@ public:
     GameNumber getGameNumber() const override { return GAME_FIND_DIFFERENCES; }
 };
 
-/// The layout number of difference k on the copy.
-inline int numberOf(int k, int copy) { return k + 1 + 10 * (k / 10) + 10 * copy; }
-
-/// The picture sprite's name of difference k on the copy.
-inline std::string pictureName(int k, int copy) {
-    const std::string digits = std::to_string(numberOf(k, copy));
-    return std::string(3 - std::min<size_t>(3, digits.size()), '0') + digits;
+/// Difference k's area on the copy.
+inline engine::Vec2 areaOrigin(int k, int copy) {
+    return {static_cast<float>(placeholderart::finddifference::areaX(k, copy)),
+            static_cast<float>(placeholderart::finddifference::areaY(k))};
 }
-
-/// Difference k's area on the copy: a row per copy, 45 apart.
-inline engine::Vec2 areaOrigin(int k, int copy) { return {40.0f + 45.0f * k, 150.0f + 250.0f * copy}; }
 
 /// Adds the picture sprites, touch areas and circles of the count of differences to the three layers, the
 /// area of difference k on the copy at `origin(k, copy)`.
@@ -84,28 +82,6 @@ inline LayoutObject& withClockAndHints(LayoutObject& root) {
                    .child(sprite("hint", "p003/dot.png").position(50, 30)));
 }
 
-/// A picture layout of the count of differences with every name the game reads.
-inline std::string pictureLayout(int count) {
-    LayoutObject bg = panel("bglayer").size(1363, 768);
-    LayoutObject touches = panel("touchlayer").size(1363, 768);
-    LayoutObject circles = panel("circlelayer").size(1363, 768);
-    addDifferences(bg, touches, circles, count, areaOrigin);
-    LayoutObject root = panel("root").size(1363, 768);
-    root.child(sprite("mengban", "p003/mask.png").position(680, 384))
-        .child(bg)
-        .child(touches)
-        .child(circles);
-    return testsupport::layoutFile(withClockAndHints(root));
-}
-
-/// A 600 x 400 dialog with "cancel" and "sure" in "bg".
-inline std::string dialogLayout() {
-    LayoutObject bg = sprite("bg", "p003/panel.png").position(300, 200).anchor(0.5, 0.5);
-    bg.child(sprite("cancel", "p003/button.png").position(150, 80).anchor(0.5, 0.5))
-        .child(sprite("sure", "p003/button.png").position(450, 80).anchor(0.5, 0.5));
-    return testsupport::layoutFile(panel("dialog").size(600, 400).child(bg).child(testsupport::text("text", "t")));
-}
-
 class P003EasyTest : public ::testing::Test {
 protected:
     P003EasyTest() {
@@ -116,39 +92,9 @@ protected:
     }
     ~P003EasyTest() override { engine::setJavaHost(nullptr); }
 
-    void picture(const std::string& file, int width, int height, uint8_t alpha = 255) const {
-        app.writeAsset(file, testsupport::encodePng(testsupport::Pixels::filled(width, height, 200, 90, 40, alpha)));
-    }
-
     void writeArt() const {
-        LayoutObject widgets = panel("root");
-        widgets.child(starbartest::starProgressLayer());
-        widgets.child(panel("star_bar_layer").child(testsupport::text("star_lbl", "?")));
-        app.writeAsset(StarProgressBar::kLayoutFile, testsupport::layoutFile(widgets));
-        starbartest::writeStarBarAssets(app);
-        for (int i = 0; i < P003Easy::kPictureCount; ++i) {
-            char file[64];
-            std::snprintf(file, sizeof(file), "game/json/p003_different%03d.json", i + 1);
-            app.writeAsset(file, pictureLayout(kCounts[i]));
-        }
-        app.writeAsset("game/json/p003_end.json",
-                       testsupport::layoutFile(panel("end").size(400, 300).child(sprite("lose", "p003/dot.png"))
-                                                   .child(sprite("win", "p003/dot.png"))
-                                                   .child(sprite("timeup", "p003/dot.png"))));
-        LayoutObject stars = panel("stars").size(600, 400);
-        for (int n = 1; n <= 3; ++n)
-            stars.child(panel("star_layer_" + std::to_string(n)).child(sprite("star" + std::to_string(n) + "_" + std::to_string(n), "p003/dot.png")));
-        app.writeAsset("game/json/stars02.json", testsupport::layoutFile(stars));
-        for (const char* name : {"usestar", "nostar", "nostar02"})
-            app.writeAsset(std::string("game/json/") + name + ".json", dialogLayout());
-        picture("p003/dot.png", 20, 20);
-        picture("p003/clock.png", 100, 100);
-        picture("p003/mask.png", 1363, 768);
-        picture("p003/panel.png", 600, 400);
-        picture("p003/button.png", 80, 80);
-        for (const char* file : {"add", "decrease", "wrong"}) picture(std::string("game/03_minigames/p003/") + file + ".png", 30, 30);
-        testsupport::writeEmitter(app, "particles/wandwalk002.plist");
-        testsupport::writeEmitter(app, "particles/magic.plist");
+        placeholderart::writePages(app.assetsPath(), {"shell", "finddifference-easy"});
+        statetest::writeSounds(app, starbartest::kBarSounds, 0.2);
         statetest::writeSounds(app, {"P003:001", "P003:002", "P003:003", "P003:004", "P003:006", "P003:007", "P003:008",
                                      "P003:009", "P003:010", "P003:011", "Common:026", "Common:078", "Common:button",
                                      "Common:close", "Common:popup"},

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "ClosingTimeArt.h"
+#include "PlaceholderArt.h"
 #include "app/Common.h"
 #include "app/Loading.h"
 #include "app/LoadingFixture.h"
@@ -40,33 +42,12 @@ constexpr double kVoiceSeconds = 1.0;
 constexpr double kTalkStart = 6.0;
 constexpr double kWalkEnd = 4.0;
 
-struct Place {
-    const char* name;
-    engine::Vec2 position;
-    float scaleX, scaleY;
-};
-const Place kHeroinePlace{"mirra", {300, 100}, 1.0f, 1.0f};
-const Place kPlaces[] = {
-    {"model001walk", {-150, 120}, 0.8f, 0.8f},
-    {"model002walk", {-350, 130}, 0.7f, 0.7f},
-    {"model001", {800, 110}, 0.9f, 0.9f},
-    {"model002", {1100, 100}, -0.6f, 0.6f},
-};
-const Place& place(const std::string& name) {
-    return *std::find_if(std::begin(kPlaces), std::end(kPlaces), [&](const Place& p) { return name == p.name; });
-}
-
-/// The support skeleton under the file name, its three animations renamed.
-void writeSkeleton(const testsupport::TestApp& app, const std::string& base, const char* idle, const char* jump,
-                   const char* wave) {
-    std::string json = skeletontest::fixtureSkeletonJson();
-    GXUtils::replaceAll(json, "\"idle\"", std::string("\"") + idle + "\"");
-    GXUtils::replaceAll(json, "\"jump\"", std::string("\"") + jump + "\"");
-    GXUtils::replaceAll(json, "\"wave\"", std::string("\"") + wave + "\"");
-    app.writeAsset(base + ".json", json);
-    app.writeAsset(base + ".atlas", skeletontest::fixtureAtlasText());
-    app.writeAsset(base.substr(0, base.rfind('/') + 1) + "fixture.png",
-                   testsupport::encodePng(skeletontest::fixturePagePixels()));
+/// Where the stand-in stage puts the character of the node.
+engine::Vec2 place(const std::string& name) {
+    for (const placeholderart::closingtime::Place& p : placeholderart::closingtime::kPlaces)
+        if (name == p.name) return {static_cast<float>(p.x), static_cast<float>(p.y)};
+    ADD_FAILURE() << "no place " << name;
+    return {};
 }
 
 std::string overnightKey(int number) {
@@ -93,25 +74,11 @@ protected:
     ~ClosingTimeTest() override { engine::setJavaHost(nullptr); }
 
     void writeArt() const {
-        skeletontest::writeFixtureFiles(app);
-        LayoutObject root = testsupport::panel("root").size(1363, 768);
-        for (const Place* p : {&kHeroinePlace, &kPlaces[0], &kPlaces[1], &kPlaces[2], &kPlaces[3]})
-            root.child(LayoutObject("TRSpineObjectData", p->name)
-                           .file("JsonFile", skeletontest::kFixtureSkeletonFile)
-                           .position(p->position.x, p->position.y)
-                           .scaleXY("Scale", p->scaleX, p->scaleY));
-        app.writeAsset(kLayoutFile, testsupport::layoutFile(root));
-        // Every character talks with "aniTalk" and walks with "aniWalk".
-        for (const auto& entry : ConfigDataTemplate<ModelConfig>::getMapData())
-            writeSkeleton(app, entry.second->skeletonFile, "aniIdle", "aniWalk", "aniTalk");
-        writeSkeleton(app, Model::kBubbleSkeletonFile, "aniIdle", "aniStart", "aniEnd");
+        placeholderart::writePages(app.assetsPath(), {"characters", "closing"});
         std::vector<std::string> voices;
         for (int line = 1; line <= 27; ++line) voices.push_back(overnightKey(line));
         statetest::writeSounds(app, voices, kVoiceSeconds);
         statetest::writeSounds(app, {"Common:018", "P008:003"}, 0.2);
-        for (int line = 1; line <= 3; ++line)
-            app.writeAsset("game/01_common/animeicon/plan1_00" + std::to_string(line) + ".png",
-                           testsupport::encodePng(testsupport::Pixels::filled(8, 8, 255, 0, 0, 255)));
     }
 
     /// A new closing-time page after a day of that many three-star dishes, not yet on screen.
@@ -240,12 +207,15 @@ TEST_F(ClosingTimeTest, TheFirstEnteringCharacterWalksFromModel001walkToModel002
     ASSERT_NE(heroine, nullptr);
     EXPECT_FALSE(heroine->isVisible());
     EXPECT_FALSE(page->getSceneJson()->getSubNode("mirra")->isVisible());
-    for (const Place& p : kPlaces) EXPECT_FALSE(page->getSceneJson()->getSubNode(p.name)->isVisible()) << p.name;
+    for (const auto& p : placeholderart::closingtime::kPlaces) {
+        if (std::string(p.name) == "mirra") continue;
+        EXPECT_FALSE(page->getSceneJson()->getSubNode(p.name)->isVisible()) << p.name;
+    }
 
-    Model* petWalker = modelAt(page, place("model001walk").position);
-    Model* pet = modelAt(page, place("model002").position);
-    Model* secondWalker = modelAt(page, place("model002walk").position);
-    Model* second = modelAt(page, place("model001").position);
+    Model* petWalker = modelAt(page, place("model001walk"));
+    Model* pet = modelAt(page, place("model002"));
+    Model* secondWalker = modelAt(page, place("model002walk"));
+    Model* second = modelAt(page, place("model001"));
     ASSERT_TRUE(petWalker && pet && secondWalker && second);
     EXPECT_EQ(pet->getModelNo(), GameSaveData::getInstance()->getLastCloseTimePetIndex());
     EXPECT_EQ(petWalker->getModelNo(), pet->getModelNo());
@@ -262,10 +232,10 @@ TEST_F(ClosingTimeTest, TheFirstEnteringCharacterWalksFromModel001walkToModel002
     EXPECT_TRUE(started("Common:018"));
     app.step(0.95);
     EXPECT_EQ(secondWalker->getSkeleton()->getAnimationName(0), "aniWalk");
-    EXPECT_EQ(petWalker->getPosition(), place("model001walk").position) << "it waits 1 s";
+    EXPECT_EQ(petWalker->getPosition(), place("model001walk")) << "it waits 1 s";
     app.step(kWalkEnd - 0.95);
-    EXPECT_LT(petWalker->getPosition().distance(place("model002").position), 0.5f);
-    EXPECT_LT(secondWalker->getPosition().distance(place("model001").position), 0.5f);
+    EXPECT_LT(petWalker->getPosition().distance(place("model002")), 0.5f);
+    EXPECT_LT(secondWalker->getPosition().distance(place("model001")), 0.5f);
     app.step(0.25);
     EXPECT_EQ(pet->getOpacity(), 255);
     EXPECT_EQ(second->getOpacity(), 255);
@@ -276,8 +246,8 @@ TEST_F(ClosingTimeTest, TheFirstEnteringCharacterWalksFromModel001walkToModel002
 TEST_F(ClosingTimeTest, LinesFollowTheirVoicesAndThePageLeavesThreeSecondsAfterTheThird) {
     PBase* page = show(build(0));
     Model* heroine = heroineOf(page);
-    Model* pet = modelAt(page, place("model002").position);
-    Model* guest = modelAt(page, place("model001").position);
+    Model* pet = modelAt(page, place("model002"));
+    Model* guest = modelAt(page, place("model001"));
     ASSERT_TRUE(heroine && pet && guest);
 
     app.step(kTalkStart - 0.1);

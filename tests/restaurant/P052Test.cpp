@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "PlaceholderArt.h"
 #include "app/Common.h"
 #include "app/Loading.h"
 #include "app/LoadingFixture.h"
@@ -46,22 +47,6 @@ constexpr double kNarrationSeconds = 12.0;
 /// Seconds from the intro's end to the title screen: the fade through black.
 constexpr double kToTitle = 2 * kFade;
 
-void writePicture(const testsupport::TestApp& app, const std::string& file, int width, int height) {
-    app.writeAsset(file, testsupport::encodePng(testsupport::Pixels::filled(width, height, 200, 80, 40, 255)));
-}
-
-/// The support skeleton as "<name>.json" with its animations "jump" (0.5 s, once) and "idle" (1 s) renamed.
-void writeSkeleton(const testsupport::TestApp& app, const std::string& name, const char* jump, const char* idle) {
-    std::string json = skeletontest::fixtureSkeletonJson();
-    GXUtils::replaceAll(json, "\"jump\"", std::string("\"") + jump + "\"");
-    GXUtils::replaceAll(json, "\"idle\"", std::string("\"") + idle + "\"");
-    app.writeAsset(name, json);
-}
-
-LayoutObject skeleton(const std::string& name, const std::string& file) {
-    return LayoutObject("TRSpineObjectData", name).file("JsonFile", file).position(600, 300);
-}
-
 GXSprite* findSprite(engine::Node* node, const std::string& file) {
     if (auto* sprite = dynamic_cast<GXSprite*>(node); sprite && sprite->getSpriteFileName() == file) return sprite;
     for (engine::Node* child : node->getChildren())
@@ -91,38 +76,7 @@ protected:
     ~WelcomeTest() override { engine::setJavaHost(nullptr); }
 
     void writeArt() const {
-        skeletontest::writeFixtureFiles(app);
-        writeSkeleton(app, "skeleton/logo.json", "aniEnter", "aniIdle");
-        writeSkeleton(app, "skeleton/title.json", "animation", "idle");
-        app.writeAsset("skeleton/logo.atlas", skeletontest::fixtureAtlasText());
-        app.writeAsset("skeleton/title.atlas", skeletontest::fixtureAtlasText());
-
-        LayoutObject title = testsupport::panel("root").size(1363, 768);
-        title.child(testsupport::sprite("play", "button/play.png").position(680, 200));
-        title.child(skeleton("logo", "skeleton/logo.json"));
-        title.child(skeleton("TRSpine_2", "skeleton/title.json"));
-        title.child(testsupport::sprite("songshenCN", "button/play.png"));
-        app.writeAsset(kTitleLayout, testsupport::layoutFile(title));
-
-        // Scene 2 has its skeleton; scene 3 moves a cloud with the layout animation.
-        LayoutObject intro = testsupport::panel("root").size(1363, 768);
-        intro.child(testsupport::panel("001"));
-        intro.child(testsupport::panel("002").flag("VisibleForFrame", false).child(skeleton("TRSpine_2", "skeleton/title.json")));
-        intro.child(testsupport::panel("003").flag("VisibleForFrame", false).child(
-            testsupport::sprite("cloud", "button/play.png").number("ActionTag", 7)));
-        app.writeAsset(kIntroLayout, testsupport::layoutFile(intro, 60, 1.0, {{"003cloud", 0, 30}},
-                                                              {testsupport::positionTrack(7, {{0, 0, 0}, {30, 300, 0}})}));
-
-        writePicture(app, kSkipPicture, 60, 40);
-        writePicture(app, "button/play.png", 100, 100);
-        for (const char* file : {"button/uiButton014.png", "191104market/button/privacypolicy_L01.png",
-                                 "191104market/button/privacypolicy_L01_zh.png",
-                                 "191104market/button/termsofuse_L01.png", "191104market/button/termsofuse_l01_zh.png",
-                                 "base/none.png", "button/uiButton015.png", "button/uiButton016.png",
-                                 "button/more.png", "button/uiButton_age008.png", "button/forParents.png"})
-            writePicture(app, file, 60, 40);
-        // The separator stands between the links, which lie 30 points from it.
-        writePicture(app, "191104market/button/line_L01.png", 10, 30);
+        placeholderart::writePages(app.assetsPath(), {"welcome"});
         statetest::writeSounds(app, {"Title:001", "Title:002", "Title:003"}, kNarrationSeconds);
         statetest::writeSounds(app, {"Common:button", "Common:button1", "Common:004", "BGM:005"}, 0.2);
     }

@@ -18,12 +18,16 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-std::string TempDir::write(const std::string& relativePath, const std::string& content) const {
-    const std::filesystem::path full = std::filesystem::path(path_) / relativePath;
+std::string writeFileBelow(const std::string& folder, const std::string& relativePath, const std::string& content) {
+    const std::filesystem::path full = std::filesystem::path(folder) / relativePath;
     std::filesystem::create_directories(full.parent_path());
     std::ofstream out(full, std::ios::binary);
     out << content;
     return full.string();
+}
+
+std::string TempDir::write(const std::string& relativePath, const std::string& content) const {
+    return writeFileBelow(path_, relativePath, content);
 }
 
 }  // namespace testsupport

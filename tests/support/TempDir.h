@@ -3,6 +3,9 @@
 
 namespace testsupport {
 
+/// Writes a file below the folder (creating subfolders); returns its full path.
+std::string writeFileBelow(const std::string& folder, const std::string& relativePath, const std::string& content);
+
 /// A fresh folder under the system temporary folder, removed with everything in it on destruction.
 class TempDir {
 public:

@@ -1,0 +1,20 @@
+# Runs the desktop game on freshly generated stand-in art (GAME: the game, MAKE_ART: the generator, ART: a
+# scratch folder) long enough for the welcome page's intro to end, and checks that the title screen's play
+# button shows its stand-in colour.
+file(REMOVE_RECURSE ${ART})
+execute_process(COMMAND ${MAKE_ART} ${ART} RESULT_VARIABLE code TIMEOUT 120)
+if(NOT code STREQUAL "0")
+  message(FATAL_ERROR "make-placeholder-art ended with ${code}")
+endif()
+# The play button stands at (681, 200) of the title layout, 220 points high; 70 points above its centre is its
+# face, above its label.
+execute_process(COMMAND ${GAME} --art ${ART} --quit-after 40 --print-pixel 681,498
+                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 300)
+message("${out}${err}")
+if(NOT code STREQUAL "0")
+  message(FATAL_ERROR "vellamoor on the stand-ins ended with ${code}")
+endif()
+# The welcome page's colour (235, 140, 60), lightened by half towards white for a button's face.
+if(NOT out MATCHES "pixel 681,498: 245 197 157 255")
+  message(FATAL_ERROR "the welcome page's play button does not show its stand-in")
+endif()

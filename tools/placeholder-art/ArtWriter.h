@@ -1,0 +1,77 @@
+#pragma once
+// The writers of the stand-in art: pictures that name their files, layouts, skeletons, particles and sounds,
+// all below one folder.
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "support/LayoutWriter.h"
+
+namespace placeholderart {
+
+/// A sprite of the picture (none when empty) centred on its position, as the editor places pictures.
+testsupport::LayoutObject centredSprite(const std::string& name, const std::string& picture = "");
+
+/// A skeleton animation of a stand-in and its length.
+struct Animation {
+    Animation(const char* animationName) : name(animationName) {}
+    Animation(std::string animationName, float length = 1.0f) : name(std::move(animationName)), seconds(length) {}
+    std::string name;
+    float seconds = 1.0f;
+};
+
+/// A page's colour.
+struct Rgb {
+    uint8_t r, g, b;
+};
+
+/// Writes the stand-ins of one page (or of the shell) below an output folder, in the page's colour. Every
+/// file written in a run is remembered, so that what a layout refers to and nobody wrote gets a default.
+class ArtWriter {
+public:
+    /// `folder` ends with '/'; `written` is shared by all writers of one run.
+    ArtWriter(std::string folder, Rgb colour, std::shared_ptr<std::set<std::string>> written);
+
+    const std::string& folder() const { return folder_; }
+    Rgb colour() const { return colour_; }
+
+    /// The bytes as the file below the folder (folders made); a later write replaces an earlier one.
+    void file(const std::string& path, const std::string& bytes) const;
+    /// A flat rectangle in the page's colour with a darker edge and the file's name on it.
+    void picture(const std::string& path, int width, int height) const;
+    /// A button: a rounded, lighter shape with a thick dark frame and the file's name.
+    void buttonPicture(const std::string& path, int width, int height) const;
+    /// The layout, then a default for each picture, skeleton and particle file it names that no one wrote
+    /// before (pictures 80 x 80, skeletons with the animation "animation").
+    void layout(const std::string& path, const testsupport::LayoutObject& root) const;
+    /// The layout with a timeline: `duration` frames at `speed`, the named ranges {name, start, end}, tracks.
+    void layout(const std::string& path, const testsupport::LayoutObject& root, int duration, double speed,
+                const std::vector<std::tuple<std::string, int, int>>& ranges,
+                const std::vector<std::string>& tracks = {}) const;
+    /// A character-like skeleton "<base>.json" / ".atlas" / ".png": a body and a head of the size standing on
+    /// its root, swaying through every animation, the bone "zui" at its mouth; the skins show the same.
+    void skeleton(const std::string& base, const std::vector<Animation>& animations, int width = 160, int height = 240,
+                  const std::vector<std::string>& skins = {}) const;
+    /// A particle property list of a few soft dots of the page's colour, its picture beside it.
+    void particle(const std::string& path) const;
+    /// A symbolic link at the path to a file outside the folder (fonts installed with the system).
+    void link(const std::string& path, const std::string& target) const;
+    /// A quiet tone of the seconds, as a WAV whatever the extension.
+    void sound(const std::string& path, double seconds) const;
+    /// Whether the file was written in this run.
+    bool wasWritten(const std::string& path) const { return written_->count(path) > 0; }
+
+private:
+    void fillReferences(const std::string& json) const;
+
+    std::string folder_;
+    Rgb colour_;
+    std::shared_ptr<std::set<std::string>> written_;
+};
+
+}  // namespace placeholderart

@@ -1,0 +1,60 @@
+#pragma once
+// The stand-in art of the desktop run and of the page tests: for every page registered in the game, and for
+// the shell, the files the code loads with what it looks up in them.
+
+#include <string>
+#include <vector>
+
+#include "ArtWriter.h"
+
+namespace placeholderart {
+
+/// One entry of the generator: a name, the colour of its pictures and the function that writes its files.
+struct PageArt {
+    const char* name;
+    Rgb colour;
+    void (*write)(const ArtWriter& art);
+};
+
+/// Every entry, the shared ones first; a page's stand-ins are one function and one line in PageTable.cpp.
+const std::vector<PageArt>& pageArts();
+
+/// Writes the stand-ins of the named entries below the folder (ending with '/'); what their layouts name and
+/// no entry wrote gets a default. False (nothing written) for an unknown name.
+bool writePages(const std::string& folder, const std::vector<std::string>& names);
+/// Writes every entry below the folder.
+void writeAll(const std::string& folder);
+
+/// Seconds of the loading door's "aniClose" and "aniOpen", and of the loading layouts' "animation" (the big
+/// one's, the small overlay's).
+constexpr float kDoorSeconds = 0.5f;
+/// Where "loading.json" stands its pet placeholder "pet".
+constexpr float kLoadingPetX = 681;
+constexpr float kLoadingPetY = 200;
+/// The door skeleton "open" of the closed-loading layout.
+constexpr const char* kDoorSkeleton = "skeleton/door";
+constexpr int kLoadingAnimationFrames = 30;
+constexpr int kOverlayAnimationFrames = 12;
+
+// ---- the entries ----
+
+/// A tone for every file of the sound table, long for voices and music.
+void writeSoundArt(const ArtWriter& art);
+/// Every character's skeleton with the animations and skins the tables name, and the think bubble's.
+void writeCharacterArt(const ArtWriter& art);
+/// The particles, the loading screen, the page base's widgets, HUD buttons and the standard dialogs.
+void writeShellArt(const ArtWriter& art);
+/// The pickers' icons and the pictures their items put into scenes.
+void writePickerArt(const ArtWriter& art);
+/// The welcome page's title screen and intro.
+void writeWelcomeArt(const ArtWriter& art);
+/// The restaurant's strip with its furniture and decorations, and the decoration picker.
+void writeRestaurantArt(const ArtWriter& art);
+/// The closing-time page's stage.
+void writeClosingTimeArt(const ArtWriter& art);
+/// The pet choice page's list and pet buttons.
+void writePetChoiceArt(const ArtWriter& art);
+/// The easy find-the-difference game's five pictures, its end panel and hint dialogs.
+void writeFindDifferenceEasyArt(const ArtWriter& art);
+
+}  // namespace placeholderart

@@ -1,0 +1,327 @@
+// What every page shares: the sounds, the characters, and the shell's own files (particles, the loading
+// screen, the page base's widgets and buttons, the standard dialogs).
+
+#include <cstring>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Lettering.h"
+#include "PlaceholderArt.h"
+#include "app/Loading.h"
+#include "app/PBase.h"
+#include "app/trkit/TRSnapshotLayer.h"
+#include "audio/SoundTemplate.h"
+#include "characters/Model.h"
+#include "config/AnimeTemplate.h"
+#include "config/ConfigDataTemplate.h"
+#include "config/DressConfig.h"
+#include "config/ModelConfig.h"
+#include "config/ScrollCategoryConfig.h"
+#include "framework/GXUtils.h"
+#include "framework/GXUtilsNumberText.h"
+#include "support/ImageFixtures.h"
+#include "support/LayoutWriter.h"
+#include "ui/ScrollBaseLayer.h"
+#include "ui/StarProgressBar.h"
+
+namespace placeholderart {
+
+namespace {
+
+using testsupport::LayoutObject;
+using testsupport::panel;
+
+constexpr double kDesignWidth = 1363;
+constexpr double kDesignHeight = 768;
+/// Skins a skin-switching dress category offers.
+constexpr int kDressSkins = 10;
+
+struct Picture {
+    const char* file;
+    int width, height;
+};
+
+/// Seconds of a stand-in sound by its row's kind: voices long enough to be waited for, music to loop.
+double secondsOf(const SoundTemplate& row) {
+    if (row.type == "VO") return 1.0;
+    if (row.type == "BGM") return 4.0;
+    return 0.2;
+}
+
+}  // namespace
+
+void writeSoundArt(const ArtWriter& art) {
+    SoundTemplate::InitData();
+    std::set<std::string> files;
+    for (const auto& entry : ConfigDataTemplate<SoundTemplate>::getMapData()) {
+        std::vector<std::string> paths;
+        gxtext::splitAt(entry.second->files, ':', paths);
+        for (const std::string& path : paths)
+            if (!path.empty() && files.insert(path).second) art.sound(path, secondsOf(*entry.second));
+    }
+}
+
+namespace {
+
+/// What a character's skeleton plays: the animations every character is asked for and those its rows name.
+void addAnimations(std::set<std::string>& animations, const ModelConfig& row) {
+    for (const char* name : {"aniIdle", "aniWalk", "aniSad", "aniTalk", "aniHappy", "aniEat"}) animations.insert(name);
+    for (const std::string* list :
+         {&row.autoAnimations, &row.clickAnimations, &row.idleAnimation, &row.firstAnimation}) {
+        std::vector<std::string> names;
+        gxtext::splitAt(*list, '#', names);
+        for (const std::string& name : names)
+            if (!name.empty()) animations.insert(name);
+    }
+}
+
+}  // namespace
+
+void writeCharacterArt(const ArtWriter& art) {
+    ModelConfig::InitData();
+    // Rows may share a skeleton (the guests wear skins of one), so each file gathers its rows first.
+    struct Character {
+        std::set<std::string> animations;
+        std::vector<std::string> skins;
+        engine::Size size;
+    };
+    std::map<std::string, Character> characters;
+    // The closing-time talk has the speakers play animations of its own.
+    AnimeTemplate::InitData();
+    std::set<std::string> talkAnimations;
+    for (const auto& entry : ConfigDataTemplate<AnimeTemplate>::getMapData())
+        if (!entry.second->speakerAnimation.empty()) talkAnimations.insert(entry.second->speakerAnimation);
+    for (const auto& entry : ConfigDataTemplate<ModelConfig>::getMapData()) {
+        const ModelConfig& row = *entry.second;
+        Character& character = characters[row.skeletonFile];
+        addAnimations(character.animations, row);
+        character.animations.insert(talkAnimations.begin(), talkAnimations.end());
+        if (!row.skinName.empty()) character.skins.push_back(row.skinName);
+        character.size = row.touchSize();
+    }
+    // Dress categories that switch skins ("<prefix><item>") name them on their character's skeleton.
+    DressConfig::InitData();
+    for (const auto& entry : ConfigDataTemplate<DressConfig>::getMapData()) {
+        const DressConfig& part = *entry.second;
+        const ModelConfig* row = ConfigDataTemplate<ModelConfig>::find(part.partId.substr(0, part.partId.find('_')));
+        if (!row || part.skinPrefix.size() <= 2) continue;
+        for (int item = 1; item <= kDressSkins; ++item)
+            characters[row->skeletonFile].skins.push_back(part.skinPrefix + gxtext::padded(item, 2));
+    }
+    for (const auto& [file, character] : characters)
+        art.skeleton(file, {character.animations.begin(), character.animations.end()},
+                     static_cast<int>(character.size.width * 0.6f), static_cast<int>(character.size.height * 0.6f),
+                     character.skins);
+    art.skeleton(Model::kBubbleSkeletonFile, {{"aniStart", 0.3f}, "aniIdle", {"aniEnd", 0.3f}}, 120, 90);
+}
+
+namespace {
+
+void writeParticles(const ArtWriter& art) {
+    for (const char* file : {"particles/magic.plist", "particles/magic002.plist", "particles/table.plist",
+                             "particles/unlock.plist", "particles/unlockend.plist", "particles/wandwalk002.plist",
+                             "particles/starRank001.plist", "particles/starEnd001.plist", "particles/icon.plist",
+                             "particles/hint.plist", "particles/character.plist", "particles/bgchange.plist"})
+        art.particle(file);
+    for (int n = 1; n <= 6; ++n) art.particle(GXUtils::stringAddInt("particles/deco", n, 3) + ".plist");
+}
+
+/// The loading picture with its pet, the small overlay and the closing door.
+void writeLoading(const ArtWriter& art) {
+    art.skeleton("skeleton/loadingpet", {"animation"}, 200, 200);
+    art.layout(Loading::kSceneLayoutFile,
+               panel("root")
+                   .size(kDesignWidth, kDesignHeight)
+                   .child(centredSprite("loading_sign", "game/loading/loading_sign.png").position(681, 450))
+                   .child(LayoutObject("TRSpineObjectData", "pet")
+                              .file("JsonFile", "skeleton/loadingpet.json")
+                              .position(kLoadingPetX, kLoadingPetY)),
+               kLoadingAnimationFrames, 1.0, {{"animation", 0, kLoadingAnimationFrames}});
+    art.layout(Loading::kOverlayLayoutFile,
+               panel("root")
+                   .size(kDesignWidth, kDesignHeight)
+                   .child(centredSprite("mini", "game/loading/loadingmini.png").position(681, 384)),
+               kOverlayAnimationFrames, 1.0, {{"animation", 0, kOverlayAnimationFrames}});
+    art.skeleton(kDoorSkeleton, {{"aniClose", kDoorSeconds}, {"aniOpen", kDoorSeconds}}, 700, 500);
+    art.layout(Loading::kDoorLayoutFile, panel("root")
+                                             .size(kDesignWidth, kDesignHeight)
+                                             .child(LayoutObject("TRSpineObjectData", "open")
+                                                        .file("JsonFile", std::string(kDoorSkeleton) + ".json")
+                                                        .position(681, 0)));
+    art.picture("game/loading/loading_sign.png", 500, 160);
+    art.picture("game/loading/loadingmini.png", 300, 120);
+}
+
+/// "sroll_double.json": the star bar, the level widget and the pickers' docked panels.
+void writeWidgets(const ArtWriter& art) {
+    LayoutObject bar = panel(StarProgressBar::kContentLayerName).size(60, 400);
+    bar.child(centredSprite("progress_bar", "game/01_common/ui/progress_bar.png").position(30, 200));
+    bar.child(centredSprite("progress_bar_s", "game/01_common/ui/progress_bar_s.png").position(30, 200));
+    for (int i = 1; i <= StarProgressBar::kStarCount; ++i)
+        bar.child(centredSprite("star00" + std::to_string(i), "game/01_common/ui/diybarStar.png")
+                      .position(30, 100 + 120 * (i - 1)));
+    LayoutObject picker = panel("left_uilayer_2").size(300, 600).anchor(0, 0.5).position(0, 384);
+    picker.child(centredSprite("left_items_bg_2", "game/01_common/ui/itemsbg.png").position(200, 300));
+    picker.child(centredSprite("left_shrink_2", "game/01_common/ui/shrink.png").position(150, 570));
+    picker.child(centredSprite("left_cate_bg", "game/01_common/ui/catebg.png").position(60, 300));
+    LayoutObject root = panel("root").size(kDesignWidth, kDesignHeight);
+    root.child(bar)
+        .child(panel("star_bar_layer").child(testsupport::text("star_lbl", "0")))
+        .child(panel("level_layer")
+                   .child(centredSprite("inside", "game/02_main/inside.png"))
+                   .child(testsupport::text("number_lbl", "0"))
+                   .child(testsupport::text("level_lbl", "1")))
+        .child(picker);
+    art.layout(StarProgressBar::kLayoutFile, root);
+    const Picture pictures[] = {
+        {"game/01_common/ui/progress_bar.png", 40, 400},
+        {"game/01_common/ui/progress_bar_s.png", 20, 380},
+        {"game/01_common/ui/diybarStar.png", 32, 32},
+        {StarProgressBar::kSlotPicture, 32, 32},
+        {"game/02_main/inside.png", 40, 40},
+        {"game/01_common/ui/itemsbg.png", 160, 500},
+        {"game/01_common/ui/catebg.png", 100, 500},
+        {"game/01_common/ui/shrink.png", 40, 40},
+        // The pickers' record backgrounds behind their columns, plain and selected.
+        {"game/01_common/ui/catebga.png", 100, 500},
+        {"game/01_common/ui/catebga_l.png", 100, 500},
+        {"game/01_common/ui/itemsbga.png", 160, 500},
+        {"game/01_common/ui/itemsbga_l.png", 160, 500},
+        {"game/02_main/heart.png", 48, 48},
+        {"game/02_main/levelflyicon.png", 48, 48},
+        {ScrollBaseLayer::kArrowOpenPicture, 40, 40},
+        {ScrollBaseLayer::kArrowCollapsedPicture, 40, 40},
+        {ScrollBaseLayer::kPriceBadgePicture, 32, 32},
+        {ScrollBaseLayer::kLevelBadgePicture, 32, 32},
+    };
+    for (const Picture& picture : pictures) art.picture(picture.file, picture.width, picture.height);
+    art.buttonPicture(ScrollBaseLayer::kCloseButtonPicture, 60, 60);
+    art.buttonPicture(ScrollCategoryConfig::kCancelIcon, 60, 60);
+}
+
+void writeButtons(const ArtWriter& art) {
+    for (const char* file : {"button/back.png",
+                             "button/camera.png",
+                             "button/close.png",
+                             "button/deco.png",
+                             "button/forParents.png",
+                             "button/home.png",
+                             "button/menu.png",
+                             "button/menu_opened.png",
+                             "button/more.png",
+                             "button/music_def_off.png",
+                             "button/music_def_on.png",
+                             "button/next.png",
+                             "button/rate.png",
+                             "button/snapshot/close.png",
+                             "button/snapshot/contest.png",
+                             "button/snapshot/email.png",
+                             "button/snapshot/facebook.png",
+                             "button/snapshot/photos.png",
+                             "button/snapshot/contest_selected.png",
+                             "button/snapshot/email_selected.png",
+                             "button/snapshot/facebook_selected.png",
+                             "button/snapshot/photos_selected.png",
+                             "game/03_minigames/p004/paster.png",
+                             "game/01_common/ui/cancel.png"})
+        art.buttonPicture(file, 90, 90);
+    const Picture pictures[] = {
+        {"base/none.png", 4, 4},
+        // The stamp on a dish's photo.
+        {"appIcon.png", 96, 96},
+        // The lock on a character's bubble, the snapshot viewer's backdrop and its flash.
+        {"lock.png", 48, 48},
+        {TRSnapshotLayer::kBackgroundFile, 1363, 768},
+        {"snapshotEffect.png", 1363, 768},
+        // The hints: finger, spotlight, arrow.
+        {"game/01_common/ui/finger_001.png", 60, 80},
+        {"game/01_common/teachMask.png", 200, 200},
+        {"game/general/arrowSmall.png", 40, 40},
+    };
+    for (const Picture& picture : pictures) art.picture(picture.file, picture.width, picture.height);
+}
+
+/// A dialog of 600 x 400 at the centre with its panel, texts and the buttons every standard dialog answers
+/// with.
+LayoutObject dialog() {
+    LayoutObject bg = centredSprite("bg", "game/01_common/ui/dialog_bg.png").position(300, 200);
+    LayoutObject root = panel("dialog").size(600, 400);
+    root.child(bg)
+        .child(testsupport::text("title003", "?").position(300, 330).anchor(0.5, 0.5))
+        .child(testsupport::text("text", "?").position(300, 260).anchor(0.5, 0.5));
+    const char* buttons[] = {"cancel", "sure", "yes", "no"};
+    for (int i = 0; i < 4; ++i)
+        root.child(centredSprite(buttons[i], "game/01_common/ui/dialog_" + std::string(buttons[i]) + ".png")
+                       .position(120 + 120 * i, 80));
+    return root;
+}
+
+void writeDialogs(const ArtWriter& art) {
+    for (const char* file : {"usestar", "usestar02", "nostar", "nostar02", "nolevel", "dailytips", "nochair",
+                             "nochair02", "showtips", "watchads", "infoDialog02"})
+        art.layout(std::string("game/json/") + file + ".json", dialog());
+    LayoutObject leave = dialog();
+    leave.child(centredSprite("cancel_0", "game/01_common/ui/dialog_cancel.png").position(300, 150));
+    art.layout("game/json/leave.json", leave);
+    art.picture("game/01_common/ui/dialog_bg.png", 600, 400);
+    for (const char* button : {"cancel", "sure", "yes", "no"})
+        art.buttonPicture("game/01_common/ui/dialog_" + std::string(button) + ".png", 100, 80);
+    LayoutObject stars = panel("stars").size(600, 400);
+    for (int n = 1; n <= 3; ++n) {
+        LayoutObject layer = panel("star_layer_" + std::to_string(n));
+        for (int k = 1; k <= n; ++k)
+            layer.child(
+                centredSprite("star" + std::to_string(n) + "_" + std::to_string(k), "game/01_common/ui/diybarStar.png")
+                    .position(150 + 100 * k, 200));
+        stars.child(layer);
+    }
+    art.layout(PBase::kStarsLayoutFile, stars);
+}
+
+/// The font the stand-ins show their texts in: the one the dependencies install.
+constexpr const char* kSystemFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+/// Digits of the score font, drawn at this scale of the 5 x 7 letters, one cell each.
+constexpr int kDigitScale = 3;
+constexpr int kDigitCell = 6 * kDigitScale;
+constexpr const char* kDigits = "0123456789+-";
+
+/// The game's TrueType fonts as links to the system's font, and the score's bitmap font of digits.
+void writeFonts(const ArtWriter& art) {
+    for (const char* font : {"fonts/PoetsenOne-Regular.ttf", "fonts/SquareAntiquaBold.ttf", "fonts/system.ttf"})
+        art.link(font, kSystemFont);
+    const int count = static_cast<int>(std::strlen(kDigits));
+    testsupport::Pixels page = testsupport::Pixels::filled(kDigitCell * count, kDigitCell + 4, 0, 0, 0, 0);
+    std::string fnt = "info face=\"textnum\" size=" + std::to_string(kDigitCell) +
+                      "\ncommon lineHeight=" + std::to_string(kDigitCell + 4) + " base=" + std::to_string(kDigitCell) +
+                      " scaleW=" + std::to_string(page.width) + " scaleH=" + std::to_string(page.height) +
+                      " pages=1\npage id=0 file=\"textnum.png\"\nchars count=" + std::to_string(count) + "\n";
+    for (int i = 0; i < count; ++i) {
+        testsupport::Pixels cell = testsupport::Pixels::filled(kDigitCell, kDigitCell + 4, 0, 0, 0, 0);
+        drawLabel(cell, std::string(1, kDigits[i]), 255, 255, 255);
+        for (int y = 0; y < cell.height; ++y)
+            for (int x = 0; x < cell.width; ++x) {
+                const uint8_t* from = &cell.rgba[(static_cast<size_t>(y) * cell.width + x) * 4];
+                page.set(i * kDigitCell + x, y, from[0], from[1], from[2], from[3]);
+            }
+        fnt += "char id=" + std::to_string(static_cast<int>(kDigits[i])) + " x=" + std::to_string(i * kDigitCell) +
+               " y=0 width=" + std::to_string(kDigitCell) + " height=" + std::to_string(kDigitCell + 4) +
+               " xoffset=0 yoffset=0 xadvance=" + std::to_string(kDigitCell) + " page=0\n";
+    }
+    art.file("fonts/textnum.png", testsupport::encodePng(page));
+    art.file("fonts/textnum.fnt", fnt);
+}
+
+}  // namespace
+
+void writeShellArt(const ArtWriter& art) {
+    writeFonts(art);
+    writeParticles(art);
+    writeLoading(art);
+    writeWidgets(art);
+    writeButtons(art);
+    writeDialogs(art);
+}
+
+}  // namespace placeholderart
