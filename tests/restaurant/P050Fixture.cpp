@@ -95,6 +95,11 @@ P050Probe* P050Probe::create() {
     return page;
 }
 
+void P050Probe::onEnterTransitionDidFinish() {
+    if (runEntry) P050::onEnterTransitionDidFinish();
+    else PBase::onEnterTransitionDidFinish();
+}
+
 float P050Probe::x() const { return _sceneJson->getPositionX(); }
 
 void P050Probe::setX(float x) { _sceneJson->setPositionX(x); }
@@ -142,8 +147,9 @@ void P050Test::writePickerArt() const {
 
 P050Test::~P050Test() { engine::setJavaHost(nullptr); }
 
-P050Probe* P050Test::enter() {
+P050Probe* P050Test::enter(bool runEntry) {
     P050Probe* page = P050Probe::create();
+    page->runEntry = runEntry;
     engine::Scene* scene = engine::Scene::create();
     scene->addChild(page);
     app.runScene(scene);

@@ -17,6 +17,9 @@ class P050Probe : public P050 {
 public:
     /// A new autoreleased, initialised page.
     static P050Probe* create();
+    /// The day entry runs only when asked: the other tests start from a page that has done nothing yet.
+    void onEnterTransitionDidFinish() override;
+    bool runEntry = false;
 
     using P050::canClick;
     using P050::cameraMoving;
@@ -73,8 +76,8 @@ protected:
 
     /// The decoration picker's layout (docked left) and its pictures.
     void writePickerArt() const;
-    /// The page in a running scene.
-    P050Probe* enter();
+    /// The page in a running scene, with the day entry when asked.
+    P050Probe* enter(bool runEntry = false);
     /// How often a file of the voice line ("P002:001" or "P002:002") started since the test began.
     static int voiced(const std::string& key);
 
