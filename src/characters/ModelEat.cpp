@@ -111,11 +111,12 @@ float Model::playSkeletonAniEat(int count, engine::Node* food, GameNumber dish) 
         for (int i = 0; i < count; ++i) skeleton_->addAnimation("aniEat", false, 0);
         skeleton_->addAnimation(idleAnimation_, true, 0);
         GXWeakNode weakHand(hand);
-        after(skeleton_, lookDown, [weakHand, eat] {
+        after(skeleton_, lookDown, [weakHand] {
             if (engine::Node* shown = weakHand.get()) shown->setVisible(false);
             playDelayed(kPetEatVoice, kPetVoiceDelay);
-            playDelayed(kPetEatVoice, eat + kPetVoiceDelay);
         });
+        // A key holds one pending delay: the second voice is a step of its own.
+        after(skeleton_, lookDown + eat + kPetVoiceDelay, [] { Common::sound.play(kPetEatVoice); });
         after(skeleton_, total, [] { Common::sound.play(kPetDoneVoice); });
         return total;
     }
