@@ -79,6 +79,9 @@ std::string mainLayout() {
         root.child(panel(numbered("seat%03dtouch", n)).size(50, 100).position(x - 25, 250));
         root.child(sprite(numbered("foodplace%03d", n)).position(x, 330));
     }
+    // Where each dish (game number 9..16) sits on its desk: its y and scale.
+    for (int dish = 9; dish <= 16; ++dish)
+        root.child(panel(numbered("foodpos%03d", dish)).position(0, kFoodPosY + dish).scaleXY("Scale", 1.25, 0.75));
     root.child(panel("panel_lock_001").size(60, 60).position(kChairsX + 150, 400));
     root.child(panel("purchesd_touch_001").size(60, 60).position(kChairsX + 150, 400));
     // Decorations 1..4 near the left end, 5..7 near the right end of the strip.

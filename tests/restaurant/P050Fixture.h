@@ -40,6 +40,10 @@ public:
     using P050::sceneTouching;
     using P050::sceneVelocity;
     using P050::servingDish;
+    using P050::servedDish;
+    using P050::eatEffectLayout;
+    using P050::dailyBonusClosed;
+    using P050::foodPlaces;
     using P050::shownDecos;
     using P050::arrivalPending;
     using P050::deskGuests;
@@ -65,6 +69,8 @@ public:
 /// Where the stand-in strip's scene nodes stand (scene x).
 constexpr float kChairsX = 3000.0f;
 constexpr float kWallX = 300.0f;
+/// The y of "foodpos%03d" is this plus the dish's game number; its scale is (1.25, 0.75).
+constexpr float kFoodPosY = 340.0f;
 /// Scene x of model001; model002 and model003 stand 150 and 300 to its left.
 constexpr float kFirstWaitPlaceX = 700.0f;
 

@@ -73,7 +73,9 @@ P050GuestTest::P050GuestTest() {
     std::srand(7);
     for (const auto& entry : ConfigDataTemplate<ModelConfig>::getMapData()) {
         const ModelConfig& row = *entry.second;
-        std::set<std::string> animations = {"aniIdle", "aniWalk", "aniSad", "aniEat03hand"};
+        std::set<std::string> animations = {"aniIdle", "aniWalk", "aniSad", "aniEat01", "aniEat02", "aniEat03",
+                                             "aniEat01hand", "aniEat02hand", "aniEat03hand", "aniTea", "aniTeahand",
+                                             "aniLookdown", "aniEat", "aniShock", "aniClick"};
         std::vector<std::string> listed;
         gxtext::splitAt(row.autoAnimations + "#" + row.clickAnimations + "#" + row.idleAnimation, '#', listed);
         for (const std::string& name : listed)
