@@ -2,6 +2,8 @@
 
 #include "audio/SoundTemplate.h"
 #include "config/ConfigDataTemplate.h"
+#include "engine/Action.h"
+#include "engine/Scene.h"
 #include "framework/GXUtils.h"
 #include "framework/GXUtilsNumberText.h"
 #include "support/LayoutWriter.h"
@@ -41,9 +43,34 @@ void P050DayTest::dishBack(int desk, int guestNo, GameNumber dish, int stars) co
     state->setSaveGameHeartCnt(stars);
 }
 
-P050Probe* P050DayTest::arrive() {
-    page = enter(true);
+P050Probe* P050DayTest::arrive(bool withHeroine) {
+    // A later visit is built again in the running scene.
+    engine::Scene* running = page ? dynamic_cast<engine::Scene*>(page->getParent()) : nullptr;
+    if (page) page->removeFromParent();
+    page = P050Probe::create();
+    page->runEntry = true;
+    if (withHeroine) {
+        Model* heroine = Model::create(nullptr, 0, MODEL_TYPE_STAND, false, false);
+        page->_sceneJson->addChild(heroine);
+        page->heroineModel.reset(heroine);
+    }
+    if (running) {
+        running->addChild(page);
+        app.stepFrames(1);
+        return page;
+    }
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(page);
+    app.runScene(scene);
     return page;
+}
+
+float P050DayTest::heroineLoopDelay() const {
+    Model* heroine = page->heroineModel.get();
+    auto* loop = heroine ? dynamic_cast<engine::FiniteTimeAction*>(heroine->getActionByTag(Model::kTagMirraIdeaLoop))
+                         : nullptr;
+    // The loop's first pass is its delay and 5 s of the open idea.
+    return loop ? loop->getDuration() - 5.0f : -1.0f;
 }
 
 void P050DayTest::writeVoices(const std::vector<std::string>& keys) const {

@@ -44,6 +44,7 @@ public:
     using P050::eatEffectLayout;
     using P050::dailyBonusClosed;
     using P050::foodPlaces;
+    using P050::heroineModel;
     using P050::shownDecos;
     using P050::arrivalPending;
     using P050::deskGuests;
