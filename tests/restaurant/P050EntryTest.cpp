@@ -6,6 +6,7 @@
 #include "engine/files/UserDefault.h"
 #include "framework/GXLayerJson.h"
 #include "framework/GXSprite.h"
+#include "ui/Interaction.h"
 
 namespace restauranttest {
 namespace {
@@ -152,6 +153,26 @@ TEST_F(P050EntryMatrixTest, NoRatingPromptAfterTheDailyBonus) {
     page->onDailybonusClosed();
     EXPECT_EQ(state->getLastGameNumber(), GAME_SORT_FOOD);
     EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey("playerSurveyAge", false));
+}
+
+TEST_F(P050EntryMatrixTest, BackFromTheDressUpRoomTheHeroineGreetsAndNewThingsGetBadges) {
+    writeVoices({"Common:068", "Common:016"});
+    setDay(false, false);
+    state->setIsP001BackMain(true);
+    state->addNewRecipeToFile(GAME_TEA, 1);
+    arrive(true);
+    EXPECT_FALSE(state->getIsP001BackMain());
+    EXPECT_EQ(plays("Common:068"), 0);
+    app.step(0.35);
+    EXPECT_EQ(plays("Common:068"), 1);
+    EXPECT_EQ(plays("Common:016"), 1);
+    EXPECT_EQ(page->sparkles("particles/magic.plist"), 1);
+    EXPECT_EQ(page->sparkles("particles/deco005.plist"), 1);
+    app.step(2.0);
+    engine::Node* recipeBadge = page->node("recipe_new");
+    EXPECT_TRUE(recipeBadge->isVisible());
+    EXPECT_TRUE(Interaction::isIdle(recipeBadge)) << "it breathes after popping in";
+    EXPECT_FALSE(page->node("album_new")->isVisible()) << "no new photo";
 }
 
 }  // namespace

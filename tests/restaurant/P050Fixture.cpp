@@ -64,9 +64,12 @@ std::string mainLayout() {
     root.child(panel("move_pos_clean").position(0, 400));
     root.child(panel("move_pos_floor").position(kWallX, 100));
     for (int n = 1; n <= 6; ++n) root.child(sprite(numbered("chair%03d", n)).position(kChairsX + n * 60.0, 300));
-    for (const char* name : {"cash", "album", "jiangbeibg", "008menu", "gaizi", "006clean", "cleanpaizi", "005guilei",
-                             "paizi", "003zhaocha"})
+    for (const char* name : {"cash", "jiangbeibg", "gaizi", "006clean", "cleanpaizi", "005guilei", "paizi", "003zhaocha"})
         root.child(sprite(name).position(2000, 500));
+    // The recipe book's menu board and the album hold a hidden "new" badge each.
+    root.child(sprite("008menu").position(2000, 500).child(sprite("recipe_new").flag("VisibleForFrame", false)));
+    root.child(sprite("album").position(2000, 500).child(sprite("album_new").flag("VisibleForFrame", false)));
+    root.child(panel("mirra_heart_node").position(500, 300));
     root.child(quarters("desks", "desk%03d", 3, kChairsX));
     root.child(quarters("wall", "f%03d", 4, kWallX));
     root.child(quarters("floor", "f%03d", 4, kWallX));

@@ -170,6 +170,14 @@ bool P050GuestTest::bubbleOpensWithin(Model* guest, double seconds) {
     return open();
 }
 
+GXSprite* P050GuestTest::guestHeart() const {
+    for (engine::Node* child : page->_sceneJson->getChildren())
+        if (auto* heart = dynamic_cast<GXSprite*>(child);
+            heart && heart->getLocalZOrder() == 99999 && heart->getSpriteFileName() == "game/02_main/heart.png")
+            return heart;
+    return nullptr;
+}
+
 engine::Node* P050GuestTest::popUpNode(const std::string& name) const {
     GXLayerJson* layout = page->guestPopLayout.get();
     return layout && page->guestPopDialog.get() && page->guestPopDialog.get()->isShowing() ? layout->getSubNode(name)

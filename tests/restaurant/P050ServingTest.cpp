@@ -20,13 +20,6 @@ class P050ServingTest : public P050DayTest {
 protected:
     void SetUp() override { setDay(false, false); }
 
-    GXSprite* guestHeart() const {
-        for (engine::Node* child : page->_sceneJson->getChildren())
-            if (auto* heart = dynamic_cast<GXSprite*>(child);
-                heart && heart->getLocalZOrder() == 99999 && heart->getSpriteFileName() == "game/02_main/heart.png")
-                return heart;
-        return nullptr;
-    }
     bool blocked() const {
         return page->servingDish && !page->canClick && !page->sceneInertiaOn && page->inputBlocker->isEnabled();
     }
