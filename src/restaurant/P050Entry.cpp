@@ -142,7 +142,11 @@ void P050::createHeart() {
     const int hearts = state->getSaveGameHeartCnt();
     if (page == GAME_NONE || hearts <= 0 || !paysOnItsPage(page)) return;
     // Offline the stars dialog leaves its stars here, and a small game stores its own in its close callback.
-    if (!state->getSaveGameHeartPaid() && _heart) _heart->addHeartCnt(hearts, true);
+    if (!state->getSaveGameHeartPaid()) {
+        // Without a counter to pay through, the hand-over waits for the next entry.
+        if (!_heart) return;
+        _heart->addHeartCnt(hearts, true);
+    }
     state->setSaveGameNumber(GAME_NONE);
     state->setSaveGameHeartCnt(0);
     state->setSaveGameHeartPaid(false);
