@@ -63,6 +63,7 @@ TEST_P(P050ServingCaseTest, TheGuestEatsAfterItsVoiceAndTheHeartAppearsAtTheEnd)
     EXPECT_TRUE(blocked());
     app.step(1.0);
     EXPECT_TRUE(page->eatEffectLayout.get()->isVisible());
+    EXPECT_NEAR(page->_sceneJson->getScaleX(), 1.5, 0.01) << "zoomed onto the chair";
     EXPECT_EQ(guest()->getHeartCnt(), c.stars);
     EXPECT_EQ(state->getSaveGameHeartCnt(), 0);
     EXPECT_EQ(state->getCurGameGet3StarsCount(), c.threeStarDishes);
@@ -72,6 +73,7 @@ TEST_P(P050ServingCaseTest, TheGuestEatsAfterItsVoiceAndTheHeartAppearsAtTheEnd)
     EXPECT_TRUE(page->canClick);
     EXPECT_FALSE(page->inputBlocker->isEnabled());
     EXPECT_EQ(page->eatEffectLayout.get(), nullptr);
+    EXPECT_NEAR(page->_sceneJson->getScaleX(), 1.0, 0.01);
     EXPECT_NE(guestHeart(), nullptr);
 }
 
