@@ -205,6 +205,7 @@ void PBase::showStars(int stars, const std::function<void()>& onClose) {
     if (isMiniGame(changeToBranchRecipeGameNumber())) GameSaveData::getInstance()->setIsCompleteMiniGame(true);
     addNewRecipe();
     GameSaveData::getInstance()->setSaveGameNumber(getGameNumber());
+    GameSaveData::getInstance()->setSaveGameHeartPaid(false);
     // Without the dialog nothing can pay: the stars go to the restaurant as offline.
     if (!_starsJson) {
         endStarsUnpaid(stars);
@@ -266,6 +267,7 @@ void PBase::onStarsNextTapped() {
 bool PBase::claimStarsPayment() {
     if (_starsPaid) return false;
     _starsPaid = true;
+    GameSaveData::getInstance()->setSaveGameHeartPaid(true);
     return true;
 }
 

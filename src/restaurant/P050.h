@@ -7,6 +7,7 @@
 #include "app/PBase.h"
 #include "characters/ModelType.h"
 #include "engine/WeakNode.h"
+#include "framework/GXWeakNode.h"
 #include "state/RestaurantRecords.h"
 
 class GXSkeletonAnimation;
@@ -52,6 +53,10 @@ public:
     bool init() override;
     /// The drag inertia, while it is on.
     void update(float dt) override;
+    /// The base's entry, then the daily bonus on a new day, else the ordinary entry.
+    void onEnterTransitionDidFinish() override;
+    /// The base's exit, the more-games button hidden and a pending start of eating dropped.
+    void onExit() override;
 
     // ---- page-base hooks ----
 
@@ -124,6 +129,21 @@ public:
     /// Ends the day: the closing-time page.
     void gotoCloseTime();
 
+    // ---- day entry and serving ----
+
+    /// The entry work: animations, guest arrivals, the returned dish or the rating prompt, the dress-up
+    /// greeting, the side page's hand-over, the badges and the drag inertia. After the daily bonus the dish,
+    /// the prompt, the greeting and the hand-over wait for a later entry.
+    void doEnter(bool afterBonus);
+    /// Settles a side page's hand-over: hearts the stars dialog did not pay are paid here; then it is reset.
+    void createHeart();
+    /// Serves the handed-back dish at the desk; releases it when nobody sits there.
+    void addFoodToDish(int desk);
+    /// The daily bonus's close-done step: the heroine's loop, the decoration button and the entry.
+    void onDailybonusClosed();
+    /// The rating prompt, at most once per return from another page than the welcome page.
+    void runRatingPromptStep();
+
     // ---- decoration editor ----
 
     /// Stores and applies one choice of the category; animate false is the silent form of the page build.
@@ -146,6 +166,34 @@ protected:
     void showDailybonusDialog();
     /// Collects the payment of a guest who has eaten (its seat tapped).
     void collectPayment(Model* guest);
+
+    // ---- day entry ----
+
+    /// The heroine's idea loop after the delay; nothing before she exists.
+    void startHeroineIdeaLoop(float delay);
+    /// The heroine's welcome back from the dress-up room.
+    void greetFromDressUp();
+    /// The "new" badges of the recipe book and the photo album.
+    void showNewBadges();
+    /// Pops the holder's badge child in and lets it breathe, with its sparkle and, when on screen, its sound.
+    void showNewBadge(engine::Node* holder, const char* badge);
+
+    // ---- serving and eating ----
+
+    /// Puts the served dish at the desk's dish place, placed by its game number, and returns it.
+    engine::Node* takeServedDish(int desk);
+    /// The eating sequence of the desk's guest.
+    void startEating(int desk);
+    void onEatEffectIn(int desk);
+    void onEatReaction(int desk);
+    void onEatEffectOut();
+    void onEatEnd(int desk);
+    /// Hides the other desks' guests and lowers their chairs (and the third desk's lock) under the effect.
+    void lowerOtherDesks(int desk, int belowZOrder);
+    /// Undoes lowerOtherDesks.
+    void restoreOtherDesks(int desk);
+    /// Serving is over: the page takes input again.
+    void openAfterServing();
 
     // ---- waiting guests ----
 
@@ -311,8 +359,23 @@ protected:
     /// Where the heart counter stood in the HUD while the desk offer lifts it.
     int offerHeartZOrder = 0;
 
-    // ---- serving (set by the serving flow) ----
+    // ---- serving ----
     bool servingDish = false;
+    /// The dish on the served desk; weak, it belongs to the scene.
+    GXWeakNode servedDish;
+    /// The guest being served.
+    engine::WeakNode<Model> servedGuest;
+    /// The served dish's game number.
+    GameNumber servedDishGame = GAME_NONE;
+    /// The current serving's eating effect, owned by the scene layout.
+    engine::WeakNode<GXLayerJson> eatEffectLayout;
+    /// The voice whose end starts eating; -1 for none pending.
+    int servingVoiceId = -1;
+    /// The other desks' chairs and lock lowered under the effect, with their z-orders.
+    std::vector<std::pair<GXWeakNode, int>> loweredNodes;
+
+    // ---- heroine (made by the extras) ----
+    engine::WeakNode<Model> heroineModel;
 
     // ---- daily bonus (the dialog is opened by the extras) ----
     bool dailyBonusClosed = true;

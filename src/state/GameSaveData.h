@@ -75,6 +75,8 @@ class GameSaveData final {
     GAME_SAVE_DATA_PAIR(int, LastFoodIndex, 0)
     /// Hearts won by the page that just finished, still to be paid.
     GAME_SAVE_DATA_PAIR(int, SaveGameHeartCnt, 0)
+    /// The stars dialog has paid the pending hearts on its own page; the restaurant then only resets them.
+    GAME_SAVE_DATA_PAIR(bool, SaveGameHeartPaid, false)
     /// Page that produced the pending hearts or dish.
     GAME_SAVE_DATA_PAIR(GameNumber, SaveGameNumber, GAME_NONE)
     /// Page last left.

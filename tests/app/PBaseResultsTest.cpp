@@ -81,9 +81,11 @@ TEST_F(StarsDialogTest, OnlineThreeStarsFlyStoreOfferAndPayAtTheNextTap) {
     EXPECT_TRUE(page->_nextButton->isVisible());
 
     app.step(0.6);
+    EXPECT_FALSE(GameSaveData::getInstance()->getSaveGameHeartPaid());
     app.tapNode(page->_nextButton);
     app.stepFrames(2);
     EXPECT_EQ(hearts(), kStartHearts + 3);
+    EXPECT_TRUE(GameSaveData::getInstance()->getSaveGameHeartPaid()) << "the restaurant must not pay again";
     EXPECT_FALSE(page->_doubleButton->isVisible());
     EXPECT_EQ(handOver(), 3);
     app.step(1.8);
@@ -117,6 +119,7 @@ TEST_F(StarsDialogTest, OfflineTheStarsStayForTheRestaurantOrTheCallbackRunsAlon
         EXPECT_EQ(closes, withCallback ? 1 : 0);
         EXPECT_EQ(handOver(), withCallback ? 0 : 2);
         EXPECT_EQ(hearts(), kStartHearts);
+        EXPECT_FALSE(GameSaveData::getInstance()->getSaveGameHeartPaid()) << "left for the restaurant to pay";
         EXPECT_EQ(host.requestsFor(ACTION_HIDE_FEED_LIST).empty(), false);
         EXPECT_EQ(changedTo(GAME_RESTAURANT, 3.0), !withCallback);
         leave();
@@ -165,6 +168,7 @@ TEST_F(StarsDialogTest, GrantedDoubleVideoPaysTwiceTheHandOverOnceAndLeaves) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.handOver);
         open(GAME_TOAST_5, 3, true);
+        EXPECT_FALSE(GameSaveData::getInstance()->getSaveGameHeartPaid()) << "a new dialog has paid nothing yet";
         app.step(2.1);
         GameSaveData::getInstance()->setSaveGameHeartCnt(c.handOver);
         app.tapNode(page->_doubleButton);
@@ -173,6 +177,7 @@ TEST_F(StarsDialogTest, GrantedDoubleVideoPaysTwiceTheHandOverOnceAndLeaves) {
         EXPECT_EQ(GXUtils::getLastRewardVideoLockKey(), "DoubleVedioKey");
         closeVideo("DoubleVedioKey", true);
         EXPECT_EQ(hearts(), kStartHearts + c.paid);
+        EXPECT_TRUE(GameSaveData::getInstance()->getSaveGameHeartPaid());
         EXPECT_FALSE(page->_doubleButton->isVisible());
         EXPECT_FALSE(GXUtils::isRewardVideoGranted("DoubleVedioKey"));
         // Past the next button's offer (4 s), just before the exit (2 s after the grant): it was not offered.

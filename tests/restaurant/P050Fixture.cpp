@@ -64,9 +64,12 @@ std::string mainLayout() {
     root.child(panel("move_pos_clean").position(0, 400));
     root.child(panel("move_pos_floor").position(kWallX, 100));
     for (int n = 1; n <= 6; ++n) root.child(sprite(numbered("chair%03d", n)).position(kChairsX + n * 60.0, 300));
-    for (const char* name : {"cash", "album", "jiangbeibg", "008menu", "gaizi", "006clean", "cleanpaizi", "005guilei",
-                             "paizi", "003zhaocha"})
+    for (const char* name : {"cash", "jiangbeibg", "gaizi", "006clean", "cleanpaizi", "005guilei", "paizi", "003zhaocha"})
         root.child(sprite(name).position(2000, 500));
+    // The recipe book's menu board and the album hold a hidden "new" badge each.
+    root.child(sprite("008menu").position(2000, 500).child(sprite("recipe_new").flag("VisibleForFrame", false)));
+    root.child(sprite("album").position(2000, 500).child(sprite("album_new").flag("VisibleForFrame", false)));
+    root.child(panel("mirra_heart_node").position(500, 300));
     root.child(quarters("desks", "desk%03d", 3, kChairsX));
     root.child(quarters("wall", "f%03d", 4, kWallX));
     root.child(quarters("floor", "f%03d", 4, kWallX));
@@ -79,6 +82,9 @@ std::string mainLayout() {
         root.child(panel(numbered("seat%03dtouch", n)).size(50, 100).position(x - 25, 250));
         root.child(sprite(numbered("foodplace%03d", n)).position(x, 330));
     }
+    // Where each dish (game number 9..16) sits on its desk: its y and scale.
+    for (int dish = 9; dish <= 16; ++dish)
+        root.child(panel(numbered("foodpos%03d", dish)).position(0, kFoodPosY + dish).scaleXY("Scale", 1.25, 0.75));
     root.child(panel("panel_lock_001").size(60, 60).position(kChairsX + 150, 400));
     root.child(panel("purchesd_touch_001").size(60, 60).position(kChairsX + 150, 400));
     // Decorations 1..4 near the left end, 5..7 near the right end of the strip.
@@ -93,6 +99,11 @@ P050Probe* P050Probe::create() {
     page->autorelease();
     page->init();
     return page;
+}
+
+void P050Probe::onEnterTransitionDidFinish() {
+    if (runEntry) P050::onEnterTransitionDidFinish();
+    else PBase::onEnterTransitionDidFinish();
 }
 
 float P050Probe::x() const { return _sceneJson->getPositionX(); }
@@ -142,8 +153,9 @@ void P050Test::writePickerArt() const {
 
 P050Test::~P050Test() { engine::setJavaHost(nullptr); }
 
-P050Probe* P050Test::enter() {
+P050Probe* P050Test::enter(bool runEntry) {
     P050Probe* page = P050Probe::create();
+    page->runEntry = runEntry;
     engine::Scene* scene = engine::Scene::create();
     scene->addChild(page);
     app.runScene(scene);

@@ -17,6 +17,9 @@ class P050Probe : public P050 {
 public:
     /// A new autoreleased, initialised page.
     static P050Probe* create();
+    /// The day entry runs only when asked: the other tests start from a page that has done nothing yet.
+    void onEnterTransitionDidFinish() override;
+    bool runEntry = false;
 
     using P050::canClick;
     using P050::cameraMoving;
@@ -37,6 +40,11 @@ public:
     using P050::sceneTouching;
     using P050::sceneVelocity;
     using P050::servingDish;
+    using P050::servedDish;
+    using P050::eatEffectLayout;
+    using P050::dailyBonusClosed;
+    using P050::foodPlaces;
+    using P050::heroineModel;
     using P050::shownDecos;
     using P050::arrivalPending;
     using P050::deskGuests;
@@ -62,6 +70,8 @@ public:
 /// Where the stand-in strip's scene nodes stand (scene x).
 constexpr float kChairsX = 3000.0f;
 constexpr float kWallX = 300.0f;
+/// The y of "foodpos%03d" is this plus the dish's game number; its scale is (1.25, 0.75).
+constexpr float kFoodPosY = 340.0f;
 /// Scene x of model001; model002 and model003 stand 150 and 300 to its left.
 constexpr float kFirstWaitPlaceX = 700.0f;
 
@@ -73,8 +83,8 @@ protected:
 
     /// The decoration picker's layout (docked left) and its pictures.
     void writePickerArt() const;
-    /// The page in a running scene.
-    P050Probe* enter();
+    /// The page in a running scene, with the day entry when asked.
+    P050Probe* enter(bool runEntry = false);
     /// How often a file of the voice line ("P002:001" or "P002:002") started since the test began.
     static int voiced(const std::string& key);
 

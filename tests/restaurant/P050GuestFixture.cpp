@@ -73,7 +73,9 @@ P050GuestTest::P050GuestTest() {
     std::srand(7);
     for (const auto& entry : ConfigDataTemplate<ModelConfig>::getMapData()) {
         const ModelConfig& row = *entry.second;
-        std::set<std::string> animations = {"aniIdle", "aniWalk", "aniSad", "aniEat03hand"};
+        std::set<std::string> animations = {"aniIdle", "aniWalk", "aniSad", "aniEat01", "aniEat02", "aniEat03",
+                                             "aniEat01hand", "aniEat02hand", "aniEat03hand", "aniTea", "aniTeahand",
+                                             "aniLookdown", "aniEat", "aniShock", "aniClick"};
         std::vector<std::string> listed;
         gxtext::splitAt(row.autoAnimations + "#" + row.clickAnimations + "#" + row.idleAnimation, '#', listed);
         for (const std::string& name : listed)
@@ -166,6 +168,14 @@ bool P050GuestTest::bubbleOpensWithin(Model* guest, double seconds) {
         app.step(0.1);
     }
     return open();
+}
+
+GXSprite* P050GuestTest::guestHeart() const {
+    for (engine::Node* child : page->_sceneJson->getChildren())
+        if (auto* heart = dynamic_cast<GXSprite*>(child);
+            heart && heart->getLocalZOrder() == 99999 && heart->getSpriteFileName() == "game/02_main/heart.png")
+            return heart;
+    return nullptr;
 }
 
 engine::Node* P050GuestTest::popUpNode(const std::string& name) const {

@@ -34,6 +34,8 @@ protected:
     int guestsInScene(int guestNo) const;
     /// Whether the guest's bubble opens within the seconds.
     bool bubbleOpensWithin(Model* guest, double seconds);
+    /// The scene layout's heart sprite of an eaten guest, or null.
+    GXSprite* guestHeart() const;
     /// The node of the name in the order pop-up; null while none is open.
     engine::Node* popUpNode(const std::string& name) const;
     /// The page's child dialog of the class, or null.

@@ -31,14 +31,6 @@ protected:
         tapDialogButton(pageDialog<Leave>(), answer);
         app.step(1.0);
     }
-    /// The scene layout's heart sprite of an eaten guest, or null.
-    GXSprite* guestHeart() const {
-        for (engine::Node* child : page->_sceneJson->getChildren())
-            if (auto* heart = dynamic_cast<GXSprite*>(child);
-                heart && heart->getLocalZOrder() == 99999 && heart->getSpriteFileName() == "game/02_main/heart.png")
-                return heart;
-        return nullptr;
-    }
 };
 
 TEST_F(P050OrdersTest, AfterAFinishedDishTheServedGuestWaitsWithItsHandAndTheEatenGuestKeepsItsHeart) {
