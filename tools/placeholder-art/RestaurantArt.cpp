@@ -1,7 +1,9 @@
 // The restaurant: the long strip with its chairs, desks, wall and floor quarters, counters, signs and
-// decorations, and the camera's spots.
+// decorations, the camera's spots and the guests' places; the order pop-up and the eating effects.
 
 #include "PlaceholderArt.h"
+#include "config/ConfigDataTemplate.h"
+#include "config/ModelConfig.h"
 #include "framework/GXUtils.h"
 #include "restaurant/P050.h"
 
@@ -42,6 +44,68 @@ constexpr Furniture kFurniture[] = {
     {"003zhaocha", 4200, 450, 160, 160},
 };
 
+constexpr double kFirstChairX = 3080;
+constexpr double kChairSpacing = 130;
+constexpr int kChairCount = 6;
+
+/// A hidden skeleton place a guest stands on.
+LayoutObject guestPlace(const std::string& name, const std::string& skeleton, double x, double y) {
+    return LayoutObject("TRSpineObjectData", name).file("JsonFile", skeleton).position(x, y);
+}
+
+/// The three waiting places on the left and, at each chair, the places of a seated guest and a pet, the
+/// seat's tap area and the dish place; where each dish sits; the third desk's lock and buy areas.
+void addGuestPlaces(const ArtWriter& art, LayoutObject& root) {
+    ModelConfig::InitData();
+    const std::string skeleton = ConfigDataTemplate<ModelConfig>::find("mirra")->skeletonFile + ".json";
+    for (int n = 1; n <= 3; ++n)
+        root.child(guestPlace(GXUtils::stringAddInt("model", n, 3), skeleton, 2700 - (n - 1) * 160.0, 120));
+    for (int n = 1; n <= kChairCount; ++n) {
+        const double x = kFirstChairX + (n - 1) * kChairSpacing;
+        root.child(guestPlace(GXUtils::stringAddInt("modeleat", n, 3), skeleton, x, 150));
+        root.child(guestPlace(GXUtils::stringAddInt("pet", n, 3), skeleton, x + 10, 140));
+        root.child(panel(GXUtils::stringAddInt("seat", n, 3) + "touch").size(90, 200).position(x - 45, 100));
+        const std::string dishPlace = GXUtils::stringAddInt("foodplace", n, 3);
+        root.child(centredSprite(dishPlace, pictureOf("foodplace")).position(x, 330));
+    }
+    art.picture(pictureOf("foodplace"), 70, 30);
+    for (int dish = GAME_TOAST; dish <= GAME_FRUIT_SLUSH; ++dish)
+        root.child(panel(GXUtils::stringAddInt("foodpos", dish, 3)).position(0, 340));
+    root.child(panel("panel_lock_001").size(120, 120).position(kFirstChairX + 2 * kChairSpacing, 200));
+    root.child(panel("purchesd_touch_001").size(120, 120).position(kFirstChairX + 2 * kChairSpacing, 200));
+    root.child(panel("mirra_heart_node").position(600, 300));
+}
+
+/// The order pop-up with the ordered dish and its three buttons, the bubbles' order icons and the dishes'
+/// pictures, the hearts a guest leaves.
+void writeOrderArt(const ArtWriter& art) {
+    LayoutObject pop = panel("root").size(1363, 768);
+    pop.child(centredSprite("bg", pictureOf("guestpop")).position(681, 400));
+    pop.child(centredSprite("tips", "").position(681, 450));
+    for (const Furniture& button : {Furniture{"cook", 560, 250, 140, 90}, Furniture{"close", 960, 560, 70, 70},
+                                    Furniture{"out", 800, 250, 140, 90}}) {
+        pop.child(centredSprite(button.name, pictureOf(std::string("guestpop_") + button.name)).position(button.x, button.y));
+        art.buttonPicture(pictureOf(std::string("guestpop_") + button.name), button.width, button.height);
+    }
+    art.picture(pictureOf("guestpop"), 520, 440);
+    art.layout(P050::kGuestPopLayoutFile, pop);
+    for (int dish = GAME_TOAST; dish <= GAME_FRUIT_SLUSH; ++dish) {
+        art.picture(GXUtils::stringAddInt("game/02_main/guesticon/", dish, 3) + ".png", 80, 80);
+        art.picture(GXUtils::stringAddInt("game/02_main/popicon/", dish, 3) + ".png", 160, 160);
+    }
+    art.picture("game/02_main/chair/001.png", 80, 80);
+    art.picture("game/02_main/heart.png", 60, 60);
+    art.picture("base/none.png", 4, 4);
+    for (const char* file : {"love.plist", "particles/click002.plist", "particles/circle001.plist"}) art.particle(file);
+    for (int n = 1; n <= 3; ++n) {
+        LayoutObject effect = panel("root").size(1363, 768);
+        const std::string picture = GXUtils::stringAddInt(kFolder + std::string("eat_effect"), n, 3) + ".png";
+        effect.child(centredSprite("effect", picture).position(681, 384));
+        art.picture(picture, 400, 300);
+        art.layout(GXUtils::stringAddInt("game/json/eat_effect/", n, 3) + ".json", effect);
+    }
+}
+
 }  // namespace
 
 void writeRestaurantArt(const ArtWriter& art) {
@@ -54,13 +118,22 @@ void writeRestaurantArt(const ArtWriter& art) {
     root.child(panel("move_pos_clean").position(2100, 400));
     root.child(panel("move_pos_floor").position(1500, 100));
     for (const Furniture& item : kFurniture) {
-        root.child(centredSprite(item.name, pictureOf(item.name)).position(item.x, item.y));
+        LayoutObject sprite = centredSprite(item.name, pictureOf(item.name)).position(item.x, item.y);
+        // The recipe book's menu board and the album each hold a hidden "new" badge.
+        const std::string badge = item.name == std::string("008menu") ? "recipe_new"
+                                  : item.name == std::string("album") ? "album_new"
+                                                                      : "";
+        if (!badge.empty()) {
+            sprite.child(centredSprite(badge, pictureOf("new")).position(item.width, item.height).flag("VisibleForFrame", false));
+        }
+        root.child(sprite);
         art.picture(pictureOf(item.name), item.width, item.height);
     }
+    art.picture(pictureOf("new"), 50, 30);
     root.child(quarters(art, "desks", "desk", 3, 3100, 200, 260, 140));
-    for (int n = 1; n <= 6; ++n) {
+    for (int n = 1; n <= kChairCount; ++n) {
         const std::string name = GXUtils::stringAddInt("chair", n, 3);
-        root.child(centredSprite(name, pictureOf("chair")).position(2950 + n * 130.0, 150));
+        root.child(centredSprite(name, pictureOf("chair")).position(kFirstChairX + (n - 1) * kChairSpacing, 150));
     }
     art.picture(pictureOf("chair"), 90, 130);
     for (int n = 1; n <= 7; ++n) {
@@ -70,7 +143,9 @@ void writeRestaurantArt(const ArtWriter& art) {
                        .child(centredSprite(name + "_pic", pictureOf(name)).position(0, 0)));
         art.picture(pictureOf(name), 100, 100);
     }
+    addGuestPlaces(art, root);
     art.layout(P050::kLayoutFile, root);
+    writeOrderArt(art);
 }
 
 }  // namespace placeholderart
