@@ -56,5 +56,7 @@ void writeClosingTimeArt(const ArtWriter& art);
 void writePetChoiceArt(const ArtWriter& art);
 /// The easy find-the-difference game's five pictures, its end panel and hint dialogs.
 void writeFindDifferenceEasyArt(const ArtWriter& art);
+/// The dress-up room's places, spotlight, finale particles and dress sparkle path.
+void writeDressUpArt(const ArtWriter& art);
 
 }  // namespace placeholderart

@@ -162,18 +162,23 @@ void writeWidgets(const ArtWriter& art) {
     for (int i = 1; i <= StarProgressBar::kStarCount; ++i)
         bar.child(centredSprite("star00" + std::to_string(i), "game/01_common/ui/diybarStar.png")
                       .position(30, 100 + 120 * (i - 1)));
-    LayoutObject picker = panel("left_uilayer_2").size(300, 600).anchor(0, 0.5).position(0, 384);
-    picker.child(centredSprite("left_items_bg_2", "game/01_common/ui/itemsbg.png").position(200, 300));
-    picker.child(centredSprite("left_shrink_2", "game/01_common/ui/shrink.png").position(150, 570));
-    picker.child(centredSprite("left_cate_bg", "game/01_common/ui/catebg.png").position(60, 300));
     LayoutObject root = panel("root").size(kDesignWidth, kDesignHeight);
     root.child(bar)
         .child(panel("star_bar_layer").child(testsupport::text("star_lbl", "0")))
         .child(panel("level_layer")
                    .child(centredSprite("inside", "game/02_main/inside.png"))
                    .child(testsupport::text("number_lbl", "0"))
-                   .child(testsupport::text("level_lbl", "1")))
-        .child(picker);
+                   .child(testsupport::text("level_lbl", "1")));
+    // The two-level picker docks at either edge.
+    for (const std::string side : {"left", "right"}) {
+        const bool right = side == "right";
+        LayoutObject picker = panel(side + "_uilayer_2").size(300, 600);
+        picker.anchor(right ? 1 : 0, 0.5).position(right ? kDesignWidth : 0, 384);
+        picker.child(centredSprite(side + "_items_bg_2", "game/01_common/ui/itemsbg.png").position(200, 300));
+        picker.child(centredSprite(side + "_shrink_2", "game/01_common/ui/shrink.png").position(150, 570));
+        picker.child(centredSprite(side + "_cate_bg", "game/01_common/ui/catebg.png").position(60, 300));
+        root.child(picker);
+    }
     art.layout(StarProgressBar::kLayoutFile, root);
     const Picture pictures[] = {
         {"game/01_common/ui/progress_bar.png", 40, 400},
