@@ -56,5 +56,7 @@ void writeClosingTimeArt(const ArtWriter& art);
 void writePetChoiceArt(const ArtWriter& art);
 /// The easy find-the-difference game's five pictures, its end panel and hint dialogs.
 void writeFindDifferenceEasyArt(const ArtWriter& art);
+/// The photo album's book with its pages, frames and tabs, the sample pictures and the photo view.
+void writeAlbumArt(const ArtWriter& art);
 
 }  // namespace placeholderart
