@@ -17,6 +17,7 @@ const std::vector<PageArt>& pageArts() {
         {"petchoice", {200, 110, 170}, &writePetChoiceArt},
         {"finddifference-easy", {60, 170, 190}, &writeFindDifferenceEasyArt},
         {"dressup", {225, 115, 140}, &writeDressUpArt},
+        {"album", {210, 90, 80}, &writeAlbumArt},
     };
     return table;
 }

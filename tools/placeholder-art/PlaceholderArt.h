@@ -58,5 +58,7 @@ void writePetChoiceArt(const ArtWriter& art);
 void writeFindDifferenceEasyArt(const ArtWriter& art);
 /// The dress-up room's places, spotlight, finale particles and dress sparkle path.
 void writeDressUpArt(const ArtWriter& art);
+/// The photo album's book with its pages, frames and tabs, the sample pictures and the photo view.
+void writeAlbumArt(const ArtWriter& art);
 
 }  // namespace placeholderart
