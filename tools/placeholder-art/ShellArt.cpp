@@ -169,15 +169,18 @@ void writeWidgets(const ArtWriter& art) {
                    .child(centredSprite("inside", "game/02_main/inside.png"))
                    .child(testsupport::text("number_lbl", "0"))
                    .child(testsupport::text("level_lbl", "1")));
-    // The two-level picker docks at either edge.
+    // The single (kind 1) and two-level (kind 2) pickers dock at either edge.
     for (const std::string side : {"left", "right"}) {
         const bool right = side == "right";
-        LayoutObject picker = panel(side + "_uilayer_2").size(300, 600);
-        picker.anchor(right ? 1 : 0, 0.5).position(right ? kDesignWidth : 0, 384);
-        picker.child(centredSprite(side + "_items_bg_2", "game/01_common/ui/itemsbg.png").position(200, 300));
-        picker.child(centredSprite(side + "_shrink_2", "game/01_common/ui/shrink.png").position(150, 570));
-        picker.child(centredSprite(side + "_cate_bg", "game/01_common/ui/catebg.png").position(60, 300));
-        root.child(picker);
+        for (const std::string kind : {"1", "2"}) {
+            LayoutObject picker = panel(side + "_uilayer_" + kind).size(300, 600);
+            picker.anchor(right ? 1 : 0, 0.5).position(right ? kDesignWidth : 0, 384);
+            picker.child(centredSprite(side + "_items_bg_" + kind, "game/01_common/ui/itemsbg.png").position(200, 300));
+            picker.child(centredSprite(side + "_shrink_" + kind, "game/01_common/ui/shrink.png").position(150, 570));
+            if (kind == "2")
+                picker.child(centredSprite(side + "_cate_bg", "game/01_common/ui/catebg.png").position(60, 300));
+            root.child(picker);
+        }
     }
     art.layout(StarProgressBar::kLayoutFile, root);
     const Picture pictures[] = {
