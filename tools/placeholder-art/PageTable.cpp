@@ -16,6 +16,7 @@ const std::vector<PageArt>& pageArts() {
         {"closing", {70, 80, 160}, &writeClosingTimeArt},
         {"petchoice", {200, 110, 170}, &writePetChoiceArt},
         {"finddifference-easy", {60, 170, 190}, &writeFindDifferenceEasyArt},
+        {"finddifference-hard", {210, 90, 80}, &writeFindDifferenceHardArt},
     };
     return table;
 }

@@ -56,5 +56,7 @@ void writeClosingTimeArt(const ArtWriter& art);
 void writePetChoiceArt(const ArtWriter& art);
 /// The easy find-the-difference game's five pictures, its end panel and hint dialogs.
 void writeFindDifferenceEasyArt(const ArtWriter& art);
+/// The find-the-difference page's easy/hard chooser and the hard game's conveyor of five planes.
+void writeFindDifferenceHardArt(const ArtWriter& art);
 
 }  // namespace placeholderart
