@@ -1,43 +1,20 @@
 #pragma once
-// The hard find-the-difference game on the easy game's page: five planes of 11, 10, 13, 13 and 11 prepared
-// differences in "quyu" under a 1000 x 400 mask whose box spans (180, 100) .. (1180, 500) on screen, so the
-// hint band 36 < y < 436 of "quyu" is the mask's height.
+// The hard find-the-difference game on the easy game's page, on the generator's stand-ins: five planes of 11,
+// 10, 13, 13 and 11 prepared differences in "quyu" under a 1000 x 400 mask whose box spans (180, 100) ..
+// (1180, 500) on screen, so the hint band 36 < y < 436 of "quyu" is the mask's height.
 
+#include "FindDifferenceHardArt.h"
 #include "P003EasyFixture.h"
 #include "pages/P003Hard.h"
 
 namespace p003test {
 
-/// Where "quyu" stands in the layout (and on screen).
-const engine::Vec2 kWindowOrigin(180.0f, 64.0f);
-
-/// Difference k's area on the copy within its plane: a row per copy, 200 apart.
-inline engine::Vec2 planeAreaOrigin(int k, int copy) { return {20.0f + 75.0f * k, 100.0f + 200.0f * copy}; }
-
 /// The plane number's suffix of plane i: "001" .. "005".
 inline std::string planeSuffix(int i) { return std::string(i + 1 < 10 ? "00" : "0") + std::to_string(i + 1); }
 
-/// The hard layout with every name the game reads.
-inline std::string hardLayout() {
-    LayoutObject window = panel("quyu").size(1000, 600).position(kWindowOrigin.x, kWindowOrigin.y);
-    for (int i = 0; i < P003Hard::kPlaneCount; ++i) {
-        const std::string suffix = planeSuffix(i);
-        LayoutObject bg = panel("bglayer" + suffix).size(1000, 517);
-        LayoutObject touches = panel("touchlayer" + suffix).size(1000, 517);
-        LayoutObject circles = panel("circlelayer" + suffix).size(1000, 517);
-        addDifferences(bg, touches, circles, kCounts[i], planeAreaOrigin);
-        window.child(panel("plan" + suffix).size(1000, 517).child(bg).child(touches).child(circles));
-    }
-    LayoutObject root = panel("root").size(1363, 768);
-    root.child(sprite("mengban", "p003/window.png").position(680, 300).anchor(0.5, 0.5))
-        .child(window);
-    return testsupport::layoutFile(withClockAndHints(root));
-}
-
-/// The hard game's art beside the easy game's.
+/// The hard game's art (and the chooser's) beside the easy game's.
 inline void writeHardArt(const testsupport::TestApp& app) {
-    app.writeAsset("game/json/p003_hard.json", hardLayout());
-    app.writeAsset("p003/window.png", testsupport::encodePng(testsupport::Pixels::filled(1000, 400, 255, 255, 255, 255)));
+    placeholderart::writePages(app.assetsPath(), {"finddifference-hard"});
     statetest::writeSounds(app, {"P003:014", "P003:015"}, 0.2);
 }
 

@@ -20,22 +20,9 @@
 namespace p003test {
 namespace {
 
-/// The chooser: two 200 x 100 buttons, the hard one with its label "double", and the heroine's place.
-std::string menuLayout() {
-    LayoutObject root = panel("root").size(1363, 768);
-    root.child(sprite("easy", "p003/button.png").position(400, 300).anchor(0.5, 0.5))
-        .child(sprite("hard", "p003/button.png")
-                   .position(900, 300)
-                   .anchor(0.5, 0.5)
-                   .child(testsupport::text("double", "?").position(40, 40)))
-        .child(panel("model").position(150, 100));
-    return testsupport::layoutFile(root);
-}
-
 class P003PageTest : public P003HardTest {
 protected:
     P003PageTest() {
-        app.writeAsset(P003Menu::kLayoutFile, menuLayout());
         const std::string heroine = ConfigDataTemplate<ModelConfig>::find("mirra")->skeletonFile;
         app.writeAsset(heroine + ".json", skeletontest::fixtureSkeletonJson());
         app.writeAsset(heroine + ".atlas", skeletontest::fixtureAtlasText());

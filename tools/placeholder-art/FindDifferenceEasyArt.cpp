@@ -32,31 +32,22 @@ std::string threeDigits(int number) {
 
 std::string finddifference::pictureName(int k, int copy) { return threeDigits(numberOf(k, copy)); }
 
-namespace {
-
-LayoutObject pictureLayout(const ArtWriter& art, int picture, int count) {
-    const std::string folder = "game/03_minigames/p003/";
-    LayoutObject bg = panel("bglayer").size(1363, 768);
-    bg.child(centredSprite("left", folder + "picture" + threeDigits(picture) + ".png").position(340, 384));
-    bg.child(centredSprite("right", folder + "picture" + threeDigits(picture) + ".png").position(940, 384));
-    LayoutObject touches = panel("touchlayer").size(1363, 768);
-    LayoutObject circles = panel("circlelayer").size(1363, 768);
+void finddifference::addDifferences(LayoutObject& bg, LayoutObject& touches, LayoutObject& circles, int count,
+                                    const AreaCorner& corner, const std::string& folder) {
     for (int k = 0; k < count; ++k)
         for (int copy = 0; copy < 2; ++copy) {
             const int number = numberOf(k, copy);
-            const double x = areaX(k, copy);
-            const double y = areaY(k);
+            const auto [x, y] = corner(k, copy);
             bg.child(
                 centredSprite(pictureName(k, copy), folder + "difference.png").position(x + kArea / 2, y + kArea / 2));
             touches.child(panel("touch" + std::to_string(number)).size(kArea, kArea).position(x, y));
             circles.child(centredSprite("circle" + std::to_string(number), folder + "circle.png")
                               .position(x + kArea / 2, y + kArea / 2));
         }
-    LayoutObject root = panel("root").size(1363, 768);
-    root.child(centredSprite("mengban", folder + "mengban.png").position(681, 384))
-        .child(bg)
-        .child(touches)
-        .child(circles)
+}
+
+LayoutObject& finddifference::withClockAndHints(LayoutObject& root, const std::string& folder) {
+    return root
         .child(centredSprite("clock", folder + "clock.png")
                    .position(681, 700)
                    .child(centredSprite("zhen", folder + "zhen.png").position(50, 50)))
@@ -66,6 +57,25 @@ LayoutObject pictureLayout(const ArtWriter& art, int picture, int count) {
                    .position(1150, 640)
                    .child(centredSprite("hint_s", folder + "hint_s.png").position(60, 40))
                    .child(centredSprite("hint", folder + "hint.png").position(60, 40)));
+}
+
+namespace {
+
+LayoutObject pictureLayout(const ArtWriter& art, int picture, int count) {
+    const std::string folder = "game/03_minigames/p003/";
+    LayoutObject bg = panel("bglayer").size(1363, 768);
+    bg.child(centredSprite("left", folder + "picture" + threeDigits(picture) + ".png").position(340, 384));
+    bg.child(centredSprite("right", folder + "picture" + threeDigits(picture) + ".png").position(940, 384));
+    LayoutObject touches = panel("touchlayer").size(1363, 768);
+    LayoutObject circles = panel("circlelayer").size(1363, 768);
+    finddifference::addDifferences(
+        bg, touches, circles, count, [](int k, int copy) { return std::make_pair(areaX(k, copy), areaY(k)); }, folder);
+    LayoutObject root = panel("root").size(1363, 768);
+    root.child(centredSprite("mengban", folder + "mengban.png").position(681, 384))
+        .child(bg)
+        .child(touches)
+        .child(circles);
+    finddifference::withClockAndHints(root, folder);
     art.picture(folder + "picture" + threeDigits(picture) + ".png", 480, 520);
     return root;
 }

@@ -18,6 +18,7 @@ const std::vector<PageArt>& pageArts() {
         {"finddifference-easy", {60, 170, 190}, &writeFindDifferenceEasyArt},
         {"dressup", {225, 115, 140}, &writeDressUpArt},
         {"album", {210, 90, 80}, &writeAlbumArt},
+        {"finddifference-hard", {40, 120, 150}, &writeFindDifferenceHardArt},
     };
     return table;
 }

@@ -60,5 +60,7 @@ void writeFindDifferenceEasyArt(const ArtWriter& art);
 void writeDressUpArt(const ArtWriter& art);
 /// The photo album's book with its pages, frames and tabs, the sample pictures and the photo view.
 void writeAlbumArt(const ArtWriter& art);
+/// The find-the-difference page's easy/hard chooser and the hard game's conveyor of five planes.
+void writeFindDifferenceHardArt(const ArtWriter& art);
 
 }  // namespace placeholderart
