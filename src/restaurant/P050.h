@@ -164,8 +164,17 @@ protected:
     void initOtherScenceEnter();
     /// Opens the daily-bonus dialog.
     void showDailybonusDialog();
-    /// Collects the payment of a guest who has eaten (its seat tapped).
-    void collectPayment(Model* guest);
+
+    // ---- payment ----
+
+    /// Collects the payment of the desk's guest, who has eaten (its seat tapped): hearts, one experience
+    /// point, the desk freed; input stays blocked until the experience has flown in.
+    void collectPayment(int desk);
+    /// The experience has arrived: the guest fades and leaves, then the level-up dialog, the day's end or the
+    /// rating prompt.
+    void onPaymentCollected(Model* guest, int desk);
+    /// Opens the level-up dialog under the HUD; its close ends the day after the fifth finished guest.
+    void showLevelUp();
 
     // ---- day entry ----
 
@@ -258,8 +267,10 @@ protected:
     void openOrderFromBubble(Model* guest);
     /// The cook button: the hand-over written, then the dish's first cooking page.
     void cookForDesk(int desk, int foodNo);
-    /// Frees the desk and takes its guest away (faded, then removed with its hand).
+    /// Frees the desk and takes its guest away.
     void sendGuestAway(int desk);
+    /// Fades the guest out, then removes it and its eating hand from the scene.
+    void fadeAwayGuest(Model* guest);
 
     // ---- scene ----
 

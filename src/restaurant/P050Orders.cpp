@@ -25,7 +25,7 @@ constexpr const char* kDishPictureFormat = "game/02_main/popicon/%03d.png";
 constexpr const char* kCookSound = "Common:button";
 constexpr const char* kCookParticle = "particles/deco001.plist";
 constexpr int kParticleZOrder = 999999;
-constexpr float kSendAwayFadeSeconds = 0.2f;
+constexpr float kGuestFadeSeconds = 0.2f;
 
 std::string dishPictureOf(int foodNo) {
     char file[64];
@@ -119,7 +119,7 @@ void P050::onSeatTouchEnd(engine::Node* node, GXTouchEvent* event) {
                 [this, desk, foodNo] { cookForDesk(desk, foodNo); }, [this, desk] { sendGuestAway(desk); });
             break;
         }
-        case BUBBLE_ATE: collectPayment(guest); break;
+        case BUBBLE_ATE: collectPayment(desk); break;
         default: break;
     }
 }
@@ -162,10 +162,13 @@ void P050::sendGuestAway(int desk) {
     state->setEatingGuest(desk, 0, 0, BUBBLE_DONE);
     Model* guest = deskGuests[desk];
     deskGuests[desk] = nullptr;
-    if (!guest) return;
+    if (guest) fadeAwayGuest(guest);
+}
+
+void P050::fadeAwayGuest(Model* guest) {
     // A faded guest left in the scene would still take the taps meant for the desk's next guest.
-    guest->runActionFadeOut(kSendAwayFadeSeconds, 0.0f, false, 0, false);
-    guest->runAction(engine::Sequence::create(engine::DelayTime::create(kSendAwayFadeSeconds),
+    guest->runActionFadeOut(kGuestFadeSeconds, 0.0f, false, 0, false);
+    guest->runAction(engine::Sequence::create(engine::DelayTime::create(kGuestFadeSeconds),
                                               engine::CallFunc::create([guest] {
                                                   auto* hand = dynamic_cast<engine::Node*>(guest->getModelHand());
                                                   guest->setModelHand(nullptr);

@@ -7,4 +7,3 @@ void P050::initRole() {}
 void P050::initDailybonus() {}
 void P050::initOtherScenceEnter() {}
 void P050::showDailybonusDialog() {}
-void P050::collectPayment(Model*) {}

@@ -246,6 +246,8 @@ public:
     void clearCompleteGuestList() { CompleteGuestList_.clear(); }
     /// True from the fifth finished guest on.
     bool isComplete5Guest() const { return CompleteGuestList_.size() >= 5; }
+    /// The day's finished guests in their order.
+    const std::vector<COMPLETE_GUEST_TYPE>& getCompleteGuestList() const { return CompleteGuestList_; }
 
     // ---- draws ----
 

@@ -55,6 +55,7 @@ public:
     using P050::seatTouches;
     using P050::waitingGuests;
     using P050::_heart;
+    using P050::_level;
     using P050::_topHudLayer;
     using P050::_sceneJson;
     using P050::_visibleRect;

@@ -105,7 +105,12 @@ P050GuestTest::P050GuestTest() {
 
     LayoutObject counter = testsupport::panel("star_bar_layer").position(100, 700);
     counter.child(testsupport::text("star_lbl", "?"));
-    app.writeAsset(rewardflight::kWidgetLayout, testsupport::layoutFile(testsupport::panel("root").child(counter)));
+    LayoutObject level = testsupport::panel("level_layer").position(300, 700);
+    level.child(sprite("inside", "pics/button.png"));
+    level.child(testsupport::text("number_lbl", "?"));
+    level.child(testsupport::text("level_lbl", "?"));
+    app.writeAsset(rewardflight::kWidgetLayout,
+                   testsupport::layoutFile(testsupport::panel("root").child(counter).child(level)));
 
     pages.add<GAME_TOAST>();
     pages.add<GAME_ICE_CREAM>();

@@ -106,6 +106,28 @@ void writeOrderArt(const ArtWriter& art) {
     }
 }
 
+/// The level-up dialog: the two portraits over the items a new level unlocks, or the hearts panel.
+void writeLevelUpArt(const ArtWriter& art) {
+    LayoutObject root = panel("root").size(700, 450);
+    root.child(centredSprite("bg", pictureOf("levelup")).position(350, 225));
+    art.picture(pictureOf("levelup"), 700, 450);
+    root.child(centredSprite("levellow", "").position(200, 320));
+    root.child(centredSprite("levelhigh", "").position(500, 320));
+    LayoutObject unlocked = panel("level10").flag("VisibleForFrame", false);
+    LayoutObject hearts = panel("level11").flag("VisibleForFrame", false);
+    for (int slot = 1; slot <= 4; ++slot) {
+        unlocked.child(centredSprite(GXUtils::stringAddInt("f", slot, 3), pictureOf("levelup_slot")).position(80 + 140 * slot, 130));
+        unlocked.child(centredSprite(GXUtils::stringAddInt("gift", slot, 3), "").position(80 + 140 * slot, 130));
+    }
+    for (int n = 1; n <= 5; ++n)
+        hearts.child(centredSprite(GXUtils::stringAddInt("heart", n, 3), "game/02_main/heart.png").position(50 + 100 * n, 200));
+    art.picture(pictureOf("levelup_slot"), 100, 100);
+    root.child(unlocked).child(hearts);
+    art.layout("game/json/levelup.json", root);
+    for (int level = 1; level <= 10; ++level)
+        art.picture(GXUtils::stringAddInt("game/03_minigames/p007/touxiang/", level, 3) + ".png", 120, 120);
+}
+
 }  // namespace
 
 void writeRestaurantArt(const ArtWriter& art) {
@@ -146,6 +168,7 @@ void writeRestaurantArt(const ArtWriter& art) {
     addGuestPlaces(art, root);
     art.layout(P050::kLayoutFile, root);
     writeOrderArt(art);
+    writeLevelUpArt(art);
 }
 
 }  // namespace placeholderart
