@@ -32,6 +32,7 @@
 #include "support/ImageFixtures.h"
 #include "support/LayoutWriter.h"
 #include "support/ParticleFixtures.h"
+#include "support/PickerFixtures.h"
 #include "support/SoundFixtures.h"
 #include "support/TestApp.h"
 #include "ui/ScrollDoubleLayer.h"
@@ -172,28 +173,12 @@ protected:
     /// 2 of every heroine category (both free) and the cancel icon.
     void writePickerArt() const {
         LayoutObject root = panel("root").size(1363, 768);
-        LayoutObject pickerPanel = panel("right_uilayer_2");
-        pickerPanel.size(300, 600).anchor(1.0, 0.5).position(1363, 384);
-        pickerPanel.child(sprite("right_items_bg_2", "pics/itemsbg.png").position(200, 300).anchor(0.5, 0.5))
-            .child(sprite("right_shrink_2", "pics/shrink.png").position(150, 570).anchor(0.5, 0.5))
-            .child(sprite("right_shrink_3", "pics/shrink.png").position(40, 560).anchor(0.5, 0.5))
-            .child(sprite("right_cate_bg", "pics/catebg.png").position(60, 300).anchor(0.5, 0.5));
-        root.child(pickerPanel);
+        root.child(testsupport::pickerPanel(true, 2));
         root.child(starbartest::starProgressLayer());
         root.child(panel("star_bar_layer").child(testsupport::text("star_lbl", "?")));
         app.writeAsset(ScrollBaseLayer::kLayoutFile, testsupport::layoutFile(root));
         starbartest::writeStarBarAssets(app);
-
-        picture("pics/itemsbg.png", 160, 500);
-        picture("pics/itemsbga.png", 100, 100);
-        picture("pics/itemsbga_l.png", 100, 100);
-        picture("pics/catebg.png", 100, 500);
-        picture("pics/catebga.png", 70, 70);
-        picture("pics/catebga_l.png", 70, 70);
-        picture("pics/shrink.png", 40, 40);
-        for (const char* file : {ScrollBaseLayer::kCloseButtonPicture, ScrollBaseLayer::kArrowOpenPicture,
-                                 ScrollBaseLayer::kArrowCollapsedPicture, ScrollCategoryConfig::kCancelIcon})
-            picture(file, 60, 60);
+        testsupport::writePickerPictures(app);
         ScrollCategoryConfig::InitData();
         for (const std::string& category : kCategories) {
             const ScrollCategoryConfig* row = ConfigDataTemplate<ScrollCategoryConfig>::find(category);

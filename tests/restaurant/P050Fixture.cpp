@@ -11,6 +11,7 @@
 #include "support/LayoutWriter.h"
 #include "ui/ScrollBaseLayer.h"
 #include "support/ParticleFixtures.h"
+#include "support/PickerFixtures.h"
 #include "support/SkeletonFixture.h"
 #include "support/SoundFixtures.h"
 
@@ -135,20 +136,9 @@ P050Test::P050Test(const testsupport::TestApp::Options& options) : app(options) 
 }
 
 void P050Test::writePickerArt() const {
-    const auto picture = [this](const std::string& file, int width, int height) {
-        app.writeAsset(file, testsupport::encodePng(testsupport::Pixels::filled(width, height, 90, 160, 220, 255)));
-    };
-    picture("pics/itemsbg.png", 160, 500);
-    picture("pics/catebg.png", 100, 500);
-    picture("pics/shrink.png", 40, 40);
-    picture(ScrollBaseLayer::kCloseButtonPicture, 60, 60);
-    picture(ScrollCategoryConfig::kCancelIcon, 60, 60);
-    LayoutObject panelLayer = panel("left_uilayer_2").size(300, 600).anchor(0, 0.5).position(0, 384);
-    panelLayer.child(sprite("left_items_bg_2", "pics/itemsbg.png").position(200, 300).anchor(0.5, 0.5));
-    panelLayer.child(sprite("left_shrink_2", "pics/shrink.png").position(150, 570).anchor(0.5, 0.5));
-    panelLayer.child(sprite("left_cate_bg", "pics/catebg.png").position(60, 300).anchor(0.5, 0.5));
+    testsupport::writePickerPictures(app);
     app.writeAsset(ScrollBaseLayer::kLayoutFile,
-                   testsupport::layoutFile(panel("root").size(1363, 768).child(panelLayer)));
+                   testsupport::layoutFile(panel("root").size(1363, 768).child(testsupport::pickerPanel(false, 2))));
 }
 
 P050Test::~P050Test() { engine::setJavaHost(nullptr); }

@@ -22,6 +22,7 @@
 #include "support/ImageFixtures.h"
 #include "support/LayoutWriter.h"
 #include "support/ParticleFixtures.h"
+#include "support/PickerFixtures.h"
 #include "support/SkeletonFixture.h"
 #include "support/SoundFixtures.h"
 #include "support/TestApp.h"
@@ -34,8 +35,8 @@ namespace pickertest {
 using engine::Vec2;
 
 /// Panel size of every picker in the fixture layout.
-constexpr float kPanelWidth = 300.0f;
-constexpr float kPanelHeight = 600.0f;
+constexpr float kPanelWidth = static_cast<float>(testsupport::kPickerPanelWidth);
+constexpr float kPanelHeight = static_cast<float>(testsupport::kPickerPanelHeight);
 /// Item backgrounds are 100 x 100 and lie 1 apart, so the 404-point item window shows four.
 constexpr float kItemHeight = 100.0f;
 /// A category added to the built table for the banner rule: two chair-folder items.
@@ -55,18 +56,8 @@ inline testsupport::TestApp::Options windowOfWidth(float width) {
 class PickerTest : public ::testing::Test {
 protected:
     explicit PickerTest(float windowWidth = testsupport::TestApp::kDesignWidth) : app(windowOfWidth(windowWidth)) {
-        picture("pics/itemsbg.png", 160, 500);
-        picture("pics/itemsbga.png", 100, 100);
-        picture("pics/catebg.png", 100, 500);
-        picture("pics/catebga.png", 80, 80);
-        // The selected looks of the item and category backgrounds.
-        picture("pics/itemsbga_l.png", 100, 100);
-        picture("pics/catebga_l.png", 80, 80);
-        picture("pics/shrink.png", 40, 40);
-        picture("pics/arrow.png", 40, 40);
-        for (const char* file : {ScrollBaseLayer::kCloseButtonPicture, ScrollBaseLayer::kArrowOpenPicture,
-                                 ScrollBaseLayer::kArrowCollapsedPicture, ScrollCategoryConfig::kCancelIcon,
-                                 "game/02_main/rank001icon/deco.png", "game/02_main/rank001icon/chair.png",
+        testsupport::writePickerPictures(app);
+        for (const char* file : {"game/02_main/rank001icon/deco.png", "game/02_main/rank001icon/chair.png",
                                  "game/02_main/rank001icon/wall.png"})
             picture(file, 60, 60);
         for (int i = 1; i <= 7; ++i) picture(itemIcon("game/02_main/decoicon/", i), 60, 60);
@@ -99,35 +90,14 @@ protected:
 
     /// The layout, or one missing the named objects.
     void writeLayout(const std::vector<std::string>& without = {}) {
-        using testsupport::sprite;
         const auto wanted = [&](const std::string& name) {
             return std::find(without.begin(), without.end(), name) == without.end();
         };
         testsupport::LayoutObject root = testsupport::panel("root").size(1363, 768);
-        for (const std::string side : {"left", "right"}) {
-            const bool right = side == "right";
-            for (const int kind : {1, 2}) {
-                const std::string suffix = "_" + std::to_string(kind);
-                testsupport::LayoutObject panel = testsupport::panel(side + "_uilayer" + suffix);
-                panel.size(kPanelWidth, kPanelHeight).anchor(right ? 1.0 : 0.0, 0.5).position(right ? 1363 : 0, 384);
-                const double itemsX = kind == 2 ? 200 : 150;
-                if (wanted(side + "_items_bg" + suffix)) {
-                    panel.child(
-                        sprite(side + "_items_bg" + suffix, "pics/itemsbg.png").position(itemsX, 300).anchor(0.5, 0.5));
-                }
-                panel.child(sprite(side + "_shrink" + suffix, "pics/shrink.png").position(150, 570).anchor(0.5, 0.5));
-                if (right) {
-                    panel.child(sprite("right_shrink_3", "pics/arrow.png")
-                                    .position(40, 560)
-                                    .anchor(0.5, 0.5)
-                                    .scaleXY("Scale", 1.5, 1.5));
-                }
-                if (kind == 2) {
-                    panel.child(sprite(side + "_cate_bg", "pics/catebg.png").position(60, 300).anchor(0.5, 0.5));
-                }
-                if (wanted(side + "_uilayer" + suffix)) root.child(panel);
-            }
-        }
+        for (const bool right : {false, true})
+            for (const int kind : {1, 2})
+                if (wanted(std::string(right ? "right" : "left") + "_uilayer_" + std::to_string(kind)))
+                    root.child(testsupport::pickerPanel(right, kind, wanted));
         app.writeAsset(ScrollBaseLayer::kLayoutFile, testsupport::layoutFile(root));
     }
 
