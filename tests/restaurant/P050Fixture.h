@@ -74,6 +74,10 @@ constexpr float kWallX = 300.0f;
 constexpr float kFoodPosY = 340.0f;
 /// Scene x of model001; model002 and model003 stand 150 and 300 to its left.
 constexpr float kFirstWaitPlaceX = 700.0f;
+/// Scene x of the rating gift (before the page moves it to its corner) and of the gift box layer.
+constexpr float kRateGiftX = 1000.0f;
+constexpr float kGiftBoxX = 900.0f;
+constexpr const char* kRateGiftCloseButton = "191104market/button/close.png";
 
 /// A running game with the restaurant's stand-in layout, sparkles and voices written.
 class P050Test : public ::testing::Test {
