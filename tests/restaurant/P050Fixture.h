@@ -54,6 +54,11 @@ public:
     using P050::onThinkBubbleClicked;
     using P050::seatTouches;
     using P050::waitingGuests;
+    // The rewards.
+    using P050::dailyBonus;
+    using P050::giftBoxPanel;
+    using P050::rateGift;
+    using P050::rateGiftAllowed;
     using P050::_heart;
     using P050::_topHudLayer;
     using P050::_sceneJson;
