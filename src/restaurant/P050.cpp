@@ -22,6 +22,7 @@ float P050::R_SCREEN_BACK_WIDTH = kDefaultBackWidth;
 void P050::resetForTesting() {
     L_SCREEN_BACK_WIDTH = kDefaultBackWidth;
     R_SCREEN_BACK_WIDTH = kDefaultBackWidth;
+    rateGiftAllowed = true;
 }
 
 engine::Node* P050::createSceneNode(void* /*data*/) {

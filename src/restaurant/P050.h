@@ -10,6 +10,7 @@
 #include "framework/GXWeakNode.h"
 #include "state/RestaurantRecords.h"
 
+class Dailybonus;
 class GXSkeletonAnimation;
 class GXSprite;
 class Model;
@@ -36,7 +37,7 @@ public:
     /// was initialised on a wide screen.
     static float L_SCREEN_BACK_WIDTH;
     static float R_SCREEN_BACK_WIDTH;
-    /// Puts the soft-bound distances back to 100.
+    /// Puts the soft-bound distances back to 100 and lets the rating gift show again.
     static void resetForTesting();
 
     /// Points per second of a camera move to a node.
@@ -72,6 +73,18 @@ public:
     void onLeaveGuestNoClick(engine::Node* node, GXTouchEvent* event) override;
     /// The no-chair notice's button: the decoration button shows again.
     void onNoChairNoClick(engine::Node* node, GXTouchEvent* event) override;
+
+    // ---- rewards: the rating gift, the gift box and the daily bonus ----
+
+    /// Video key of the gift box.
+    static constexpr const char* kGiftBoxVideoKey = "MainWatchAdsGetHeart";
+    /// Hearts of the rating gift and of a watched gift-box video.
+    static constexpr int kRateGiftHearts = 30;
+    static constexpr int kGiftBoxHearts = 10;
+    /// The base's handling; an open daily bonus hears of every video; a granted gift-box video starts its reward.
+    void onRewardVideoClosed(const std::string& key, bool granted) override;
+    /// The base's hook; then, once per installation, the rating is stored and the rating gift pays its hearts.
+    void on5StarsRateClosed() override;
 
     // ---- the page's own ----
 
@@ -245,8 +258,10 @@ protected:
     void onNoFreeDesk(Model* guest);
     /// The offer of the third desk with the heart counter lifted over it.
     void showDeskOffer();
-    /// The heart counter back into the HUD at its z-order after the offer.
-    void restoreOfferHeart();
+    /// Lifts the heart counter onto the page over the dialogs, remembering its z-order in the HUD.
+    void liftHeartCounter();
+    /// The lifted heart counter back into the HUD at its z-order; nothing when it is not lifted.
+    void restoreHeartCounter();
     /// The tap on the third desk's panel.
     void onThirdDeskTouched();
     /// The camera to chair 3, which bounces; then the payment.
@@ -367,8 +382,8 @@ protected:
     engine::WeakNode<GXLayerJson> guestPopLayout;
     engine::WeakNode<TRModalDialog> guestPopDialog;
     std::function<void()> leaveGuestAction;
-    /// Where the heart counter stood in the HUD while the desk offer lifts it.
-    int offerHeartZOrder = 0;
+    /// Where the heart counter stood in the HUD while it is lifted.
+    int heartCounterZOrder = 0;
 
     // ---- serving ----
     bool servingDish = false;
@@ -388,7 +403,42 @@ protected:
     // ---- heroine (made by the extras) ----
     engine::WeakNode<Model> heroineModel;
 
-    // ---- daily bonus (the dialog is opened by the extras) ----
+    // ---- rewards: the rating gift, the gift box and the daily bonus ----
+
+    /// The close button over the bone "close", shown after the platform's delay, and the rating tap on "box".
+    void initRateGift();
+    void initGiftBox();
+    /// The rating tap: offline a message; online the store page, and the rating counts only when the app
+    /// has gone to the background within 2 s.
+    void onRateGiftTapped();
+    /// The gift box's tap: it bounces and asks for its video.
+    void onGiftBoxTapped();
+    /// The gift box flies to the window centre behind the touch shield, opens, pays 10 hearts and goes back.
+    void runGiftBoxReward();
+    /// The touch shield "touchLayerPanel" over the page (up) or back in the scene layout (down).
+    void raiseTouchShield();
+    void lowerTouchShield();
+    /// Everything the gift-box reward moved back where it was; the gift box bounces and takes taps again.
+    void endGiftBoxReward();
+    /// Pays the hearts, flying from the world point when there is a heart counter.
+    void payHearts(const engine::Vec2& from, int hearts);
+    /// The touch shield's callbacks: it takes every touch and does nothing with it.
+    bool onFullScreenTouchAble(engine::Node* node, GXTouchEvent* event);
+    bool onFullScreenWillMoveTo(engine::Node* node, GXTouchEvent* event);
+    void onFullScreenTouchEnded(engine::Node* node, GXTouchEvent* event);
+
+    /// False once the player closed the rating gift: it stays hidden for the rest of the process.
+    static bool rateGiftAllowed;
+    engine::WeakNode<GXSkeletonAnimation> rateGift;
+    GXWeakNode giftBoxPanel;
+    GXWeakNode touchShield;
+    /// Where the touch shield and the gift box stood in the scene layout while the reward moves them.
+    int touchShieldZOrder = 0;
+    int giftBoxZOrder = 0;
+    engine::Vec2 giftBoxPosition;
+    engine::Vec2 giftBoxScale;
+    engine::WeakNode<Dailybonus> dailyBonus;
+    /// False from the moment the daily bonus is due until its close-done step; meanwhile videos reach it.
     bool dailyBonusClosed = true;
 
     // ---- decoration editor ----

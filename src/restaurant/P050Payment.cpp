@@ -1,7 +1,6 @@
 // Collecting an eaten guest's payment at its seat: its hearts and one experience point, the desk freed, the
 // level-up dialog and the day's end after the fifth finished guest.
 #include "app/Common.h"
-#include "base/Log.h"
 #include "characters/Heart.h"
 #include "characters/Level.h"
 #include "characters/LevelUp.h"
@@ -27,9 +26,9 @@ void P050::collectPayment(int desk) {
     addCompleteGuestToList(COMPLETE_GUEST_SERVED);
     guest->hideClickHeart();
     guest->setRoleBubbleType(BUBBLE_DONE);
+    // They fly from the guest's mouth; without a counter they are stored all the same.
     if (_heart) _heart->addHeart(heartNode, engine::Vec2::ZERO, guest->getHeartCnt(), {});
-    else engine::log("P050: no heart counter; the %d hearts of the guest at desk %d are not paid", guest->getHeartCnt(),
-                     desk);
+    else payHearts(engine::Vec2::ZERO, guest->getHeartCnt());
     GameSaveData* state = GameSaveData::getInstance();
     state->setUseFreeDesk(desk, true);
     state->setEatingGuest(desk, 0, 0, BUBBLE_DONE);

@@ -1,5 +1,5 @@
 // No desk for a guest: the no-chair notice, or the offer of the third desk; buying the third desk for 30
-// hearts from the offer or from its panel.
+// hearts from the offer or from its panel. The heart counter's lift over the page's dialogs.
 #include <cstdio>
 
 #include "app/Common.h"
@@ -53,15 +53,11 @@ void P050::showDeskOffer() {
         showDecoButton();
         return;
     }
-    if (_heart) {
-        offerHeartZOrder = _heart->getLocalZOrder();
-        GameUtils::layerChange(_heart, this, 0.0f);
-        _heart->setLocalZOrder(kLiftedHeartZOrder);
-    }
+    liftHeartCounter();
     offer->setPosition(_winSize.width / 2, _winSize.height / 2);
     addChild(offer, kHudZOrder + 1);
     offer->setOnCloseClick([this](engine::Node*, GXTouchEvent*) {
-        restoreOfferHeart();
+        restoreHeartCounter();
         showDecoButton();
     });
     offer->setOnYesClick([this](engine::Node*, GXTouchEvent*) {
@@ -70,7 +66,7 @@ void P050::showDeskOffer() {
             GameUtils::showDialog(DIALOG_NO_STAR, "",
                                   [this](const std::string&, const std::string& answer) {
                                       // After the dialog has given back a counter it lifted itself.
-                                      runActionDelay(0.0f, [this] { restoreOfferHeart(); });
+                                      runActionDelay(0.0f, [this] { restoreHeartCounter(); });
                                       showDecoButton();
                                       if (answer == "NO") onNoStarCloseClick();
                                   },
@@ -78,17 +74,24 @@ void P050::showDeskOffer() {
             return;
         }
         // The offer closes whatever the answer: the counter never stays lifted.
-        restoreOfferHeart();
+        restoreHeartCounter();
         showDecoButton();
         if (accepted) buyThirdDesk();
     });
     offer->showDialog();
 }
 
-void P050::restoreOfferHeart() {
+void P050::liftHeartCounter() {
+    if (!_heart || _heart->getParent() == this) return;
+    heartCounterZOrder = _heart->getLocalZOrder();
+    GameUtils::layerChange(_heart, this, 0.0f);
+    _heart->setLocalZOrder(kLiftedHeartZOrder);
+}
+
+void P050::restoreHeartCounter() {
     if (!_heart || !_topHudLayer || _heart->getParent() == _topHudLayer) return;
     GameUtils::layerChange(_heart, _topHudLayer, 0.0f);
-    _heart->setLocalZOrder(offerHeartZOrder);
+    _heart->setLocalZOrder(heartCounterZOrder);
 }
 
 void P050::onThirdDeskTouched() {

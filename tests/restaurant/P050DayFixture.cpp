@@ -1,5 +1,9 @@
 #include "P050DayFixture.h"
 
+#include <memory>
+#include <set>
+
+#include "RestaurantArt.h"
 #include "audio/SoundTemplate.h"
 #include "config/ConfigDataTemplate.h"
 #include "engine/Action.h"
@@ -28,6 +32,8 @@ P050DayTest::P050DayTest() {
         app.writeAsset("game/json/eat_effect/00" + std::to_string(n) + ".json", testsupport::layoutFile(root));
     }
     writeVoices({"Common:018", "Common:040", "Common:048"});
+    placeholderart::writeDailybonusArt(
+        placeholderart::ArtWriter(app.assetsPath(), {200, 120, 40}, std::make_shared<std::set<std::string>>()));
 }
 
 void P050DayTest::setDay(bool newDay, bool firstVisit) const {

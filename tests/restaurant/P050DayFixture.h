@@ -1,6 +1,6 @@
 #pragma once
 // The restaurant entered the way a player arrives: the day entry runs, the guests' voices have known lengths
-// and the eating effects exist.
+// and the eating effects and the daily-bonus dialog exist.
 
 #include <string>
 #include <vector>

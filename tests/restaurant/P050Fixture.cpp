@@ -13,6 +13,7 @@
 #include "support/ParticleFixtures.h"
 #include "support/PickerFixtures.h"
 #include "support/SkeletonFixture.h"
+#include "support/SkeletonWriter.h"
 #include "support/SoundFixtures.h"
 
 namespace restauranttest {
@@ -53,6 +54,26 @@ int particleCountOf(const std::string& file) {
     return -1;
 }
 
+/// The rating gift's skeleton (bone "close") and the gift box's ("aniOpen" 0.5 s, "aniIdle").
+constexpr const char* kRateGiftSkeleton = "skeleton/rategift.json";
+constexpr const char* kGiftBoxSkeleton = "skeleton/giftbox.json";
+
+void writeRewardSkeletons(const testsupport::TestApp& app) {
+    testsupport::SkeletonWriter()
+        .bone("close", 30, 70)
+        .page("rewards.png")
+        .region("gift", 0xd04040ff)
+        .attachment("gift", "gift", "gift", 0, 40, 80, 80)
+        .write(app, "skeleton/rategift");
+    testsupport::SkeletonWriter()
+        .page("giftbox.png")
+        .region("box", 0x40d040ff)
+        .attachment("box", "box", "box", 0, 40, 80, 80)
+        .animation("aniOpen", 0.5f)
+        .animation("aniIdle", 1.0f)
+        .write(app, "skeleton/giftbox");
+}
+
 LayoutObject placeholder(const std::string& name, double x, double y) {
     return LayoutObject("TRSpineObjectData", name).file("JsonFile", skeletontest::kFixtureSkeletonFile).position(x, y);
 }
@@ -90,6 +111,18 @@ std::string mainLayout() {
     root.child(panel("purchesd_touch_001").size(60, 60).position(kChairsX + 150, 400));
     // Decorations 1..4 near the left end, 5..7 near the right end of the strip.
     for (int n = 1; n <= 7; ++n) root.child(panel(numbered("deco%03d", n)).position(n <= 4 ? 200.0 * n : 3600.0 + 200 * n, 600));
+    // The rewards: the rating gift with its tap area beside the bone of its close button, the gift box layer
+    // with its skeleton, and the hidden touch shield over the whole strip.
+    root.child(LayoutObject("TRSpineObjectData", "rategift")
+                   .file("JsonFile", kRateGiftSkeleton)
+                   .position(kRateGiftX, 600)
+                   .child(panel("box").size(80, 80).position(-40, 0)));
+    root.child(panel("giftboxspinePanel")
+                   .size(100, 100)
+                   .position(kGiftBoxX, 100)
+                   .scaleXY("Scale", 1.2, 0.9)
+                   .child(LayoutObject("TRSpineObjectData", "giftboxspine").file("JsonFile", kGiftBoxSkeleton).position(50, 0)));
+    root.child(panel("touchLayerPanel").size(P050::kStripWidth, P050::kStripHeight).flag("VisibleForFrame", false));
     return testsupport::layoutFile(root);
 }
 
@@ -133,6 +166,8 @@ P050Test::P050Test(const testsupport::TestApp::Options& options) : app(options) 
             emitter["maxParticles"] = engine::Value(particleCountOf(file));
         });
     for (const char* voice : kVoiceFiles) app.writeAsset(voice, testsupport::wavBytes(0.2));
+    writeRewardSkeletons(app);
+    app.writeAsset(kRateGiftCloseButton, testsupport::encodePng(testsupport::Pixels::filled(40, 40, 240, 240, 240, 255)));
 }
 
 void P050Test::writePickerArt() const {

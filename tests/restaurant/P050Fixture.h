@@ -54,6 +54,11 @@ public:
     using P050::onThinkBubbleClicked;
     using P050::seatTouches;
     using P050::waitingGuests;
+    // The rewards.
+    using P050::dailyBonus;
+    using P050::giftBoxPanel;
+    using P050::rateGift;
+    using P050::rateGiftAllowed;
     using P050::_heart;
     using P050::_level;
     using P050::_topHudLayer;
@@ -75,6 +80,10 @@ constexpr float kWallX = 300.0f;
 constexpr float kFoodPosY = 340.0f;
 /// Scene x of model001; model002 and model003 stand 150 and 300 to its left.
 constexpr float kFirstWaitPlaceX = 700.0f;
+/// Scene x of the rating gift (before the page moves it to its corner) and of the gift box layer.
+constexpr float kRateGiftX = 1000.0f;
+constexpr float kGiftBoxX = 900.0f;
+constexpr const char* kRateGiftCloseButton = "191104market/button/close.png";
 
 /// A running game with the restaurant's stand-in layout, sparkles and voices written.
 class P050Test : public ::testing::Test {

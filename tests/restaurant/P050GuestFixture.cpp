@@ -95,7 +95,8 @@ P050GuestTest::P050GuestTest() {
         picture(app, "game/02_main/popicon/0" + std::to_string(dish) + ".png");
     }
     statetest::writeMessages(app, {{"leave:text", "Leave?"}, {"nochair:text", "No chair."},
-                                   {"nochair02:text", "One more desk?"}, {"nostar:text", "Too few hearts."}});
+                                   {"nochair02:text", "One more desk?"}, {"nostar:text", "Too few hearts."},
+                                   {"tip:_5rateConnectNet", "Connect to rate."}});
     app.writeAsset("game/json/leave.json", dialogLayout({"cancel_0", "cancel"}));
     app.writeAsset("game/json/nochair.json", dialogLayout({"cancel"}));
     app.writeAsset("game/json/nochair02.json", dialogLayout({"yes", "no"}, {"pic"}));

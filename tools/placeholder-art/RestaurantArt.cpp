@@ -1,11 +1,15 @@
 // The restaurant: the long strip with its chairs, desks, wall and floor quarters, counters, signs and
-// decorations, the camera's spots and the guests' places; the order pop-up and the eating effects.
+// decorations, the camera's spots and the guests' places; the rewards in the corners and the daily bonus;
+// the order pop-up and the eating effects.
+
+#include "RestaurantArt.h"
 
 #include "PlaceholderArt.h"
 #include "config/ConfigDataTemplate.h"
 #include "config/ModelConfig.h"
 #include "framework/GXUtils.h"
 #include "restaurant/P050.h"
+#include "support/SkeletonWriter.h"
 
 namespace placeholderart {
 
@@ -128,7 +132,71 @@ void writeLevelUpArt(const ArtWriter& art) {
         art.picture(GXUtils::stringAddInt("game/03_minigames/p007/touxiang/", level, 3) + ".png", 120, 120);
 }
 
+constexpr const char* kRateGiftSkeleton = "skeleton/rategift";
+constexpr const char* kGiftBoxSkeleton = "skeleton/giftbox";
+
+/// The rating gift (its tap area "box" beside the bone "close" that carries the close button), the gift box
+/// layer with its skeleton, and the hidden touch shield over the whole strip.
+void addRewards(const ArtWriter& art, LayoutObject& root) {
+    root.child(LayoutObject("TRSpineObjectData", "rategift")
+                   .file("JsonFile", std::string(kRateGiftSkeleton) + ".json")
+                   .position(1200, 600)
+                   .child(panel("box").size(120, 120).position(-60, 0)));
+    art.buttonPicture("191104market/button/close.png", 50, 50);
+    art.skeleton(kGiftBoxSkeleton, {"aniOpen", "aniIdle"}, 120, 120);
+    root.child(panel("giftboxspinePanel")
+                   .size(140, 140)
+                   .position(1000, 80)
+                   .child(LayoutObject("TRSpineObjectData", "giftboxspine")
+                              .file("JsonFile", std::string(kGiftBoxSkeleton) + ".json")
+                              .position(70, 10)));
+    root.child(panel("touchLayerPanel").size(P050::kStripWidth, P050::kStripHeight).flag("VisibleForFrame", false));
+}
+
+/// The rating gift's skeleton: a box under the root and the bone "close" above its right corner.
+void writeRateGiftSkeleton(const ArtWriter& art) {
+    const Rgb colour = art.colour();
+    const uint32_t rgba = (uint32_t(colour.r) << 24) | (uint32_t(colour.g) << 16) | (uint32_t(colour.b) << 8) | 0xff;
+    testsupport::SkeletonWriter()
+        .bone("close", 55, 115)
+        .page("rategift.png")
+        .region("gift", rgba)
+        .attachment("gift", "gift", "gift", 0, 60, 120, 120)
+        .animation("animation", 1.0f)
+        .write(art.folder(), kRateGiftSkeleton);
+}
+
 }  // namespace
+
+void writeDailybonusArt(const ArtWriter& art) {
+    constexpr int kRewardTag = 7;
+    LayoutObject root = panel("dialog").size(800, 500);
+    for (int day = 1; day <= 7; ++day) {
+        const std::string name = GXUtils::stringAddInt("day", day, 3);
+        root.child(centredSprite(name, pictureOf("dailybonus_box"))
+                       .position(100 * day, 300)
+                       .child(centredSprite(name + "_gift", pictureOf("dailybonus_gift")).position(40, 40)));
+    }
+    root.child(panel("reward").position(400, 220).number("ActionTag", kRewardTag).child(centredSprite("reward_s")));
+    for (int number = 1; number <= 8; ++number)
+        root.child(testsupport::text(GXUtils::stringAddInt("Text_", number, 1), "1").position(100 + 66 * (number - 1), 100));
+    root.child(centredSprite("onemore", pictureOf("dailybonus_onemore")).position(300, 40));
+    root.child(centredSprite("close", pictureOf("dailybonus_close")).position(500, 40));
+    art.picture(pictureOf("dailybonus_box"), 80, 80);
+    art.picture(pictureOf("dailybonus_gift"), 50, 50);
+    art.buttonPicture(pictureOf("dailybonus_onemore"), 160, 60);
+    art.buttonPicture(pictureOf("dailybonus_close"), 60, 60);
+    art.layout("game/json/dailybonus02.json", root, 30, 1.0, {{"animation0", 0, 12}},
+               {testsupport::positionTrack(kRewardTag, {{0, 400, 220}, {12, 400, 230}})});
+
+    LayoutObject getNew = panel("getnew").size(400, 300);
+    for (int i = 0; i < 3; ++i)
+        getNew.child(centredSprite(GXUtils::stringAddInt("icon_", i, 1), pictureOf("dailybonus_gift")).position(100 + 100 * i, 150));
+    art.layout("game/json/getnew02.json", getNew);
+    for (const char* reward : {"star01", "star02", "star03", "star04", "p002_deco_7", "mirra_hair_11", "mirra_dress_14",
+                               "mirra_apron_8"})
+        art.picture(std::string("game/01_common/dailybonus/") + reward + ".png", 80, 80);
+}
 
 void writeRestaurantArt(const ArtWriter& art) {
     LayoutObject root = panel("root").size(P050::kStripWidth, P050::kStripHeight);
@@ -166,9 +234,13 @@ void writeRestaurantArt(const ArtWriter& art) {
         art.picture(pictureOf(name), 100, 100);
     }
     addGuestPlaces(art, root);
+    addRewards(art, root);
     art.layout(P050::kLayoutFile, root);
+    // After the layout, which wrote a default for the skeleton it names.
+    writeRateGiftSkeleton(art);
     writeOrderArt(art);
     writeLevelUpArt(art);
+    writeDailybonusArt(art);
 }
 
 }  // namespace placeholderart
