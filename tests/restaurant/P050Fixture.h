@@ -74,6 +74,16 @@ constexpr float kWallX = 300.0f;
 constexpr float kFoodPosY = 340.0f;
 /// Scene x of model001; model002 and model003 stand 150 and 300 to its left.
 constexpr float kFirstWaitPlaceX = 700.0f;
+/// The heroine's place (feet; at scale 0.4 she stands 292 tall); "mirratouch" spans 60 either side and 200 up
+/// from it.
+constexpr float kHeroineX = 1200.0f;
+constexpr float kHeroineY = 420.0f;
+/// The door sprites stand in this order kDoorSpacing apart from kFirstDoorX at kDoorY; the trophy wall's
+/// layer one place left of them.
+constexpr const char* kDoorSprites[] = {"008menu", "album", "003zhaocha", "005guilei", "paizi", "006clean", "cleanpaizi"};
+constexpr float kFirstDoorX = 1500.0f;
+constexpr float kDoorSpacing = 150.0f;
+constexpr float kDoorY = 560.0f;
 
 /// A running game with the restaurant's stand-in layout, sparkles and voices written.
 class P050Test : public ::testing::Test {
