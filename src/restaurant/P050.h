@@ -163,20 +163,53 @@ public:
     void changeTool(GXSprite* sprite, const std::string& category, int index, bool animate);
     /// Hides the decoration button and slides the picker fully out.
     void hideDecoButtonAndUI();
+    /// Slides the picker in; the first opening of the process plays its line. Nothing without a picker.
+    void openDecoPicker();
+    /// Slides the picker fully out, silently. Nothing without a picker.
+    void closeDecoPicker();
     /// The picker's item tap and drop.
     void onItemDragEnd(engine::Node* node, GXTouchEvent* event);
+
+    // ---- heroine, doors and small hooks ----
+
+    /// Opens the entry of the heroine's bubble menu (the shown icon's number minus one): the decoration
+    /// picker in place for 1, otherwise the entry's page at once. Nothing unless taps are open.
+    void gotoMirraIcon(int index);
+    /// The heroine's idea loop with its first delay of 15 s.
+    void showMirraBubble();
+    /// Leaves for the page after a sparkle at the sparkle node (the node when null) and, when asked, a bounce
+    /// of the node; 1 s later. Nothing for null, for a page the game lacks, within the scene tap throttle or
+    /// while taps are closed.
+    void gotoScene(engine::Node* node, GameNumber gameNumber, engine::Node* sparkleNode, bool bounce);
+    /// The popup menu's main button also brings the decoration button back and closes the picker.
+    void onPopupMenuClick(engine::Node* node, GXTouchEvent* event) override;
+    /// The picker stays out of the photo.
+    void onSnapshotBefore() override;
+    void onSnapshotAfter() override;
+    /// The next visit from the welcome page starts at the strip's left rest position.
+    void onGoHomeClick() override;
 
 protected:
     P050() = default;
 
-    // ---- build steps owned by the heroine and extras (they do nothing yet) ----
+    // ---- heroine and doors ----
 
-    void initGiftboxAndRateGift();
+    /// The heroine at the layout's "mirra", with her idea menu and her tap.
     void initRole();
-    void initDailybonus();
+    /// Every scenery door opens its page.
     void initOtherScenceEnter();
-    /// Opens the daily-bonus dialog.
-    void showDailybonusDialog();
+
+    bool onMirraBegin(engine::Node* node, GXTouchEvent* event);
+    bool onMirraMove(engine::Node* node, GXTouchEvent* event);
+    void onMirraEnd(engine::Node* node, GXTouchEvent* event);
+    /// A tap on the heroine's open bubble (the model has closed it and ended her loop).
+    void onMirraBubbleClicked();
+    /// Taps closed, the seated guests written back and the picker closed before the page is left.
+    void prepareLeaving();
+    /// Stores where the strip stands and opens the page.
+    void leaveFor(GameNumber gameNumber);
+    /// Whether the game has the page; a way out to a page it lacks keeps the restaurant open (logged).
+    static bool hasPage(GameNumber gameNumber);
 
     // ---- payment ----
 
@@ -400,11 +433,19 @@ protected:
     /// The other desks' chairs and lock lowered under the effect, with their z-orders.
     std::vector<std::pair<GXWeakNode, int>> loweredNodes;
 
-    // ---- heroine (made by the extras) ----
+    // ---- heroine ----
     engine::WeakNode<Model> heroineModel;
+    /// World point where the touch on the heroine began.
+    engine::Vec2 heroineTouchStart;
 
     // ---- rewards: the rating gift, the gift box and the daily bonus ----
 
+    /// The rating gift, then the gift box.
+    void initGiftboxAndRateGift();
+    /// The daily-bonus dialog, made with the page.
+    void initDailybonus();
+    /// Opens the daily-bonus dialog.
+    void showDailybonusDialog();
     /// The close button over the bone "close", shown after the platform's delay, and the rating tap on "box".
     void initRateGift();
     void initGiftBox();

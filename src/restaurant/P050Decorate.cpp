@@ -123,6 +123,10 @@ void P050::initScrollDecorate() {
 void P050::onDecoButtonClick(engine::Node* node, GXTouchEvent* event) {
     if (!Common::isCanClickObj()) return;
     PBase::onDecoButtonClick(node, event);
+    openDecoPicker();
+}
+
+void P050::openDecoPicker() {
     if (!decoPicker) return;
     decoPicker->show(true, 0.0f, true);
     GameSaveData* state = GameSaveData::getInstance();
@@ -135,6 +139,10 @@ void P050::onDecoButtonClick(engine::Node* node, GXTouchEvent* event) {
 void P050::hideDecoButtonAndUI() {
     hideDecoButton();
     if (decoPicker) decoPicker->hide(true, true, 0.0f, true);
+}
+
+void P050::closeDecoPicker() {
+    if (decoPicker) decoPicker->hide(true, true, 0.0f, false);
 }
 
 void P050::onItemDragEnd(engine::Node* node, GXTouchEvent*) {

@@ -125,6 +125,8 @@ void P050::onSeatTouchEnd(engine::Node* node, GXTouchEvent* event) {
 }
 
 void P050::cookForDesk(int desk, int foodNo) {
+    const auto dish = static_cast<GameNumber>(foodNo + kDishOfFood);
+    if (!hasPage(dish)) return;
     canClick = false;
     updateEatingGuest();
     GameSaveData* state = GameSaveData::getInstance();
@@ -135,7 +137,7 @@ void P050::cookForDesk(int desk, int foodNo) {
         state->setMainScencePos2(
             engine::Vec2(_winSize.width / 2 - scenePositionOf(chair).x, _sceneJson->getPositionY()));
     if (decoPicker) decoPicker->hide(true, true, 0.0f, false);
-    Loading::gotoScene(static_cast<GameNumber>(foodNo + kDishOfFood), nullptr);
+    Loading::gotoScene(dish, nullptr);
 }
 
 void P050::updateEatingGuest() {

@@ -49,17 +49,12 @@ void P050DayTest::dishBack(int desk, int guestNo, GameNumber dish, int stars) co
     state->setSaveGameHeartCnt(stars);
 }
 
-P050Probe* P050DayTest::arrive(bool withHeroine) {
+P050Probe* P050DayTest::arrive() {
     // A later visit is built again in the running scene.
     engine::Scene* running = page ? dynamic_cast<engine::Scene*>(page->getParent()) : nullptr;
     if (page) page->removeFromParent();
     page = P050Probe::create();
     page->runEntry = true;
-    if (withHeroine) {
-        Model* heroine = Model::create(nullptr, 0, MODEL_TYPE_STAND, false, false);
-        page->_sceneJson->addChild(heroine);
-        page->heroineModel.reset(heroine);
-    }
     if (running) {
         running->addChild(page);
         app.stepFrames(1);

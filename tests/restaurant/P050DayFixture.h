@@ -20,8 +20,8 @@ protected:
     void setDay(bool newDay, bool firstVisit) const;
     /// A dish of the game number finished for the guest seated at the desk, with the stars as its hearts.
     void dishBack(int desk, int guestNo, GameNumber dish, int stars) const;
-    /// The page built and entered, with a heroine when asked.
-    P050Probe* arrive(bool withHeroine = false);
+    /// The page built and entered.
+    P050Probe* arrive();
     /// Seconds until the heroine's idea loop first opens her bubble; -1 when it does not run.
     float heroineLoopDelay() const;
     /// Writes the sound files of the keys as tones of kVoiceSeconds.

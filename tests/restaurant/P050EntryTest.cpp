@@ -27,7 +27,7 @@ class P050EntryMatrixTest : public P050DayTest, public ::testing::WithParamInter
 TEST_P(P050EntryMatrixTest, TheBonusComesOnANewDayAndTheOrdinaryEntryOtherwise) {
     const EntryCase& c = GetParam();
     setDay(c.newDay, c.firstVisit);
-    arrive(true);
+    arrive();
     EXPECT_EQ(page->_sceneJson->getActionByTag(P050::kCameraActionTag) != nullptr, c.pan);
     EXPECT_FLOAT_EQ(heroineLoopDelay(), c.loopDelay);
     if (!c.newDay) {
@@ -160,7 +160,7 @@ TEST_F(P050EntryMatrixTest, BackFromTheDressUpRoomTheHeroineGreetsAndNewThingsGe
     setDay(false, false);
     state->setIsP001BackMain(true);
     state->addNewRecipeToFile(GAME_TEA, 1);
-    arrive(true);
+    arrive();
     EXPECT_FALSE(state->getIsP001BackMain());
     EXPECT_EQ(plays("Common:068"), 0);
     app.step(0.35);

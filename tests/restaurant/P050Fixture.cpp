@@ -1,6 +1,7 @@
 #include "P050Fixture.h"
 
 #include <cstdio>
+#include <iterator>
 #include <vector>
 
 #include "config/ScrollCategoryConfig.h"
@@ -73,6 +74,7 @@ void writeRewardSkeletons(const testsupport::TestApp& app) {
         .animation("aniIdle", 1.0f)
         .write(app, "skeleton/giftbox");
 }
+constexpr const char* kDoorPicture = "pics/door.png";
 
 LayoutObject placeholder(const std::string& name, double x, double y) {
     return LayoutObject("TRSpineObjectData", name).file("JsonFile", skeletontest::kFixtureSkeletonFile).position(x, y);
@@ -86,12 +88,19 @@ std::string mainLayout() {
     root.child(panel("move_pos_clean").position(0, 400));
     root.child(panel("move_pos_floor").position(kWallX, 100));
     for (int n = 1; n <= 6; ++n) root.child(sprite(numbered("chair%03d", n)).position(kChairsX + n * 60.0, 300));
-    for (const char* name : {"cash", "jiangbeibg", "gaizi", "006clean", "cleanpaizi", "005guilei", "paizi", "003zhaocha"})
-        root.child(sprite(name).position(2000, 500));
-    // The recipe book's menu board and the album hold a hidden "new" badge each.
-    root.child(sprite("008menu").position(2000, 500).child(sprite("recipe_new").flag("VisibleForFrame", false)));
-    root.child(sprite("album").position(2000, 500).child(sprite("album_new").flag("VisibleForFrame", false)));
+    for (const char* name : {"cash", "jiangbeibg", "gaizi"}) root.child(sprite(name).position(2000, 500));
+    // The scenery doors side by side; the menu board and the album hold a "new" badge each.
+    for (size_t n = 0; n < std::size(kDoorSprites); ++n) {
+        LayoutObject door = sprite(kDoorSprites[n], kDoorPicture).position(kFirstDoorX + n * kDoorSpacing, kDoorY);
+        if (kDoorSprites[n] == std::string("008menu")) door.child(sprite("recipe_new", kDoorPicture));
+        if (kDoorSprites[n] == std::string("album")) door.child(sprite("album_new", kDoorPicture));
+        root.child(door);
+    }
+    root.child(panel("jinagbei_layer").size(100, 60).position(kFirstDoorX - kDoorSpacing, kDoorY));
     root.child(panel("mirra_heart_node").position(500, 300));
+    // The heroine's place and the area a tap on her must end in.
+    root.child(placeholder("mirra", kHeroineX, kHeroineY).scaleXY("Scale", 0.4, 0.4));
+    root.child(panel("mirratouch").size(120, 200).position(kHeroineX - 60, kHeroineY));
     root.child(quarters("desks", "desk%03d", 3, kChairsX));
     root.child(quarters("wall", "f%03d", 4, kWallX));
     root.child(quarters("floor", "f%03d", 4, kWallX));
@@ -168,6 +177,7 @@ P050Test::P050Test(const testsupport::TestApp::Options& options) : app(options) 
     for (const char* voice : kVoiceFiles) app.writeAsset(voice, testsupport::wavBytes(0.2));
     writeRewardSkeletons(app);
     app.writeAsset(kRateGiftCloseButton, testsupport::encodePng(testsupport::Pixels::filled(40, 40, 240, 240, 240, 255)));
+    app.writeAsset(kDoorPicture, testsupport::encodePng(testsupport::Pixels::filled(100, 60, 200, 160, 90, 255)));
 }
 
 void P050Test::writePickerArt() const {

@@ -84,6 +84,16 @@ constexpr float kFirstWaitPlaceX = 700.0f;
 constexpr float kRateGiftX = 1000.0f;
 constexpr float kGiftBoxX = 900.0f;
 constexpr const char* kRateGiftCloseButton = "191104market/button/close.png";
+/// The heroine's place (feet; at scale 0.4 she stands 292 tall); "mirratouch" spans 60 either side and 200 up
+/// from it.
+constexpr float kHeroineX = 1200.0f;
+constexpr float kHeroineY = 420.0f;
+/// The door sprites stand in this order kDoorSpacing apart from kFirstDoorX at kDoorY; the trophy wall's
+/// layer one place left of them.
+constexpr const char* kDoorSprites[] = {"008menu", "album", "003zhaocha", "005guilei", "paizi", "006clean", "cleanpaizi"};
+constexpr float kFirstDoorX = 1500.0f;
+constexpr float kDoorSpacing = 150.0f;
+constexpr float kDoorY = 560.0f;
 
 /// A running game with the restaurant's stand-in layout, sparkles and voices written.
 class P050Test : public ::testing::Test {

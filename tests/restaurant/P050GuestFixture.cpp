@@ -122,6 +122,15 @@ P050GuestTest::P050GuestTest() {
     pages.add<GAME_BROWNIE>();
     pages.add<GAME_FRUIT_SLUSH>();
     pages.add<GAME_CLOSING_TIME>();
+    // The side pages the heroine, her bubble menu, the doors and the home entry lead to.
+    pages.add<GAME_DRESS_UP_ROOM>();
+    pages.add<GAME_FIND_DIFFERENCES>();
+    pages.add<GAME_PHOTO_ALBUM>();
+    pages.add<GAME_SORT_FOOD>();
+    pages.add<GAME_WASH_DISHES>();
+    pages.add<GAME_REWARD_ROOM>();
+    pages.add<GAME_RECIPE_BOOK>();
+    pages.add<GAME_WELCOME>();
 }
 
 P050Probe* P050GuestTest::open() {

@@ -1,6 +1,7 @@
 #pragma once
 // The restaurant page with its guests: every character's skeleton, the think bubble, the heart counter, the
-// restaurant's dialogs and the order pop-up, and stand-in pages for the dishes and the closing time.
+// restaurant's dialogs and the order pop-up, and stand-in pages for the dishes, the closing time and the side
+// pages.
 
 #include <string>
 

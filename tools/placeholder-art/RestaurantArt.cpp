@@ -80,6 +80,16 @@ void addGuestPlaces(const ArtWriter& art, LayoutObject& root) {
     root.child(panel("mirra_heart_node").position(600, 300));
 }
 
+/// The heroine's place in front of the counter with the area a tap on her ends in, her seven bubble ideas, and
+/// the trophy wall's tap layer around its picture.
+void addHeroineAndTrophyWall(const ArtWriter& art, LayoutObject& root) {
+    const std::string skeleton = ConfigDataTemplate<ModelConfig>::find("mirra")->skeletonFile + ".json";
+    root.child(guestPlace("mirra", skeleton, 700, 80).scaleXY("Scale", 0.6, 0.6));
+    root.child(panel("mirratouch").size(140, 400).position(630, 80));
+    for (int n = 1; n <= 7; ++n) art.picture(GXUtils::stringAddInt("game/02_main/mirraicon/", n, 3) + ".png", 90, 90);
+    root.child(panel("jinagbei_layer").size(160, 160).position(1120, 440));
+}
+
 /// The order pop-up with the ordered dish and its three buttons, the bubbles' order icons and the dishes'
 /// pictures, the hearts a guest leaves.
 void writeOrderArt(const ArtWriter& art) {
@@ -235,6 +245,7 @@ void writeRestaurantArt(const ArtWriter& art) {
     }
     addGuestPlaces(art, root);
     addRewards(art, root);
+    addHeroineAndTrophyWall(art, root);
     art.layout(P050::kLayoutFile, root);
     // After the layout, which wrote a default for the skeleton it names.
     writeRateGiftSkeleton(art);
