@@ -4,6 +4,7 @@
 #include <string>
 
 #include "P050GuestFixture.h"
+#include "app/PLoader.h"
 #include "characters/Leave.h"
 #include "framework/GXLayerJson.h"
 #include "framework/GXSkeletonAnimation.h"
@@ -105,6 +106,20 @@ TEST_F(P050OrdersTest, CookingAtTheFourthDeskStoresTheHandOverAndOpensTheDish) {
     EXPECT_EQ(state->getMainScencePos2(), engine::Vec2(1363 / 2.0f - chairX(3), page->_sceneJson->getPositionY()));
     app.step(3.0);
     EXPECT_TRUE(pageBuilt(GAME_CHIPS));
+}
+
+TEST_F(P050OrdersTest, CookingADishTheGameLacksKeepsTheRestaurantOpen) {
+    PLoader::s_loaderMap->erase(GAME_CHIPS);
+    seatInState(3, 4, 3);
+    open();
+    openPopUp(page->deskGuests[3]);
+    app.tapNode(popUpNode("cook"));
+    EXPECT_TRUE(page->isCanClick());
+    EXPECT_TRUE(app.logContains("page 11 is not part of the game"));
+    app.step(1.1);
+    app.tapNode(popUpNode("close"));
+    app.step(1.0);
+    EXPECT_EQ(popUpNode("cook"), nullptr) << "the pop-up still closes";
 }
 
 TEST_F(P050OrdersTest, SendingAGuestAwayAsksFirstThenFreesTheDeskAndTakesTheGuestOut) {
