@@ -33,8 +33,6 @@ const std::vector<std::string> kGuestCategories = {"fguest_cancel", "fguest_crow
 class DressLayerModesTest : public P001Test {
 protected:
     DressLayerModesTest() {
-        modeltest::writeFemaleGuests(app);
-        modeltest::writePerson(app, "mguest_a");
         for (const std::string& category : kGuestCategories) {
             ScrollCategoryConfig row;
             row.categoryId = category;
@@ -103,7 +101,6 @@ TEST_F(DressLayerModesTest, TheRevealFadesTheTargetInAfterItsDelayAndRunsTheFirs
     app.step(0.2);
     EXPECT_EQ(guestPage->changeUIShown, 1);
 
-    writeSounds({"Common:077"});
     guestPage->noOperationCallback();
     app.step(0.2);
     EXPECT_EQ(started("Common:077"), 1);

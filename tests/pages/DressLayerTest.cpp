@@ -6,7 +6,9 @@
 
 #include "P001Fixture.h"
 #include "base/Value.h"
+#include "engine/Layer.h"
 #include "engine/files/FileUtils.h"
+#include "support/LayoutWriter.h"
 
 namespace p001test {
 namespace {
@@ -84,13 +86,14 @@ TEST_F(DressChangesTest, TheDressRewardFollowsThePathAndTheHeroineReacts) {
     // The sparkle runs the curve's two segments of 0.15 s from its first anchor to its last, then stops.
     engine::ParticleSystem* sparkle = firstParticle(layout, "particles/change01.plist");
     ASSERT_NE(sparkle, nullptr);
-    EXPECT_EQ(sparkle->getPosition(), Vec2(400, 100));
+    const auto& path = art::kDressPath;
+    EXPECT_EQ(sparkle->getPosition(), Vec2(path[0].x, path[0].y));
     app.stepFrames(1);
     const std::string reaction = page->model->getSkeleton()->getAnimationName(0);
     EXPECT_TRUE(reaction == "aniSmile" || reaction == "aniWow" || reaction == "aniSalute" || reaction == "aniNod")
         << reaction;
     app.step(0.4);
-    EXPECT_EQ(sparkle->getPosition(), Vec2(600, 700));
+    EXPECT_EQ(sparkle->getPosition(), Vec2(path[2].x, path[2].y));
     EXPECT_FALSE(sparkle->isActive());
     EXPECT_EQ(started("Common:090"), 1);
 }
@@ -237,6 +240,11 @@ TEST_F(DressFinaleTest, TheDressIsSavedOnNextAndTheCloseReturnsToTheRestaurantWi
 
 TEST_F(DressFinaleTest, StarsTheDialogPaidOnlineAreNotHandedOverAgain) {
     host.setNetworkAvailable(true);
+    // The stand-in dialog offers no doubling; this one does, on its "double" button.
+    testsupport::LayoutObject stars = testsupport::panel("stars").size(600, 400);
+    for (int n = 1; n <= 3; ++n) stars.child(testsupport::panel("star_layer_" + std::to_string(n)));
+    stars.child(testsupport::sprite("double", "button/next.png").position(300, 100));
+    app.writeAsset(PBase::kStarsLayoutFile, testsupport::layoutFile(stars));
     dressAndTapNext(1);
     app.step(8.3 + 2.0 + 2.1);  // the dialog's payment is offered on the next button
     app.tapNode(page->_nextButton);
@@ -249,10 +257,17 @@ TEST_F(DressFinaleTest, StarsTheDialogPaidOnlineAreNotHandedOverAgain) {
 }
 
 TEST_F(DressFinaleTest, TheSpotlightDarkensTheRoomExceptUnderItsMask) {
+    // A clear light before a white wall: what the pixels show changes with the darkening alone.
+    picture(art::kLightPicture, art::kLightWidth, art::kLightHeight, 0);
     dressAndTapNext(1);
+    page->getSceneJson()->addChild(engine::LayerColor::create(engine::Color4B(255, 255, 255, 255),
+                                                              testsupport::TestApp::kDesignWidth,
+                                                              testsupport::TestApp::kDesignHeight),
+                                   -10);
     app.step(0.6);
-    const auto outside = app.pixelAt(Vec2(300, 650));
-    const auto inside = app.pixelAt(kLightPlace);
+    // The wall left of the light, and under the mask's top edge above the heroine's head.
+    const auto outside = app.pixelAt(Vec2(art::kHeroineX - art::kLightWidth / 2 - 80, 650));
+    const auto inside = app.pixelAt(Vec2(art::kHeroineX, art::kLightY + art::kMaskHeight / 2 - 30));
     EXPECT_NEAR(outside[0], 255 * 0.35, 8);
     EXPECT_GT(inside[0], 245);
     EXPECT_FALSE(page->getSceneJson()->getSubNode("light_mask")->isVisible());

@@ -1,40 +1,49 @@
 // The dress-up room: the heroine's and the two pets' places, the spotlight with its mask, the finale's
-// particles, and the path the dress sparkle follows.
+// particles, the path the dress sparkle follows and the pictures of the heroine's daily-bonus items.
 
+#include "DressUpArt.h"
+
+#include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "PlaceholderArt.h"
+#include "config/ConfigDataTemplate.h"
+#include "config/ScrollItemsConfig.h"
 #include "pages/P001.h"
+#include "ui/ScrollBaseLayer.h"
 
 namespace placeholderart {
 
 namespace {
 
+using namespace dressup;
 using testsupport::LayoutObject;
 using testsupport::panel;
 
-// The heroine stands left of the picker docked at the right edge, a pet on each side of her.
-constexpr double kHeroineX = 560;
-constexpr double kFloorY = 60;
-constexpr double kPetXs[] = {250, 860};
-/// The light and its mask stand over the heroine, so that the darkening leaves her lit.
-constexpr double kLightY = 380;
-constexpr int kLightWidth = 360;
-constexpr int kLightHeight = 700;
-constexpr int kMaskWidth = 320;
-constexpr int kMaskHeight = 640;
-
-constexpr const char* kLightPicture = "game/03_minigames/p001/light.png";
-constexpr const char* kMaskPicture = "game/03_minigames/p001/light_mask.png";
 constexpr const char* kFinishParticle = "particles/p001finish.plist";
 constexpr const char* kDressPathFile = "game/03_minigames/p001/dress.plist";
+/// How far a path anchor's handles reach to either side.
+constexpr double kHandleReach = 20;
+/// The heroine's categories; a daily-bonus item shows its category's bonus picture until it is collected.
+constexpr const char* kHeroinePrefix = "mirra_";
 
-/// One open curve of three anchors rising over the heroine, in the layout's space.
+std::string point(double x, double y) {
+    return "{" + std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y)) + "}";
+}
+
+/// The path's anchors, each with its handles, and the one curve through all of them.
 std::string dressPath() {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>points</key><array>"
-           "<string>{460,120}|{440,120}|{480,120}</string><string>{560,360}|{540,360}|{580,360}</string>"
-           "<string>{660,600}|{640,600}|{680,600}</string></array><key>curves</key><array>"
-           "<string>0,1,2</string></array></dict></plist>\n";
+    std::string anchors;
+    std::string curve;
+    for (size_t i = 0; i < std::size(kDressPath); ++i) {
+        const Anchor& anchor = kDressPath[i];
+        anchors += "<string>" + point(anchor.x, anchor.y) + "|" + point(anchor.x - kHandleReach, anchor.y) + "|" +
+                   point(anchor.x + kHandleReach, anchor.y) + "</string>";
+        curve += (i == 0 ? "" : ",") + std::to_string(i);
+    }
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>points</key><array>" +
+           anchors + "</array><key>curves</key><array><string>" + curve + "</string></array></dict></plist>\n";
 }
 
 }  // namespace
@@ -57,11 +66,17 @@ void writeDressUpArt(const ArtWriter& art) {
     art.layout(P001::kLayoutFile, root);
     art.picture(kLightPicture, kLightWidth, kLightHeight);
     art.picture(kMaskPicture, kMaskWidth, kMaskHeight);
-    for (const char* file : {kFinishParticle, "particles/change01.plist", "particles/change02.plist",
-                             "particles/change03.plist", "particles/head002.plist", "particles/head003.plist",
-                             "particles/p001drop.plist", "particles/flowerdrop.plist", "particles/mirra.plist"})
-        art.particle(file);
+    for (const char* file : kParticleFiles) art.particle(file);
     art.file(kDressPathFile, dressPath());
+    ScrollItemsConfig::InitData();
+    for (const auto& entry : ConfigDataTemplate<ScrollItemsConfig>::getMapData()) {
+        const std::string& item = entry.second->itemId;
+        if (entry.second->lockType != kLockDailyBonus || item.rfind(kHeroinePrefix, 0) != 0) continue;
+        const std::string category = item.substr(0, item.rfind('_'));
+        char picture[256];
+        std::snprintf(picture, sizeof picture, ScrollBaseLayer::kBonusIconPattern, category.c_str());
+        art.picture(picture, 100, 100);
+    }
 }
 
 }  // namespace placeholderart
