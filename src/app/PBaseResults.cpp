@@ -257,7 +257,13 @@ void PBase::offerStarsNext() {
 void PBase::onStarsNextTapped() {
     GXUtils::hideFeedList();
     hideNextButton();
-    if (!_doubleButton || !claimStarsPayment()) return;
+    if (!_doubleButton) {
+        // Nothing to pay from: the stars go on as offline rather than leave the player on the dialog.
+        engine::log("PBase: the stars dialog %s has no \"double\"; its stars go to the restaurant", kStarsLayoutFile);
+        endStarsUnpaid(GameSaveData::getInstance()->getSaveGameHeartCnt());
+        return;
+    }
+    if (!claimStarsPayment()) return;
     _doubleButton->setVisible(false);
     const int hearts = std::max(1, GameSaveData::getInstance()->getSaveGameHeartCnt());
     if (_heart) _heart->addHeart(_doubleButton->getPositionWorld(), engine::Vec2(0.0f, 0.0f), hearts, nullptr);

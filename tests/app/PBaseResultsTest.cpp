@@ -237,6 +237,21 @@ TEST_F(StarsDialogTest, AStarsLayoutThatCannotBeBuiltEndsAsOffline) {
     EXPECT_TRUE(changedTo(GAME_RESTAURANT));
 }
 
+TEST_F(StarsDialogTest, WithoutTheDoubleButtonTheNextTapStillLeavesWithTheStarsHandedOver) {
+    app.writeAsset(PBase::kStarsLayoutFile,
+                   testsupport::layoutFile(testsupport::panel("root").size(1363, 768).child(testsupport::panel("star_layer_2"))));
+    open(GAME_TOAST_5, 2, true);
+    ASSERT_NE(page->_starsJson, nullptr);
+    ASSERT_EQ(page->_doubleButton, nullptr);
+    stepToNextOffer();
+    app.tapNode(page->_nextButton);
+    EXPECT_TRUE(app.logContains("has no \"double\""));
+    EXPECT_TRUE(changedTo(GAME_RESTAURANT));
+    EXPECT_EQ(handOver(), 2) << "the restaurant pays them";
+    EXPECT_FALSE(GameSaveData::getInstance()->getSaveGameHeartPaid());
+    EXPECT_EQ(hearts(), kStartHearts);
+}
+
 TEST_F(ResultsTest, FoodPhotoShowsTheCaptureAreaWithLabelsAlbumIconAndStamp) {
     writeMessages({{"snapshot:show", "Show"}, {"snapshot:share", "Share"}});
     const struct {

@@ -240,11 +240,6 @@ TEST_F(DressFinaleTest, TheDressIsSavedOnNextAndTheCloseReturnsToTheRestaurantWi
 
 TEST_F(DressFinaleTest, StarsTheDialogPaidOnlineAreNotHandedOverAgain) {
     host.setNetworkAvailable(true);
-    // The stand-in dialog offers no doubling; this one does, on its "double" button.
-    testsupport::LayoutObject stars = testsupport::panel("stars").size(600, 400);
-    for (int n = 1; n <= 3; ++n) stars.child(testsupport::panel("star_layer_" + std::to_string(n)));
-    stars.child(testsupport::sprite("double", "button/next.png").position(300, 100));
-    app.writeAsset(PBase::kStarsLayoutFile, testsupport::layoutFile(stars));
     dressAndTapNext(1);
     app.step(8.3 + 2.0 + 2.1);  // the dialog's payment is offered on the next button
     app.tapNode(page->_nextButton);

@@ -102,14 +102,9 @@ protected:
         app.writeAsset(file, testsupport::encodePng(testsupport::Pixels::filled(width, height, 90, 160, 220, alpha)));
     }
 
-    /// The stand-ins, with the picker's records of one cell each and the room's particles marked by their counts.
+    /// The stand-ins, with the room's particles marked by their counts.
     void writeArt() const {
         placeholderart::writePages(app.assetsPath(), {"sounds", "characters", "shell", "pickers", "dressup"});
-        // The shell's record backgrounds are as tall as their columns, which leaves one record in sight.
-        const std::pair<const char*, int> records[] = {
-            {"catebga", 80}, {"catebga_l", 80}, {"itemsbga", 100}, {"itemsbga_l", 100}};
-        for (const auto& [record, side] : records)
-            picture("game/01_common/ui/" + std::string(record) + ".png", side, side);
         engine::FileUtils* files = engine::FileUtils::getInstance();
         for (const std::string& file : particleFiles()) {
             engine::ValueMap emitter = files->getValueMapFromFile(app.assetsPath() + file);

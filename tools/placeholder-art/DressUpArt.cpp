@@ -1,17 +1,13 @@
 // The dress-up room: the heroine's and the two pets' places, the spotlight with its mask, the finale's
-// particles, the path the dress sparkle follows and the pictures of the heroine's daily-bonus items.
+// particles and the path the dress sparkle follows.
 
 #include "DressUpArt.h"
 
-#include <cstdio>
 #include <iterator>
 #include <string>
 
 #include "PlaceholderArt.h"
-#include "config/ConfigDataTemplate.h"
-#include "config/ScrollItemsConfig.h"
 #include "pages/P001.h"
-#include "ui/ScrollBaseLayer.h"
 
 namespace placeholderart {
 
@@ -25,9 +21,6 @@ constexpr const char* kFinishParticle = "particles/p001finish.plist";
 constexpr const char* kDressPathFile = "game/03_minigames/p001/dress.plist";
 /// How far a path anchor's handles reach to either side.
 constexpr double kHandleReach = 20;
-/// The heroine's categories; a daily-bonus item shows its category's bonus picture until it is collected.
-constexpr const char* kHeroinePrefix = "mirra_";
-
 std::string point(double x, double y) {
     return "{" + std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y)) + "}";
 }
@@ -68,15 +61,6 @@ void writeDressUpArt(const ArtWriter& art) {
     art.picture(kMaskPicture, kMaskWidth, kMaskHeight);
     for (const char* file : kParticleFiles) art.particle(file);
     art.file(kDressPathFile, dressPath());
-    ScrollItemsConfig::InitData();
-    for (const auto& entry : ConfigDataTemplate<ScrollItemsConfig>::getMapData()) {
-        const std::string& item = entry.second->itemId;
-        if (entry.second->lockType != kLockDailyBonus || item.rfind(kHeroinePrefix, 0) != 0) continue;
-        const std::string category = item.substr(0, item.rfind('_'));
-        char picture[256];
-        std::snprintf(picture, sizeof picture, ScrollBaseLayer::kBonusIconPattern, category.c_str());
-        art.picture(picture, 100, 100);
-    }
 }
 
 }  // namespace placeholderart

@@ -1,7 +1,8 @@
 // The item pickers' pictures, for every category of the picker tables: category and item icons, each
-// item's drag-out picture or skeleton, and the scene pictures it puts in with the variants the scenes derive
-// from them.
+// item's drag-out picture or skeleton, the bonus picture of a daily-bonus item's category, and the scene
+// pictures it puts in with the variants the scenes derive from them.
 
+#include <cstdio>
 #include <set>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "config/ConfigDataTemplate.h"
 #include "config/ScrollCategoryConfig.h"
 #include "config/ScrollItemsConfig.h"
+#include "ui/ScrollBaseLayer.h"
 
 namespace placeholderart {
 
@@ -49,6 +51,13 @@ void writePickerArt(const ArtWriter& art) {
                          item.skinName.empty() ? std::vector<std::string>{} : std::vector<std::string>{item.skinName});
         else if (item.dragNodeKind == 0)
             picture(item.dragFile, 120, 120);
+        // A daily-bonus item shows its category's bonus picture until it is collected.
+        if (item.lockType == kLockDailyBonus) {
+            char bonus[256];
+            std::snprintf(bonus, sizeof bonus, ScrollBaseLayer::kBonusIconPattern,
+                          item.itemId.substr(0, item.itemId.rfind('_')).c_str());
+            picture(bonus, 100, 100);
+        }
         if (item.imageFile.empty()) continue;
         picture(item.imageFile, 160, 160);
         if (item.itemId.rfind(kRestaurantCategories, 0) != 0) continue;

@@ -192,11 +192,11 @@ void writeWidgets(const ArtWriter& art) {
         {"game/01_common/ui/itemsbg.png", 160, 500},
         {"game/01_common/ui/catebg.png", 100, 500},
         {"game/01_common/ui/shrink.png", 40, 40},
-        // The pickers' record backgrounds behind their columns, plain and selected.
-        {"game/01_common/ui/catebga.png", 100, 500},
-        {"game/01_common/ui/catebga_l.png", 100, 500},
-        {"game/01_common/ui/itemsbga.png", 160, 500},
-        {"game/01_common/ui/itemsbga_l.png", 160, 500},
+        // The pickers' record backgrounds, one cell per category or item, plain and selected.
+        {"game/01_common/ui/catebga.png", 80, 80},
+        {"game/01_common/ui/catebga_l.png", 80, 80},
+        {"game/01_common/ui/itemsbga.png", 100, 100},
+        {"game/01_common/ui/itemsbga_l.png", 100, 100},
         {"game/02_main/heart.png", 48, 48},
         {"game/02_main/levelflyicon.png", 48, 48},
         {ScrollBaseLayer::kArrowOpenPicture, 40, 40},
@@ -285,6 +285,9 @@ void writeDialogs(const ArtWriter& art) {
                     .position(150 + 100 * k, 200));
         stars.child(layer);
     }
+    // The double-hearts button the page shows while the stars can be paid.
+    stars.child(centredSprite("double", "game/01_common/ui/stars_double.png").position(300, 80));
+    art.buttonPicture("game/01_common/ui/stars_double.png", 160, 70);
     art.layout(PBase::kStarsLayoutFile, stars);
 }
 
