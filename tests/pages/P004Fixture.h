@@ -1,14 +1,13 @@
 #pragma once
-// The photo album on a small book: the album layout (tutorial panel, book and page-turn skeletons, three book
-// pages with four frames and a sticker area each, tabs), the sample pictures, the sticker picker's layout and
-// pictures, the lesson mask, particles and sounds, photos in a temporary folder of the test's own, and a
-// running game with a test Java side.
+// The photo album on the generated stand-ins (with the shell, the characters, the sounds and the pickers'
+// pictures), photos in a temporary folder of the test's own, and a running game with a test Java side.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "AlbumArt.h"
 #include "base/Geometry.h"
 #include "java/TestJavaHost.h"
 #include "pages/P004.h"
@@ -17,27 +16,25 @@
 
 namespace p004test {
 
-/// The book layer lies this far right of the world's origin, so that book space is not world space.
-const engine::Vec2 kBookOffset(100, 0);
-/// Every page's sticker area in its page: (300, 20) .. (800, 200); in the world 100 further right.
-const engine::Rect kStickerArea(300, 20, 500, 180);
+namespace art = placeholderart::album;
+
+/// Where the book's pages lie in the world: their space is not the world's.
+const engine::Vec2 kBookOffset(art::kBookX, art::kBookY);
 /// The sticker area of every page in the world.
-const engine::Rect kStickerAreaInWorld(kStickerArea.origin + kBookOffset, kStickerArea.size);
-/// The frames' layout scale, which the fill of the photo box keeps.
-constexpr float kFrameLayoutScale = 0.5f;
-/// Sample 1 is 277 x 200 points, sample 2 554 x 419; photos 100 x 50.
+const engine::Rect kStickerAreaInWorld(art::kBookX + art::kStickerAreaX, art::kBookY + art::kStickerAreaY,
+                                       art::kStickerAreaWidth, art::kStickerAreaHeight);
+constexpr float kFrameLayoutScale = static_cast<float>(art::kFrameLayoutScale);
+constexpr float kPhotoBoxWidth = art::kPhotoBoxWidth;
+constexpr float kPhotoBoxHeight = art::kPhotoBoxHeight;
+/// The photos the tests take are 100 x 50.
 constexpr int kPhotoWidth = 100;
 constexpr int kPhotoHeight = 50;
-/// Lengths of "aniOpen" and "aniIdle" of the book skeleton.
-constexpr float kOpenSeconds = 1.0f;
-constexpr float kTurnSeconds = 0.5f;
+/// The tutorial's voice `setTutorialVoice` writes.
+constexpr double kTutorialVoiceSeconds = 2.0;
 /// From the entry to the first page settled (no tutorial): 1.5 s, the opening, 0.25 s, and some frames.
-constexpr float kToFirstPage = 1.5f + kOpenSeconds + 0.35f;
+constexpr float kToFirstPage = 1.5f + art::kOpenSeconds + 0.35f;
 /// A turn from the tab tap until taps count again.
-constexpr float kTurnTime = kTurnSeconds + 0.35f;
-
-/// The album layout; `without` names an object left out ("book_layer", or a frame "save%03d" of every page).
-std::string albumLayout(const std::string& without = "");
+constexpr float kTurnTime = art::kTurnSeconds + 0.35f;
 
 class P004Test : public pickertest::PickerTest {
 protected:
@@ -52,10 +49,15 @@ protected:
 
     /// Writes a photo (one colour) into the slot's file in the temporary folder.
     void writePhoto(int slot, uint8_t red = 200) const;
-    /// Writes the page's sticker file (pages 1..3) with `count` copies of sticker 1 inside the area.
+    /// Writes the page's sticker file (pages 1..3) with `count` copies of sticker 1 inside the area, the
+    /// i-th at `savedStickerPlace(i)`.
     void writeStickers(int page, int count) const;
-    /// Writes the heroine, so that the overlay can be made, and when asked the tutorial's voice of 2 s.
-    void writeTutorialArt(bool withVoice) const;
+    /// The world place of the i-th sticker `writeStickers` writes: rows of 20 from near the area's corner.
+    static engine::Vec2 savedStickerPlace(int i);
+    /// Gives the tutorial a voice of kTutorialVoiceSeconds, or takes its voice away.
+    void setTutorialVoice(bool withVoice) const;
+    /// Seconds of the opening "aniStart" of the heroine's idea bubble, for which a tutorial without voice waits.
+    static float bubbleOpeningSeconds();
 
     /// The page's HUD button of the picture: "game/03_minigames/p004/paster.png" or "button/camera.png".
     GXSprite* hudButton(const std::string& picture) const;

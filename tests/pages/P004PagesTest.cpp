@@ -27,27 +27,28 @@ GameSaveData* state() { return GameSaveData::getInstance(); }
 struct TutorialCase {
     const char* what;
     bool voice;
-    float untilOpen;  // after the entry delay
 };
 
 class P004TutorialTest : public P004Test, public ::testing::WithParamInterface<TutorialCase> {};
 
 TEST_P(P004TutorialTest, TheTutorialSpeaksOnceARunAndTheBookOpensWhenItIsDone) {
     const TutorialCase& c = GetParam();
-    writeTutorialArt(c.voice);
+    setTutorialVoice(c.voice);
+    // After the entry delay: the voice, or without it the opening of the heroine's bubble.
+    const float untilOpen = c.voice ? p004test::kTutorialVoiceSeconds : bubbleOpeningSeconds();
     ASSERT_NE(enter(false), nullptr);
     GameTech* overlay = page->getGameTech();
     ASSERT_NE(overlay, nullptr);
     EXPECT_FALSE(page->getSceneJson()->getSubNode("Panel_3")->isVisible());
     EXPECT_FALSE(page->getBookLayer()->isVisible());
 
-    app.step(1.5 + c.untilOpen - 0.1);
+    app.step(1.5 + untilOpen - 0.1);
     EXPECT_EQ(plays("P004:005"), 0) << "the book waits for the tutorial";
     app.step(0.2);
     EXPECT_TRUE(state()->getIsP004ShowGameTech());
     EXPECT_EQ(plays("P004:005"), 1);
     EXPECT_EQ(page->getBookOpenSkeleton()->getAnimationName(), "aniOpen");
-    app.step(p004test::kOpenSeconds + 0.1);
+    app.step(p004test::art::kOpenSeconds + 0.1);
     EXPECT_TRUE(page->getBookLayer()->isVisible());
     EXPECT_FALSE(page->getBookOpenSkeleton()->isVisible());
     EXPECT_EQ(page->getCurPage(), 0);
@@ -61,9 +62,8 @@ TEST_P(P004TutorialTest, TheTutorialSpeaksOnceARunAndTheBookOpensWhenItIsDone) {
     EXPECT_EQ(page->getCurPage(), 0);
 }
 
-// The voice lasts 2 s; without it the overlay goes on once its bubble has opened.
 INSTANTIATE_TEST_SUITE_P(Voices, P004TutorialTest,
-                         ::testing::Values(TutorialCase{"voice", true, 2.0f}, TutorialCase{"no voice", false, 0.0f}),
+                         ::testing::Values(TutorialCase{"voice", true}, TutorialCase{"no voice", false}),
                          [](const ::testing::TestParamInfo<TutorialCase>& param) {
                              return std::string(param.param.voice ? "WithVoice" : "WithoutVoice");
                          });
@@ -126,7 +126,7 @@ TEST_F(P004Test, TabsTurnPagesOnlyWhenNoTurnIsUnderWay) {
 
 TEST_F(P004Test, OnlyTheStickersOfThePageOnDisplayTakeTouches) {
     // One sticker on page 2 at a place that lies on every page's sticker area.
-    const Vec2 place(450, 60);
+    const Vec2 place = savedStickerPlace(0);
     writeStickers(2, 1);
     ASSERT_NE(enterOpen(), nullptr);
     DecorationLayer* second = page->getPasterLayer(1);

@@ -10,12 +10,18 @@
 #include "pages/P004Fixture.h"
 #include "state/GameSaveData.h"
 #include "support/ImageFixtures.h"
+#include "support/LayoutWriter.h"
+#include "support/ParticleFixtures.h"
 #include "support/TempDir.h"
 #include "ui/SnapshotLayerJsonEx.h"
 
 namespace {
 
+using p004test::kFrameLayoutScale;
+using p004test::kPhotoBoxHeight;
+using p004test::kPhotoBoxWidth;
 using p004test::P004Test;
+namespace art = placeholderart::album;
 
 constexpr const char* kSample1 = "game/03_minigames/p004/001.png";
 constexpr const char* kSample2 = "game/03_minigames/p004/002.png";
@@ -43,11 +49,12 @@ TEST_F(P004PhotosTest, TheFirstOpeningShowsBothSamplesSparklingAndHidesTheOtherF
         EXPECT_EQ(frame(slot)->isVisible(), slot < 2);
         EXPECT_EQ(frame(slot)->getTag(), slot);
     }
-    // Each picture fills the 554 x 419 box at the frame's layout scale of 0.5.
-    EXPECT_FLOAT_EQ(frame(0)->getScaleX(), 554.0f / 277 * 0.5f);
-    EXPECT_FLOAT_EQ(frame(0)->getScaleY(), 419.0f / 200 * 0.5f);
-    EXPECT_FLOAT_EQ(frame(1)->getScaleX(), 0.5f);
-    EXPECT_FLOAT_EQ(frame(1)->getScaleY(), 0.5f);
+    // Each picture fills the photo box at the frame's layout scale: the first sample is smaller than the box,
+    // the second its size.
+    EXPECT_FLOAT_EQ(frame(0)->getScaleX(), kPhotoBoxWidth / art::kSampleSizes[0].width * kFrameLayoutScale);
+    EXPECT_FLOAT_EQ(frame(0)->getScaleY(), kPhotoBoxHeight / art::kSampleSizes[0].height * kFrameLayoutScale);
+    EXPECT_FLOAT_EQ(frame(1)->getScaleX(), kFrameLayoutScale);
+    EXPECT_FLOAT_EQ(frame(1)->getScaleY(), kFrameLayoutScale);
     EXPECT_EQ(sparklesOn(frame(0)), 1);
     EXPECT_EQ(sparklesOn(frame(1)), 1);
     // Once for the two: the sound refuses to start while it sounds.
@@ -65,12 +72,15 @@ TEST_F(P004PhotosTest, ANewPhotoOnPage2SparklesWithItsSoundTheFirstTimeThePageIs
     state()->setFirstInstallGameP004(false);
     writePhoto(5);
     state()->addNewImageToFile(5);
+    // An endless sparkle, so that a second one would stand beside the first.
+    testsupport::writeEmitterDot(app);
+    testsupport::writeEmitter(app, "particles/deco004.plist");
     ASSERT_NE(enterOpen(), nullptr);
     GXSprite* photo = page->getPhotoFrame(1, 1);
     EXPECT_TRUE(photo->isVisible());
     EXPECT_EQ(photo->getSpriteFileName(), photoPath(5));
-    EXPECT_FLOAT_EQ(photo->getScaleX(), 554.0f / p004test::kPhotoWidth * 0.5f);
-    EXPECT_FLOAT_EQ(photo->getScaleY(), 419.0f / p004test::kPhotoHeight * 0.5f);
+    EXPECT_FLOAT_EQ(photo->getScaleX(), kPhotoBoxWidth / p004test::kPhotoWidth * kFrameLayoutScale);
+    EXPECT_FLOAT_EQ(photo->getScaleY(), kPhotoBoxHeight / p004test::kPhotoHeight * kFrameLayoutScale);
     EXPECT_EQ(sparklesOn(photo), 0);
     EXPECT_EQ(plays("Common:016"), 0);
     EXPECT_TRUE(page->isNewGetImgage(5));
@@ -122,7 +132,8 @@ TEST_F(P004PhotosTest, AnUnreadablePhotoCountsAsMissing) {
 TEST_F(P004PhotosTest, WithoutATemporaryFolderNoSlotHoldsAPhoto) {
     // A file found on the search paths must not be taken for slot 2.
     host.setTemporaryFolder("");
-    app.writeAsset("cache_P004_2.png", testsupport::encodePng(testsupport::Pixels::filled(100, 50, 200, 90, 40, 255)));
+    app.writeAsset("cache_P004_2.png", testsupport::encodePng(testsupport::Pixels::filled(
+                                           p004test::kPhotoWidth, p004test::kPhotoHeight, 200, 90, 40, 255)));
     ASSERT_NE(enterOpen(), nullptr);
     EXPECT_FALSE(frame(2)->isVisible());
     EXPECT_EQ(frame(0)->getSpriteFileName(), kSample1);
@@ -136,7 +147,7 @@ TEST_F(P004PhotosTest, AVisibleFrameOpensItsPictureInThePhotoViewButNotDuringATu
     app.tapNode(frame(1));
     SnapshotLayerJsonEx* view = photoView();
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->getPictureSprite()->getTexture()->getPixelsWide(), 554) << "the second sample";
+    EXPECT_EQ(view->getPictureSprite()->getTexture()->getPixelsWide(), art::kSampleSizes[1].width) << "the second sample";
     view->removeFromParent();
 
     turnTo(1);
@@ -153,15 +164,24 @@ TEST_F(P004PhotosTest, AVisibleFrameOpensItsPictureInThePhotoViewButNotDuringATu
 }
 
 TEST_F(P004PhotosTest, AnAlbumWithoutItsLayoutOrANodeOfTheBookIsNotMade) {
-    for (const char* without : {"layout", "book_layer", "save004"}) {
-        SCOPED_TRACE(without);
-        if (std::string(without) == "layout") GXUtils::deleteFile(app.assetsPath() + P004::kLayoutFile);
-        else app.writeAsset(P004::kLayoutFile, p004test::albumLayout(without));
+    struct Case {
+        const char* without;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"layout", "P004: no layout"},
+        {"book_layer", "no \"book_layer\""},
+        {"pasterlayer", "with a \"pasterlayer\""},
+        {"save004", "no frame \"save004\""},
+        {"page002", "no tab \"page002\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.without);
+        if (std::string(c.without) == "layout") GXUtils::deleteFile(app.assetsPath() + P004::kLayoutFile);
+        else app.writeAsset(P004::kLayoutFile, testsupport::layoutFile(art::albumLayout(c.without)));
         EXPECT_EQ(PLoader::getLoader(GAME_PHOTO_ALBUM)->getCreateSceneSelector()(nullptr), nullptr);
+        EXPECT_TRUE(app.logContains(c.logged));
     }
-    EXPECT_TRUE(app.logContains("P004: no layout"));
-    EXPECT_TRUE(app.logContains("\"book_layer\""));
-    EXPECT_TRUE(app.logContains("no frame \"save004\""));
 }
 
 }  // namespace

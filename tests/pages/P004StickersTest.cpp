@@ -108,10 +108,13 @@ TEST_F(P004StickersTest, ADraggedItemIsPlacedOnlyWhereItIsDroppedInsideTheArea) 
         Vec2 drop;
         bool placed;
     };
-    // The area's box is in book space, 100 points left of the world's; its right part tells them apart.
+    // The area's box is in its page's space, kBookOffset from the world's: points halfway between the two
+    // boxes' edges tell them apart.
+    const engine::Rect& area = p004test::kStickerAreaInWorld;
+    const Vec2 halfOffset = p004test::kBookOffset * 0.5f;
     const Case cases[] = {
-        {"inside, near the area's right edge", Vec2(880, 100), true},
-        {"left of the area", Vec2(380, 100), false},
+        {"inside, near the area's right edge", Vec2(area.getMaxX(), area.getMidY()) - halfOffset, true},
+        {"left of the area", Vec2(area.getMinX(), area.getMidY()) - halfOffset, false},
     };
     openWithPicker();
     int picks = 0;

@@ -2,6 +2,8 @@
 // photo frames and a sticker area each, the tabs, the two sample pictures, the page turn's particle, the photo
 // view and the pinch hint shown after a sticker was added.
 
+#include "AlbumArt.h"
+
 #include <cstdio>
 
 #include "PlaceholderArt.h"
@@ -15,12 +17,10 @@ namespace {
 using testsupport::LayoutObject;
 using testsupport::panel;
 
+using namespace album;
+
 const std::string kFolder = "game/03_minigames/p004/";
 constexpr const char* kBookSkeleton = "game/skeleton/p004/book";
-/// The book pages' place and size in the design; the tabs stand at its right edge.
-constexpr double kPageX = 180, kPageY = 60, kPageWidth = 960, kPageHeight = 620;
-/// The frames fill the code's photo box of 554 x 419 at this layout scale.
-constexpr double kFrameScale = 0.35;
 
 std::string numbered(const char* pattern, int number) {
     char text[32];
@@ -31,19 +31,23 @@ std::string numbered(const char* pattern, int number) {
 LayoutObject bookSkeleton(const std::string& name) {
     return LayoutObject("TRSpineObjectData", name)
         .file("JsonFile", std::string(kBookSkeleton) + ".json")
-        .position(kPageX + kPageWidth / 2, kPageY);
+        .position(kBookX + kPageWidth / 2, kBookY);
 }
 
-/// A book page: two rows of two frames, the sticker area covering the page.
-LayoutObject bookPage(int page) {
-    LayoutObject layer = panel(numbered("layer_book_%02d", page)).size(kPageWidth, kPageHeight).position(kPageX, kPageY);
-    layer.child(panel("pasterlayer").size(kPageWidth, kPageHeight));
-    const double columns[] = {kPageWidth * 0.27, kPageWidth * 0.73};
-    const double rows[] = {kPageHeight * 0.72, kPageHeight * 0.3};
-    for (int frame = 0; frame < P004::kFramesPerPage; ++frame)
-        layer.child(centredSprite(numbered("save%03d", frame + 1), kFolder + "photo.png")
-                        .position(columns[frame % 2], rows[frame / 2])
-                        .scaleXY("Scale", kFrameScale, kFrameScale));
+/// A book page: the sticker strip at its foot, two rows of two frames above it.
+LayoutObject bookPage(int page, const std::string& without) {
+    LayoutObject layer = panel(numbered("layer_book_%02d", page)).size(kPageWidth, kPageHeight);
+    if (without != "pasterlayer")
+        layer.child(panel("pasterlayer")
+                        .size(kStickerAreaWidth, kStickerAreaHeight)
+                        .position(kStickerAreaX, kStickerAreaY));
+    for (int frame = 0; frame < P004::kFramesPerPage; ++frame) {
+        const std::string name = numbered("save%03d", frame + 1);
+        if (name == without) continue;
+        layer.child(centredSprite(name, kFolder + "photo.png")
+                        .position(kFramePlaces[frame].x, kFramePlaces[frame].y)
+                        .scaleXY("Scale", kFrameLayoutScale, kFrameLayoutScale));
+    }
     return layer;
 }
 
@@ -66,28 +70,37 @@ void writePhotoView(const ArtWriter& art) {
 
 }  // namespace
 
-void writeAlbumArt(const ArtWriter& art) {
+LayoutObject album::albumLayout(const std::string& without) {
     LayoutObject root = panel("root").size(1363, 768);
     root.child(panel("Panel_3")
                    .size(1363, 768)
                    .child(panel("mirra").position(300, 120).child(centredSprite("mirraIcon", kFolder + "techicon.png"))));
     for (int page = 1; page <= P004::kPageCount; ++page) root.child(bookSkeleton(numbered("spine_fanshu%02d", page)));
     root.child(bookSkeleton("spine_open"));
-    LayoutObject book = panel("book_layer").size(1363, 768);
-    for (int page = 1; page <= P004::kPageCount; ++page) book.child(bookPage(page));
-    root.child(book);
-    for (int page = 1; page <= P004::kPageCount; ++page)
-        root.child(centredSprite(numbered("page%03d", page), kFolder + numbered("page%03d.png", page))
-                       .position(kPageX + kPageWidth + 30, kPageY + kPageHeight - 100 * page));
-    root.child(panel("book003").position(kPageX + kPageWidth / 2, kPageY + kPageHeight / 2));
-    art.layout(P004::kLayoutFile, root);
+    LayoutObject book = panel("book_layer").size(kPageWidth, kPageHeight).position(kBookX, kBookY);
+    for (int page = 1; page <= P004::kPageCount; ++page) book.child(bookPage(page, without));
+    if (without != "book_layer") root.child(book);
+    // The tabs stand beside the book's right edge, clear of the sticker picker docked at the screen's.
+    for (int page = 1; page <= P004::kPageCount; ++page) {
+        const std::string name = numbered("page%03d", page);
+        if (name == without) continue;
+        root.child(centredSprite(name, kFolder + name + ".png")
+                       .position(kBookX + kPageWidth + 30, kBookY + kPageHeight - 100 * page));
+    }
+    root.child(panel("book003").position(kBookX + kPageWidth / 2, kBookY + kPageHeight / 2));
+    return root;
+}
 
-    art.skeleton(kBookSkeleton, {{"aniOpen", 1.0f}, {"aniIdle", 0.5f}}, 800, 500, {"book001"});
-    art.picture(kFolder + "photo.png", 554, 419);
+void writeAlbumArt(const ArtWriter& art) {
+    art.layout(P004::kLayoutFile, album::albumLayout());
+    art.skeleton(kBookSkeleton, {{"aniOpen", kOpenSeconds}, {"aniIdle", kTurnSeconds}}, 800, 500, {"book001"});
+    art.picture(kFolder + "photo.png", kPhotoBoxWidth, kPhotoBoxHeight);
     art.picture(kFolder + "techicon.png", 96, 96);
     for (int page = 1; page <= P004::kPageCount; ++page)
         art.buttonPicture(kFolder + numbered("page%03d.png", page), 70, 90);
-    for (int sample = 1; sample <= 2; ++sample) art.picture(kFolder + numbered("%03d.png", sample), 554, 419);
+    for (int sample = 1; sample <= 2; ++sample)
+        art.picture(kFolder + numbered("%03d.png", sample), kSampleSizes[sample - 1].width,
+                    kSampleSizes[sample - 1].height);
     art.particle("particles/book.plist");
     art.skeleton(HVTipHelper::kPinchSkeleton, {{HVTipHelper::kPinchAnimation, 1.0f}}, 80, 120);
     writePhotoView(art);
