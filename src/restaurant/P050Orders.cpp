@@ -15,7 +15,6 @@
 #include "restaurant/P050.h"
 #include "state/GameSaveData.h"
 #include "state/GameUtils.h"
-#include "ui/ScrollDoubleLayer.h"
 
 namespace {
 
@@ -136,7 +135,7 @@ void P050::cookForDesk(int desk, int foodNo) {
     if (engine::Node* chair = _sceneJson->getSubNode(deskNode("chair%03d", desk)))
         state->setMainScencePos2(
             engine::Vec2(_winSize.width / 2 - scenePositionOf(chair).x, _sceneJson->getPositionY()));
-    if (decoPicker) decoPicker->hide(true, true, 0.0f, false);
+    closeDecoPicker();
     Loading::gotoScene(dish, nullptr);
 }
 
@@ -199,6 +198,6 @@ void P050::addCompleteGuestToList(COMPLETE_GUEST_TYPE type) { GameSaveData::getI
 void P050::gotoCloseTime() {
     if (inputBlocker) inputBlocker->setEnabled(false, true);
     GameSaveData::getInstance()->clearCompleteGuestList();
-    if (decoPicker) decoPicker->hide(true, true, 0.0f, false);
+    closeDecoPicker();
     Loading::gotoScene(GAME_CLOSING_TIME, nullptr);
 }
