@@ -126,17 +126,14 @@ void P050::onSeatTouchEnd(engine::Node* node, GXTouchEvent* event) {
 void P050::cookForDesk(int desk, int foodNo) {
     const auto dish = static_cast<GameNumber>(foodNo + kDishOfFood);
     if (!hasPage(dish)) return;
-    canClick = false;
-    updateEatingGuest();
+    prepareLeaving();
     GameSaveData* state = GameSaveData::getInstance();
     state->setSaveSelGameDeskIndex(desk);
-    state->setMainScencePos(_sceneJson->getPosition());
     // Coming back, the strip centres the served guest's chair.
     if (engine::Node* chair = _sceneJson->getSubNode(deskNode("chair%03d", desk)))
         state->setMainScencePos2(
             engine::Vec2(_winSize.width / 2 - scenePositionOf(chair).x, _sceneJson->getPositionY()));
-    closeDecoPicker();
-    Loading::gotoScene(dish, nullptr);
+    leaveFor(dish);
 }
 
 void P050::updateEatingGuest() {
