@@ -43,10 +43,12 @@ int launchAndRun(Application& application, const DesktopLoopDef& def) {
         if (!view->pollEvents()) break;
         const auto now = Clock::now();
         const double interval = director->getAnimationInterval();
-        const int steps = framesForElapsed(std::chrono::duration<double>(now - last).count(), interval);
+        const int steps =
+            def.paced ? framesForElapsed(std::chrono::duration<double>(now - last).count(), interval) : 1;
         last = now;
         director->mainLoop(static_cast<float>(steps * interval));
         ++frames;
+        if (!def.paced) continue;
         const auto next = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(interval));
         std::this_thread::sleep_until(next);
     }

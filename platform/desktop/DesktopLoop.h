@@ -14,6 +14,9 @@ struct DesktopLoopDef {
     int height = kDefaultViewHeight;
     /// Stops after this many frames (0: until the window closes or the director ends); tests use it.
     unsigned int maxFrames = 0;
+    /// Frames of measured time, each waited for; false runs frames of exactly one interval one after another
+    /// (game time then runs as fast as the frames draw: the checks of the desktop run).
+    bool paced = true;
     /// How the engine starts (files, frame interval, executor); the loop puts in its window factory and the
     /// desktop's sound device.
     EngineDefinition engine;

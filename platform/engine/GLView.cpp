@@ -114,15 +114,15 @@ Vec2 GLView::getVisibleOrigin() const {
 }
 
 void GLView::setViewPortInPoints(float x, float y, float w, float h) {
-    glViewport(static_cast<GLint>(x * scaleX_ + viewPortRect_.origin.x),
-               static_cast<GLint>(y * scaleY_ + viewPortRect_.origin.y), static_cast<GLsizei>(w * scaleX_),
-               static_cast<GLsizei>(h * scaleY_));
+    const Rect box = pointsToFramePixels(Rect(x, y, w, h));
+    glViewport(static_cast<GLint>(box.origin.x), static_cast<GLint>(box.origin.y),
+               static_cast<GLsizei>(box.size.width), static_cast<GLsizei>(box.size.height));
 }
 
 void GLView::setScissorInPoints(float x, float y, float w, float h) {
-    glScissor(static_cast<GLint>(x * scaleX_ + viewPortRect_.origin.x),
-              static_cast<GLint>(y * scaleY_ + viewPortRect_.origin.y), static_cast<GLsizei>(w * scaleX_),
-              static_cast<GLsizei>(h * scaleY_));
+    const Rect box = pointsToFramePixels(Rect(x, y, w, h));
+    glScissor(static_cast<GLint>(box.origin.x), static_cast<GLint>(box.origin.y),
+              static_cast<GLsizei>(box.size.width), static_cast<GLsizei>(box.size.height));
 }
 
 bool GLView::isScissorEnabled() { return glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE; }
@@ -130,13 +130,15 @@ bool GLView::isScissorEnabled() { return glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE
 Rect GLView::getScissorRect() const {
     GLint box[4] = {0, 0, 0, 0};
     glGetIntegerv(GL_SCISSOR_BOX, box);
-    return Rect((box[0] - viewPortRect_.origin.x) / scaleX_, (box[1] - viewPortRect_.origin.y) / scaleY_,
-                box[2] / scaleX_, box[3] / scaleY_);
+    const float pixelsX = scaleX_ * surfaceScale_, pixelsY = scaleY_ * surfaceScale_;
+    return Rect((box[0] / surfaceScale_ - viewPortRect_.origin.x) / scaleX_,
+                (box[1] / surfaceScale_ - viewPortRect_.origin.y) / scaleY_, box[2] / pixelsX, box[3] / pixelsY);
 }
 
 Rect GLView::pointsToFramePixels(const Rect& points) const {
-    return Rect(points.origin.x * scaleX_ + viewPortRect_.origin.x, points.origin.y * scaleY_ + viewPortRect_.origin.y,
-                points.size.width * scaleX_, points.size.height * scaleY_);
+    return Rect((points.origin.x * scaleX_ + viewPortRect_.origin.x) * surfaceScale_,
+                (points.origin.y * scaleY_ + viewPortRect_.origin.y) * surfaceScale_,
+                points.size.width * scaleX_ * surfaceScale_, points.size.height * scaleY_ * surfaceScale_);
 }
 
 void GLView::setScissorTestEnabled(bool enabled) {

@@ -65,8 +65,12 @@ public:
     static bool isScissorEnabled();
     /// The scissor box in design points.
     Rect getScissorRect() const;
-    /// A rectangle in design points as frame pixels (through the scale and the viewport origin).
+    /// A rectangle in design points as pixels of the view's framebuffer (through the scale, the viewport
+    /// origin and the surface scale).
     Rect pointsToFramePixels(const Rect& points) const;
+    /// Framebuffer pixels per frame pixel: 1 for a window; an off-screen view may draw a smaller surface
+    /// than its frame (tests that read no pixels), with every size, touch and point the frame's.
+    float getSurfaceScale() const { return surfaceScale_; }
     /// The scissor test and box of whatever framebuffer is bound, in its own pixels (a render texture
     /// draws one point per pixel); for clips that must also work inside render textures.
     static void setScissorTestEnabled(bool enabled);
@@ -90,7 +94,8 @@ public:
     /// A key released (or pressed) by the system, as an engine key code.
     void handleKey(int keyCode, bool pressed);
 
-    /// Reads the RGBA pixels of the bound framebuffer, rows bottom-up, in frame pixels.
+    /// Reads the RGBA pixels of the bound framebuffer, rows bottom-up, in its own pixels (frame pixels times
+    /// the surface scale).
     std::vector<uint8_t> readPixels(int x, int y, int width, int height) const;
 
 protected:
@@ -105,6 +110,7 @@ protected:
     Size requestedDesignSize_;
     ResolutionPolicy policy_ = ResolutionPolicy::UNKNOWN;
     float scaleX_ = 1.0f, scaleY_ = 1.0f;
+    float surfaceScale_ = 1.0f;
     Rect viewPortRect_;
     std::string viewName_;
 

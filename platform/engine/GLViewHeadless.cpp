@@ -4,6 +4,8 @@
 #include <EGL/eglext.h>
 #include <GLES2/gl2.h>
 
+#include <cmath>
+
 #include "base/Log.h"
 
 namespace engine {
@@ -58,23 +60,31 @@ EglContext& sharedContext() {
 
 }  // namespace
 
-GLViewHeadless* GLViewHeadless::create(const std::string& name, float width, float height) {
-    return autoreleaseIfInitialised(new GLViewHeadless(),
-                                    [&](GLViewHeadless* view) { return view->init(name, width, height); });
+GLViewHeadless* GLViewHeadless::create(const std::string& name, float width, float height, float surfaceScale) {
+    return autoreleaseIfInitialised(new GLViewHeadless(), [&](GLViewHeadless* view) {
+        return view->init(name, width, height, surfaceScale);
+    });
 }
 
 GLViewHeadless::~GLViewHeadless() { end(); }
 
-bool GLViewHeadless::init(const std::string& name, float width, float height) {
+namespace {
+float validSurfaceScale(float scale) { return scale > 0.0f && scale < 1.0f ? scale : 1.0f; }
+}  // namespace
+
+bool GLViewHeadless::init(const std::string& name, float width, float height, float surfaceScale) {
     viewName_ = name;
-    if (!sharedContext().ok || !createSurface(static_cast<int>(width), static_cast<int>(height))) return false;
+    surfaceScale_ = validSurfaceScale(surfaceScale);
+    if (!sharedContext().ok || !createSurface(width, height)) return false;
     recordContextLimits();
     ready_ = true;
     GLView::setFrameSize(width, height);
     return true;
 }
 
-bool GLViewHeadless::createSurface(int width, int height) {
+bool GLViewHeadless::createSurface(float frameWidth, float frameHeight) {
+    const int width = static_cast<int>(std::ceil(frameWidth * surfaceScale_));
+    const int height = static_cast<int>(std::ceil(frameHeight * surfaceScale_));
     EglContext& egl = sharedContext();
     const EGLint attrs[] = {EGL_WIDTH, width > 0 ? width : 1, EGL_HEIGHT, height > 0 ? height : 1, EGL_NONE};
     EGLSurface surface = eglCreatePbufferSurface(egl.display, egl.config, attrs);
@@ -108,8 +118,13 @@ void GLViewHeadless::end() {
     ready_ = false;
 }
 
+void GLViewHeadless::setSurfaceScale(float surfaceScale) {
+    surfaceScale_ = validSurfaceScale(surfaceScale);
+    if (ready_) createSurface(frameSize_.width, frameSize_.height);
+}
+
 void GLViewHeadless::setFrameSize(float width, float height) {
-    if (ready_) createSurface(static_cast<int>(width), static_cast<int>(height));
+    if (ready_) createSurface(width, height);
     GLView::setFrameSize(width, height);
 }
 

@@ -7,8 +7,10 @@ namespace engine {
 /// window. One EGL context serves the whole process, so GL objects survive views being replaced.
 class GLViewHeadless : public GLView {
 public:
-    /// An autoreleased view of the frame size, or null (logged) when EGL cannot give a context.
-    static GLViewHeadless* create(const std::string& name, float width, float height);
+    /// An autoreleased view of the frame size, or null (logged) when EGL cannot give a context. Its pbuffer
+    /// is the frame times `surfaceScale` (in (0, 1]): a smaller one draws every command at a fraction of the
+    /// pixels, for runs that read no frame pixels.
+    static GLViewHeadless* create(const std::string& name, float width, float height, float surfaceScale = 1.0f);
     ~GLViewHeadless() override;
 
     bool isOpenGLReady() const override { return ready_; }
@@ -16,10 +18,13 @@ public:
     void swapBuffers() override;
     void end() override;
     void setFrameSize(float width, float height) override;
+    /// Redraws from the next frame on at this surface scale (in (0, 1]); the frame, sizes and touches stay.
+    void setSurfaceScale(float surfaceScale);
 
 private:
-    bool init(const std::string& name, float width, float height);
-    bool createSurface(int width, int height);
+    bool init(const std::string& name, float width, float height, float surfaceScale);
+    /// Makes the pbuffer for a frame of this size (times the surface scale) current.
+    bool createSurface(float frameWidth, float frameHeight);
 
     void* surface_ = nullptr;
     bool ready_ = false;

@@ -42,18 +42,21 @@ struct Options {
     /// The design point (from the top left) whose colour the last frame prints; x < 0 for none.
     int pixelX = -1;
     int pixelY = -1;
+    /// Frames of 1/60 s one after another, without waiting for the clock.
+    bool unpaced = false;
     bool helpOnly = false;
 };
 
 void printUsage(const char* program) {
     std::fprintf(stderr,
-                 "usage: %s [--art DIR] [--window WxH] [--quit-after S] [--print-pixel X,Y] [--help]\n"
+                 "usage: %s [--art DIR] [--window WxH] [--quit-after S] [--print-pixel X,Y] [--unpaced] [--help]\n"
                  "  --art DIR         the game's art (layouts, pictures, skeletons, sounds), searched before\n"
                  "                    the repository's assets; repeated, the folders are searched in turn\n"
                  "  --window WxH      window size in pixels (default %dx%d)\n"
                  "  --quit-after S    end after S seconds of frames\n"
                  "  --print-pixel X,Y with --quit-after: print the colour of that point of the %dx%d design\n"
-                 "                    (from the top left) as the game ends, as \"pixel X,Y: R G B A\"\n",
+                 "                    (from the top left) as the game ends, as \"pixel X,Y: R G B A\"\n"
+                 "  --unpaced         run frames of 1/60 s as fast as they draw (for the checks of the run)\n",
                  program, kWindowWidth, kWindowHeight, kWindowWidth, kWindowHeight);
 }
 
@@ -130,6 +133,10 @@ bool parseOptions(int argc, char** argv, Options* options) {
             options->helpOnly = true;
             return true;
         }
+        if (option == "--unpaced") {
+            options->unpaced = true;
+            continue;
+        }
         if (i + 1 >= argc) {
             std::fprintf(stderr, "%s: %s needs a value\n", argv[0], option.c_str());
             return false;
@@ -175,6 +182,7 @@ int main(int argc, char** argv) {
     def.width = options.width;
     def.height = options.height;
     def.maxFrames = options.maxFrames;
+    def.paced = !options.unpaced;
     // The art comes first; the repository's assets (message tables, shaders) are searched after it.
     if (options.artFolders.empty()) {
         def.engine.assetsRoot = VELLAMOOR_ASSETS_DIR;

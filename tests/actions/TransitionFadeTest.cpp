@@ -64,6 +64,7 @@ protected:
     void SetUp() override {
         journal.clear();
         oldPage = LoggingScene::create("old", Color4B(255, 0, 0, 255), &oldDestroyed);
+        app.drawFullFrame();
         app.runScene(oldPage);
         newPage = LoggingScene::create("new", Color4B(0, 255, 0, 255));
         journal.clear();

@@ -150,6 +150,7 @@ TEST_P(PBasePhotosStoreTest, TheContestButtonIsMissingOnlyOnTheChannelWithoutCon
 INSTANTIATE_TEST_SUITE_P(Channels, PBasePhotosStoreTest, ::testing::Bool());
 
 TEST_F(PBasePhotosTest, TheStampIsInThePhotoOnlyAndTheHudComesBackAfterIt) {
+    app.drawFullFrame();
     enterPage();
     ASSERT_TRUE(page->_cameraButton->isVisible());
     ASSERT_FALSE(page->_nextButton->isVisible());

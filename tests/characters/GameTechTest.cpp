@@ -235,6 +235,9 @@ struct PageOfTest {
     const char* voice;
 };
 
+void PrintTo(NoTalk noTalk, std::ostream* os) { *os << kNoTalkNames[static_cast<int>(noTalk)]; }
+void PrintTo(const PageOfTest& p, std::ostream* os) { *os << "Page" << p.page; }
+
 class GameTechNoTalkTest : public GameTechTest, public ::testing::WithParamInterface<std::tuple<NoTalk, PageOfTest>> {};
 
 TEST_P(GameTechNoTalkTest, DoneRunsOnceWhenTheBubbleHasOpenedAndNothingTalks) {
@@ -286,8 +289,8 @@ INSTANTIATE_TEST_SUITE_P(
                                          PageOfTest{GAME_REWARD_ROOM, "P007:001"},
                                          PageOfTest{GAME_RECIPE_BOOK, "P008:002"})),
     [](const ::testing::TestParamInfo<GameTechNoTalkTest::ParamType>& param) {
-        return std::string(kNoTalkNames[static_cast<int>(std::get<0>(param.param))]) + "_Page" +
-               std::to_string(std::get<1>(param.param).page);
+        return ::testing::PrintToString(std::get<0>(param.param)) + "_" +
+               ::testing::PrintToString(std::get<1>(param.param));
     });
 
 // ---- a voice that outlives its overlay ----

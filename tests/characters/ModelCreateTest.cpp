@@ -106,6 +106,7 @@ TEST_F(ModelCreateTest, PlaceholderGivesItsPlaceScaleAndRotationOneZOrderBelow) 
 }
 
 TEST_F(ModelCreateTest, GuestSkeletonIsReadAgainUnlessTheCacheIsKept) {
+    app.drawFullFrame();
     modeltest::writeFemaleGuests(app);
     GXSkeletonDataCache* cache = GXSkeletonDataCache::getInstance();
     const std::string file = "game/skeleton/p002/fguest/fguest.json";

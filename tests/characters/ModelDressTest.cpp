@@ -22,6 +22,7 @@ class ModelDressTest : public ModelScene {
 protected:
     void SetUp() override {
         ModelScene::SetUp();
+        app.drawFullFrame();
         modeltest::writeHeroine(app);
         modeltest::writePicture(app, kClothes + "crown/cloth002_crown.png", modeltest::kRed, 16);
         modeltest::writePicture(app, kClothes + "crown/cloth003_crown.png", modeltest::kYellow, 16);

@@ -1,6 +1,7 @@
 # Runs the desktop game on freshly generated stand-in art (GAME: the game, MAKE_ART: the generator, ART: a
 # scratch folder) long enough for the welcome page's intro to end, and checks that the title screen's play
-# button shows its stand-in colour.
+# button shows its stand-in colour. Its frames run unpaced in a small window: the colour is read from the scene
+# drawn at the design size.
 file(REMOVE_RECURSE ${ART})
 execute_process(COMMAND ${MAKE_ART} ${ART} RESULT_VARIABLE code TIMEOUT 120)
 if(NOT code STREQUAL "0")
@@ -8,7 +9,7 @@ if(NOT code STREQUAL "0")
 endif()
 # The play button stands at (681, 200) of the title layout, 220 points high; 70 points above its centre is its
 # face, above its label.
-execute_process(COMMAND ${GAME} --art ${ART} --quit-after 40 --print-pixel 681,498
+execute_process(COMMAND ${GAME} --art ${ART} --quit-after 40 --print-pixel 681,498 --unpaced --window 341x192
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 300)
 message("${out}${err}")
 if(NOT code STREQUAL "0")

@@ -1,7 +1,12 @@
+#include <GLES2/gl2.h>
 #include <gtest/gtest.h>
+
+#include <array>
+#include <stdexcept>
 
 #include "engine/Director.h"
 #include "engine/GLView.h"
+#include "engine/Scene.h"
 #include "support/TestApp.h"
 
 using namespace engine;
@@ -53,4 +58,33 @@ TEST(WindowSize, BeforeTheDesignResolutionIsSetTheWindowIsTheFrame) {
     // The start-up picks its policy from the frame's aspect ratio in single precision.
     const Size frame = app.view()->getFrameSize();
     EXPECT_TRUE(frame.width / frame.height > 1.7977778f);
+}
+
+// A smaller surface than the frame draws everything at a fraction of the pixels: the frame, the design
+// mapping and touches stay the frame's; only the GL boxes shrink, and the full frame comes back on request.
+TEST(WindowSize, ASmallSurfaceScalesOnlyTheGlBoxes) {
+    testsupport::TestApp app;
+    Director* director = Director::getInstance();
+    app.runScene(Scene::create());
+    EXPECT_EQ(app.view()->getFrameSize(), Size(1363, 768));
+    EXPECT_EQ(director->getVisibleSize(), Size(1363, 768));
+    EXPECT_EQ(app.view()->getSurfaceScale(), testsupport::TestApp::kSmallSurfaceScale);
+    const auto viewport = [] {
+        GLint box[4] = {0, 0, 0, 0};
+        glGetIntegerv(GL_VIEWPORT, box);
+        return std::array<GLint, 4>{box[0], box[1], box[2], box[3]};
+    };
+    EXPECT_EQ(viewport(), (std::array<GLint, 4>{0, 0, 85, 48}));
+    app.view()->setScissorInPoints(400, 200, 160, 80);
+    const Rect scissor = app.view()->getScissorRect();
+    EXPECT_EQ(scissor, Rect(400, 192, 160, 80)) << "back in points, to whole surface pixels";
+    EXPECT_EQ(app.view()->pointsToFramePixels(Rect(160, 80, 320, 160)), Rect(10, 5, 20, 10));
+    EXPECT_THROW(app.pixelAt(Vec2(10, 10)), std::logic_error);
+
+    app.drawFullFrame();
+    EXPECT_THROW(app.pixelAt(Vec2(10, 10)), std::logic_error) << "no full frame drawn yet";
+    app.stepFrames(1);
+    EXPECT_EQ(viewport(), (std::array<GLint, 4>{0, 0, 1363, 768}));
+    EXPECT_EQ(app.pixelAt(Vec2(10, 10)), (std::array<uint8_t, 4>{0, 0, 0, 255}));
+    EXPECT_EQ(director->getVisibleSize(), Size(1363, 768));
 }

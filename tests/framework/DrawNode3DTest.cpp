@@ -33,6 +33,7 @@ protected:
         scene = engine::Scene::create();
         lines = CountingDrawNode3D::create();
         scene->addChild(lines);
+        app.drawFullFrame();
         app.runScene(scene);
     }
 

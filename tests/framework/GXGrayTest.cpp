@@ -109,6 +109,7 @@ TEST(GXGray, APureRedTexelDrawsAsItsLuminance) {
     scene->addChild(holder);
     scene->addChild(untouched);
     holder->setGrayEnabled(true, true);
+    app.drawFullFrame();
     app.runScene(scene);
     app.stepFrames(1);
 

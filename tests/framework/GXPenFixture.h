@@ -75,6 +75,7 @@ protected:
         writeBrush("brush.png", 2, 255, 255, 255);
         writeBrush("wide.png", 6, 255, 0, 0);
         writeBrush("dot.png", 2, 0, 255, 0);
+        app.drawFullFrame();
         scene = engine::Scene::create();
         app.runScene(scene);
     }

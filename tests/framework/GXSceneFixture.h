@@ -39,6 +39,7 @@ protected:
         options.frameWidth = frameScale * testsupport::TestApp::kDesignWidth;
         options.frameHeight = frameScale * testsupport::TestApp::kDesignHeight;
         app = std::make_unique<testsupport::TestApp>(options);
+        app->drawFullFrame();
         scene = engine::Scene::create();
         app->runScene(scene);
     }

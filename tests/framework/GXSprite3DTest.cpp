@@ -45,6 +45,7 @@ protected:
         model = BoxModel::create(nullptr);
         model->setPosition(400, 300);
         scene->addChild(model);
+        app.drawFullFrame();
         app.runScene(scene);
     }
 

@@ -46,6 +46,7 @@ protected:
 
     void SetUp() override {
         writePicture(GXSprite::kPlaceholderFile, 8, 8, 128, 128, 128, 255);
+        app.drawFullFrame();
         scene = engine::Scene::create();
         app.runScene(scene);
     }

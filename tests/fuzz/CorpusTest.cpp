@@ -9,6 +9,11 @@
 #include "FuzzTargets.h"
 #include "base/Log.h"
 
+namespace fuzz {
+// Found through the argument's namespace: the target by its name where a test names its parameter.
+void PrintTo(const Target& target, std::ostream* os) { *os << target.name; }
+}  // namespace fuzz
+
 namespace {
 
 namespace fs = std::filesystem;

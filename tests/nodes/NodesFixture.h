@@ -75,9 +75,8 @@ protected:
         const engine::Vec2 bottomLeft = app.worldToFrame(world.origin);
         const int x = static_cast<int>(bottomLeft.x);
         const int y = static_cast<int>(app.view()->getFrameSize().height - bottomLeft.y);
-        app.view()->makeCurrent();
-        return PixelGrid(world, app.view()->readPixels(x, y, static_cast<int>(world.size.width),
-                                                       static_cast<int>(world.size.height)));
+        return PixelGrid(world, app.readFramePixels(x, y, static_cast<int>(world.size.width),
+                                                    static_cast<int>(world.size.height)));
     }
 };
 

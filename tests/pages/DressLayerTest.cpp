@@ -252,6 +252,7 @@ TEST_F(DressFinaleTest, StarsTheDialogPaidOnlineAreNotHandedOverAgain) {
 }
 
 TEST_F(DressFinaleTest, TheSpotlightDarkensTheRoomExceptUnderItsMask) {
+    app.drawFullFrame();
     // A clear light before a white wall: what the pixels show changes with the darkening alone.
     picture(art::kLightPicture, art::kLightWidth, art::kLightHeight, 0);
     dressAndTapNext(1);

@@ -29,6 +29,8 @@ struct TutorialCase {
     bool voice;
 };
 
+void PrintTo(const TutorialCase& c, std::ostream* os) { *os << (c.voice ? "WithVoice" : "WithoutVoice"); }
+
 class P004TutorialTest : public P004Test, public ::testing::WithParamInterface<TutorialCase> {};
 
 TEST_P(P004TutorialTest, TheTutorialSpeaksOnceARunAndTheBookOpensWhenItIsDone) {
@@ -64,9 +66,7 @@ TEST_P(P004TutorialTest, TheTutorialSpeaksOnceARunAndTheBookOpensWhenItIsDone) {
 
 INSTANTIATE_TEST_SUITE_P(Voices, P004TutorialTest,
                          ::testing::Values(TutorialCase{"voice", true}, TutorialCase{"no voice", false}),
-                         [](const ::testing::TestParamInfo<TutorialCase>& param) {
-                             return std::string(param.param.voice ? "WithVoice" : "WithoutVoice");
-                         });
+                         ::testing::PrintToStringParamName());
 
 TEST_F(P004Test, TheBookOpensOnPage1AndTheStickerButtonFliesIn) {
     ASSERT_NE(enter(), nullptr);

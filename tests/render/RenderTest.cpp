@@ -40,6 +40,7 @@ class Render : public ::testing::Test {
 protected:
     void SetUp() override {
         scene = Scene::create();
+        app.drawFullFrame();
         app.runScene(scene);
     }
     testsupport::TestApp app;

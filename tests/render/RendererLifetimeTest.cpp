@@ -42,6 +42,7 @@ TEST_F(RendererLifetime, ARendererMadeAgainDrawsThroughItsOwnBatch) {
 TEST(RendererRestart, EachEngineStartUpDrawsItsFrames) {
     for (int round = 0; round < 2; ++round) {
         testsupport::TestApp app;
+        app.drawFullFrame();
         testsupport::TempDir dir;
         const testsupport::Pixels red = testsupport::Pixels::filled(40, 20, 255, 0, 0, 255);
         Sprite* sprite = Sprite::create(dir.write("red.png", testsupport::encodePng(red)));

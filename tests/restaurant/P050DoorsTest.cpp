@@ -44,6 +44,8 @@ struct DoorCase {
     float above;
 };
 
+void PrintTo(const DoorCase& c, std::ostream* os) { *os << c.tapped << (c.above > 0 ? "_above" : ""); }
+
 class P050DoorTableTest : public P050DoorsTest, public ::testing::WithParamInterface<DoorCase> {};
 
 TEST_P(P050DoorTableTest, ADoorSparklesAndBouncesItsCornerAndLeavesASecondLater) {
@@ -79,9 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Doors, P050DoorTableTest,
                                            DoorCase{"paizi", GAME_SORT_FOOD, "005guilei", 0},
                                            DoorCase{"006clean", GAME_WASH_DISHES, "006clean", 0},
                                            DoorCase{"cleanpaizi", GAME_WASH_DISHES, "006clean", 0}),
-                         [](const ::testing::TestParamInfo<DoorCase>& row) {
-                             return std::string(row.param.tapped) + (row.param.above > 0 ? "_above" : "");
-                         });
+                         ::testing::PrintToStringParamName());
 
 TEST_F(P050DoorsTest, TheBadgesStartHiddenAndTheBoardReachesOnlySixtyAboveIt) {
     open();

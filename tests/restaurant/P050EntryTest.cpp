@@ -22,6 +22,10 @@ struct EntryCase {
     float loopDelayAfterBonus;
 };
 
+void PrintTo(const EntryCase& c, std::ostream* os) {
+    *os << (c.newDay ? "NewDay" : "SameDay") << (c.firstVisit ? "FirstVisit" : "LaterVisit");
+}
+
 class P050EntryMatrixTest : public P050DayTest, public ::testing::WithParamInterface<EntryCase> {};
 
 TEST_P(P050EntryMatrixTest, TheBonusComesOnANewDayAndTheOrdinaryEntryOtherwise) {
@@ -64,10 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Days, P050EntryMatrixTest,
                                            EntryCase{true, false, false, -1.0f, 5.0f},
                                            EntryCase{false, true, true, 15.0f, 0.0f},
                                            EntryCase{false, false, false, 5.0f, 0.0f}),
-                         [](const ::testing::TestParamInfo<EntryCase>& param) {
-                             return std::string(param.param.newDay ? "NewDay" : "SameDay") +
-                                    (param.param.firstVisit ? "FirstVisit" : "LaterVisit");
-                         });
+                         ::testing::PrintToStringParamName());
 
 TEST_F(P050EntryMatrixTest, ADishHandedBackAcrossMidnightIsServedAtALaterOrdinaryEntry) {
     setDay(true, false);

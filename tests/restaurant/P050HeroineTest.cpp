@@ -88,6 +88,8 @@ struct TouchCase {
     bool opens;
 };
 
+void PrintTo(const TouchCase& c, std::ostream* os) { *os << c.name; }
+
 class P050HeroineTouchTest : public P050HeroineTest, public ::testing::WithParamInterface<TouchCase> {};
 
 TEST_P(P050HeroineTouchTest, ATouchIsATapWithinTheToleranceAndHerTapArea) {
@@ -109,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Touches, P050HeroineTouchTest,
                                            TouchCase{"Moved45Right", {0, 140}, {45, 0}, false},
                                            TouchCase{"Moved45Down", {0, 140}, {0, -45}, false},
                                            TouchCase{"OnHerHeadAboveMirratouch", {0, 250}, {0, 0}, false}),
-                         [](const ::testing::TestParamInfo<TouchCase>& row) { return std::string(row.param.name); });
+                         ::testing::PrintToStringParamName());
 
 TEST_F(P050HeroineTest, ATapWithinASecondOfADoorLeadsOnlyThroughTheDoor) {
     openAtHeroine();

@@ -81,9 +81,8 @@ struct DayEndCase {
     bool endsDay;
 };
 
-std::string nameOf(const ::testing::TestParamInfo<DayEndCase>& info) {
-    const DayEndCase& c = info.param;
-    return std::to_string(c.served) + "Served" + std::to_string(c.sentAway) + "SentAway" + (c.levelUp ? "LevelUp" : "");
+void PrintTo(const DayEndCase& c, std::ostream* os) {
+    *os << c.served << "Served" << c.sentAway << "SentAway" << (c.levelUp ? "LevelUp" : "");
 }
 
 class P050DayEndTest : public P050PaymentTest, public ::testing::WithParamInterface<DayEndCase> {};
@@ -115,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Days, P050DayEndTest,
                          ::testing::Values(DayEndCase{4, 0, false, true}, DayEndCase{2, 2, false, true},
                                            DayEndCase{0, 4, false, false}, DayEndCase{4, 0, true, true},
                                            DayEndCase{1, 0, true, false}),
-                         nameOf);
+                         ::testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace restauranttest

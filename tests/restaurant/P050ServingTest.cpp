@@ -33,6 +33,8 @@ struct ServingCase {
     int threeStarDishes;
 };
 
+void PrintTo(const ServingCase& c, std::ostream* os) { *os << "Dish" << c.dish; }
+
 class P050ServingCaseTest : public P050ServingTest, public ::testing::WithParamInterface<ServingCase> {};
 
 TEST_P(P050ServingCaseTest, TheGuestEatsAfterItsVoiceAndTheHeartAppearsAtTheEnd) {
@@ -81,9 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Dishes, P050ServingCaseTest,
                          ::testing::Values(ServingCase{GAME_TEA, 3, 1.25f * 1.8f, 0.75f * 1.8f, 0.0f, 1},
                                            ServingCase{GAME_BAGEL, 2, 1.25f, 0.75f, 5.0f, 0},
                                            ServingCase{GAME_TOAST, 3, 1.25f, 0.75f, 0.0f, 1}),
-                         [](const ::testing::TestParamInfo<ServingCase>& param) {
-                             return "Dish" + std::to_string(param.param.dish);
-                         });
+                         ::testing::PrintToStringParamName());
 
 
 TEST_F(P050ServingTest, TheHandedBackDishLayerIsServedOnTheDeskAndTheEffectsCycle) {

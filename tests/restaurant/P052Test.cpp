@@ -140,6 +140,8 @@ struct Language {
     double seconds[3];
 };
 
+void PrintTo(const Language& l, std::ostream* os) { *os << "Language" << l.code; }
+
 class WelcomeIntroTest : public WelcomeTest, public ::testing::WithParamInterface<Language> {};
 
 TEST_P(WelcomeIntroTest, ScenesLastByLanguageAndTheIntroEndsByItselfWithoutCountingASkip) {
@@ -180,9 +182,7 @@ TEST_P(WelcomeIntroTest, ScenesLastByLanguageAndTheIntroEndsByItselfWithoutCount
 
 INSTANTIATE_TEST_SUITE_P(Languages, WelcomeIntroTest,
                          ::testing::Values(Language{1, {11, 7, 11}}, Language{0, {6, 6, 8}}),
-                         [](const ::testing::TestParamInfo<Language>& param) {
-                             return "Language" + std::to_string(param.param.code);
-                         });
+                         ::testing::PrintToStringParamName());
 
 /// Whether this is the first start ever.
 class WelcomeSkipButtonTest : public WelcomeTest, public ::testing::WithParamInterface<bool> {};
@@ -295,6 +295,8 @@ struct Distribution {
     bool more;
 };
 
+void PrintTo(const Distribution& d, std::ostream* os) { *os << d.name; }
+
 class WelcomeDistributionTest : public WelcomeTest, public ::testing::WithParamInterface<Distribution> {};
 
 TEST_P(WelcomeDistributionTest, StoresAndChannelsChangeTheInfoForParentsAndMoreButtons) {
@@ -327,7 +329,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Distribution{"ChinaTelecom", "China_Telecom", "", false, false, false},
                       Distribution{"Vivo", "VIVO", "", false, true, false},
                       Distribution{"Oppo", "OPPO", "OPPO", true, true, true}),
-    [](const ::testing::TestParamInfo<Distribution>& param) { return std::string(param.param.name); });
+    ::testing::PrintToStringParamName());
 
 TEST_F(WelcomeTest, TheLegalLinksOpenTheMakersPagesInTheLanguage) {
     struct Case {

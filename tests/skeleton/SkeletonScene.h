@@ -19,6 +19,7 @@ using texturetest::Rgba;
 class SkeletonScene : public ::testing::Test {
 protected:
     void SetUp() override {
+        app.drawFullFrame();
         scene = engine::Scene::create();
         app.runScene(scene);
         writeFixtureFiles(app);

@@ -201,6 +201,7 @@ protected:
 };
 
 TEST_F(GameUtilsBlackTest, SpritesShareOneBlackProgramAndKeepTheirOpacity) {
+    app.drawFullFrame();
     GXSprite* half = addWhite(Vec2(100, 100));
     GXSprite* full = addWhite(Vec2(200, 100));
     EXPECT_EQ(GameUtils::changeSpriteToBlack(half, 128), half);

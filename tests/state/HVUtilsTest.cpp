@@ -350,6 +350,7 @@ TEST_F(HVUtilsTest, ShuffleHoldsEachValueOnce) {
 }  // namespace
 
 TEST_F(HVUtilsTest, GreyDrawsTheLuminanceSharesOneProgramAndSwitchesBack) {
+    app.drawFullFrame();
     app.writeAsset("red.png", testsupport::encodePng(testsupport::Pixels::filled(8, 8, 255, 0, 0, 255)));
     GXSprite* first = GXSprite::create("red.png", false);
     GXSprite* second = GXSprite::create("red.png", false);

@@ -21,6 +21,7 @@ protected:
     void SetUp() override {
         engine::TextureCache::getInstance()->removeAllTextures();
         scene = engine::Scene::create();
+        app.drawFullFrame();
         app.runScene(scene);
     }
     void TearDown() override { engine::TextureCache::getInstance()->removeAllTextures(); }

@@ -98,6 +98,9 @@ std::string encodePng(const Pixels& pixels, PngLayout layout) {
         throw std::runtime_error("PNG fixture encoding failed");
     }
     png_set_write_fn(png, &out, appendBytes, flushNothing);
+    // Fixtures are written by the hundred per test: the fastest deflate keeps that cheap.
+    png_set_compression_level(png, 1);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_set_IHDR(png, info, static_cast<png_uint_32>(pixels.width), static_cast<png_uint_32>(pixels.height),
                  encoding.bitDepth, encoding.colorType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);

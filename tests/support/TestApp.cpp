@@ -22,9 +22,15 @@ using engine::Vec2;
 TestApp::TestApp() : TestApp(Options()) {}
 
 TestApp::TestApp(const Options& options) {
-    // Tests compile their few shaders afresh rather than through Mesa's on-disk cache, whose writer thread
-    // races the leak checker at exit.
-    setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
+#ifdef VELLAMOOR_TEST_SHADER_CACHE_DIR
+    // Shaders compiled by one test process serve the next (the GL reads these as it starts, below).
+    setenv("MESA_SHADER_CACHE_DISABLE", "false", 1);
+    setenv("MESA_SHADER_CACHE_DIR", VELLAMOOR_TEST_SHADER_CACHE_DIR, 1);
+#else
+    // Under the sanitizers tests compile their few shaders afresh rather than through Mesa's on-disk cache,
+    // whose writer thread races the leak checker at exit.
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
+#endif
     resetGameForTesting();
     engine::Clock::useVirtualClock(options.startWallMilliseconds);
     engine::EngineDefinition definition;
@@ -32,7 +38,7 @@ TestApp::TestApp(const Options& options) {
     definition.searchPaths = {assets_.path(), VELLAMOOR_ASSETS_DIR};
     definition.writablePath = writable_.path();
     definition.viewFactory = [options](const std::string& title) -> engine::GLView* {
-        return engine::GLViewHeadless::create(title, options.frameWidth, options.frameHeight);
+        return engine::GLViewHeadless::create(title, options.frameWidth, options.frameHeight, kSmallSurfaceScale);
     };
     definition.openView = true;
     definition.designResolution = engine::Size(kDesignWidth, kDesignHeight);
@@ -134,14 +140,25 @@ void TestApp::keyReleased(int keyCode) { view_->handleKey(keyCode, false); }
 void TestApp::enterBackground() { engine::Application::getInstance()->enterBackground(); }
 void TestApp::enterForeground() { engine::Application::getInstance()->enterForeground(); }
 
+void TestApp::drawFullFrame() {
+    static_cast<engine::GLViewHeadless*>(view_)->setSurfaceScale(1.0f);
+    fullFrameFrom_ = static_cast<long long>(Director::getInstance()->getTotalFrames());
+}
+
 std::array<uint8_t, 4> TestApp::pixelAt(const Vec2& world) const {
     const Vec2 frame = worldToFrame(world);
     // Frame points count rows from the top; GL reads rows from the bottom.
     const int x = static_cast<int>(frame.x);
     const int y = static_cast<int>(view_->getFrameSize().height - frame.y);
-    view_->makeCurrent();
-    const std::vector<uint8_t> pixel = view_->readPixels(x, y, 1, 1);
+    const std::vector<uint8_t> pixel = readFramePixels(x, y, 1, 1);
     return {pixel[0], pixel[1], pixel[2], pixel[3]};
+}
+
+std::vector<uint8_t> TestApp::readFramePixels(int x, int y, int width, int height) const {
+    if (fullFrameFrom_ < 0 || static_cast<long long>(Director::getInstance()->getTotalFrames()) <= fullFrameFrom_)
+        throw std::logic_error("frame pixels read without a full frame drawn: call drawFullFrame() before stepping");
+    view_->makeCurrent();
+    return view_->readPixels(x, y, width, height);
 }
 
 std::vector<std::string> TestApp::logLines() const { return engine::capturedLog(); }

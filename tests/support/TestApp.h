@@ -23,12 +23,16 @@ namespace testsupport {
 /// when the test says so, and pixels read back. Assets are looked up in a fresh fixture folder first, then in
 /// the repository's `assets/`; the writable folder (and with it the key-value store) is fresh too. Every
 /// process-wide state is reset (`resetGameForTesting`) when the app starts and when it goes away, so every
-/// test starts from nothing and leaves nothing behind.
+/// test starts from nothing and leaves nothing behind. The software GL draws a surface a sixteenth of the frame
+/// each way (every node, command and GL call still runs; sizes, touches and points stay the frame's) until a
+/// test that reads frame pixels asks for the full frame.
 class TestApp {
 public:
     static constexpr float kFrameTime = 1.0f / 60.0f;
     static constexpr float kDesignWidth = 1363.0f;
     static constexpr float kDesignHeight = 768.0f;
+    /// Framebuffer pixels per frame pixel until `drawFullFrame`.
+    static constexpr float kSmallSurfaceScale = 0.0625f;
 
     struct Options {
         float frameWidth = kDesignWidth;
@@ -87,8 +91,12 @@ public:
 
     /// Frame pixels of a world point.
     engine::Vec2 worldToFrame(const engine::Vec2& world) const;
-    /// RGBA of the last presented frame at a world point.
+    /// Draws every frame pixel from the next frame on, for a test that reads frame pixels back.
+    void drawFullFrame();
+    /// RGBA of the last presented frame at a world point; that frame must have been drawn in full.
     std::array<uint8_t, 4> pixelAt(const engine::Vec2& world) const;
+    /// RGBA rows (bottom-up) of a rectangle of frame pixels of the last presented full frame.
+    std::vector<uint8_t> readFramePixels(int x, int y, int width, int height) const;
 
     /// Lines logged since the app started (engine log and Android log).
     std::vector<std::string> logLines() const;
@@ -101,6 +109,8 @@ private:
     TempDir writable_;
     std::shared_ptr<SteppedExecutor> executor_ = std::make_shared<SteppedExecutor>();
     engine::GLView* view_ = nullptr;
+    /// The director's frame count when `drawFullFrame` was asked for; -1 while the surface is small.
+    long long fullFrameFrom_ = -1;
 };
 
 }  // namespace testsupport

@@ -23,6 +23,7 @@ using Rgba = std::array<uint8_t, 4>;
 class SceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        app.drawFullFrame();
         scene = engine::Scene::create();
         app.runScene(scene);
     }

@@ -295,6 +295,7 @@ TEST_F(HVScrollLayerTest, LoopThrowsAndTimedScrollsRunFrameByFrame) {
 }
 
 TEST_F(HVScrollLayerTest, TheViewIsClipped) {
+    app.drawFullFrame();
     engine::LayerColor* wide = engine::LayerColor::create(engine::Color4B(255, 0, 0, 255), 1000.0f, 100.0f);
     addScroller({wide}, false, 0);
     app.stepFrames(1);

@@ -27,6 +27,7 @@ protected:
         pixels.fill(0, 0, 32, 64, 255, 255, 255, 255);
         app.writeAsset(kStencil, testsupport::encodePng(pixels));
         scene = engine::Scene::create();
+        app.drawFullFrame();
         app.runScene(scene);
     }
 

@@ -201,6 +201,7 @@ TEST_F(KMLoopScrollLayerTest, WithoutNodesOrWithNoNodeOnScreenTheRowStaysPut) {
 }
 
 TEST_F(KMLoopScrollLayerTest, TheRowIsClippedToTheScrollersRectangle) {
+    app.drawFullFrame();
     engine::LayerColor* wide = engine::LayerColor::create(engine::Color4B(255, 0, 0, 255), 1000.0f, 100.0f);
     addScroller({wide}, 300.0f, 400.0f, 400.0f);
     app.stepFrames(1);

@@ -28,6 +28,7 @@ protected:
 
     MaskTeachTest() {
         scene = engine::Scene::create();
+        app.drawFullFrame();
         app.runScene(scene);
         scene->addChild(engine::LayerColor::create(engine::Color4B(255, 255, 255, 255)));
         app.writeAsset("button.png", testsupport::encodePng(testsupport::Pixels::filled(100, 100, 255, 255, 255, 255)));

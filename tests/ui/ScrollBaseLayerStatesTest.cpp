@@ -174,6 +174,10 @@ struct Purchase {
     bool bought;
 };
 
+void PrintTo(const Purchase& p, std::ostream* os) {
+    *os << p.hearts << "Hearts_" << p.button << "_In" << (std::string(p.dialog).find("nostar") != std::string::npos ? "NoStar" : "UseStar");
+}
+
 class PurchaseTest : public ItemPickerTest, public ::testing::WithParamInterface<Purchase> {};
 
 TEST_P(PurchaseTest, OnlyAYesThatTheHeartsReachBuysTheItem) {
@@ -205,7 +209,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Purchase{pickertest::kPrice, "sure", "game/json/usestar02.json", 0, true},
                       Purchase{pickertest::kPrice, "cancel", "game/json/usestar02.json", pickertest::kPrice, false},
                       // The not-enough-hearts dialog may answer "YES" too: nothing is paid or owned.
-                      Purchase{5, "sure", "game/json/nostar.json", 5, false}));
+                      Purchase{5, "sure", "game/json/nostar.json", 5, false}),
+    ::testing::PrintToStringParamName());
 
 TEST_F(ItemStatesTest, LockedItemsOpenTheirDialogs) {
     save()->setGameHeartCnt(50, false);

@@ -118,6 +118,7 @@ protected:
 };
 
 TEST_F(SnapshotLayerJsonExTest, PhotoFillsThePictureAreaInPlaceOfThePlaceholder) {
+    app.drawFullFrame();
     SnapshotLayerJsonEx* dialog = shown();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->getParent(), page);
