@@ -70,8 +70,7 @@ constexpr int kTagFirstStickHint = 23270;
 constexpr int kTagFirstArrowHint = 23271;
 constexpr int kTagKneadSound = 23272;
 
-// Set-up: the egg skeleton's finger-moved z-orders; off-screen distance of the ingredients as a share of W;
-// the arrow's place beside the dough.
+// Set-up: how far off screen the ingredients wait, as a share of W; the arrow's place beside the dough.
 constexpr float kIngredientOffScreen = 0.5f;
 const Vec2 kArrowOffset(40.0f, -100.0f);
 
@@ -395,12 +394,8 @@ bool P009::thingTouch(engine::Node* node) {
 
 bool P009::thingMove(engine::Node* node, GXTouchEvent* event) {
     const Ingredient ingredient = ingredientOf(node);
-    if (ingredient == kEgg) {
-        node->setLocalZOrder(kDragZOrder);
-        eggSprite_->setLocalZOrder(kEggSpriteDragZOrder);
-    } else {
-        node->setLocalZOrder(kDragZOrder);
-    }
+    node->setLocalZOrder(kDragZOrder);
+    if (ingredient == kEgg) eggSprite_->setLocalZOrder(kEggSpriteDragZOrder);
     showShadow(ingredient, false);
     if (GameUtils::isNodeIntersectOtherNode(node, boardMilk_, engine::Size(1, 1), engine::Size(1, 1))) {
         GXBase* dragged = GXBase::convertToGXBase(node);
@@ -620,12 +615,8 @@ void P009::rollDough() {
     moveInItem(stickLayer_, stickLayer_->getPosition(), stickLayer_->getSavedPosition(), kMoveInDelay, kMoveInSeconds,
                nullptr, kMoveInSound);
     runActionDelay(kStickHintAfter, [this] { hint3(); })->setTag(kTagFirstStickHint);
-    runActionDelay(kStickTouchAfter, [this] {
-        stickSkeleton_->setOnTouchAble([this](engine::Node*, GXTouchEvent*) { return stickTouch(); });
-        stickSkeleton_->setOnWillMoveTo([this](engine::Node*, GXTouchEvent* event) { return stickMove(event); });
-        stickSkeleton_->setOnTouchEnded([this](engine::Node*, GXTouchEvent*) { stickEnded(); });
-        stickSkeleton_->noClickMoveEffect();
-    });
+    runActionDelay(kStickTouchAfter,
+                   [this] { takeTouches(stickSkeleton_, &P009::stickTouch, &P009::stickMove, &P009::stickEnded); });
 }
 
 void P009::hint3() {
@@ -713,12 +704,8 @@ void P009::stickEnded() {
 void P009::rollSurface() {
     rollSkeleton_->removeTouchEventListener();
     runActionDelay(kArrowHintAfter, [this] { hint4(); })->setTag(kTagFirstArrowHint);
-    runActionDelay(kRollTouchAfter, [this] {
-        rollSkeleton_->setOnTouchAble([this](engine::Node*, GXTouchEvent*) { return rollTouch(); });
-        rollSkeleton_->setOnWillMoveTo([this](engine::Node*, GXTouchEvent* event) { return rollMove(event); });
-        rollSkeleton_->setOnTouchEnded([this](engine::Node*, GXTouchEvent*) { rollEnded(); });
-        rollSkeleton_->noClickMoveEffect();
-    });
+    runActionDelay(kRollTouchAfter,
+                   [this] { takeTouches(rollSkeleton_, &P009::rollTouch, &P009::rollMove, &P009::rollEnded); });
 }
 
 void P009::hint4() {
@@ -799,6 +786,14 @@ void P009::stopFingerTouchTip(engine::Node* node) {
         finger->stopAllActions();
         finger->setOpacity(0);
     }
+}
+
+void P009::takeTouches(GXBase* target, bool (P009::*touch)(), bool (P009::*move)(GXTouchEvent*),
+                       void (P009::*ended)()) {
+    target->setOnTouchAble([this, touch](engine::Node*, GXTouchEvent*) { return (this->*touch)(); });
+    target->setOnWillMoveTo([this, move](engine::Node*, GXTouchEvent* event) { return (this->*move)(event); });
+    target->setOnTouchEnded([this, ended](engine::Node*, GXTouchEvent*) { (this->*ended)(); });
+    target->noClickMoveEffect();
 }
 
 void P009::restartDelayed(int tag, float seconds, void (P009::*call)()) {

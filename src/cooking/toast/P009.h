@@ -113,6 +113,8 @@ private:
 
     /// Stops the layout's touch finger and makes it transparent at once.
     void stopFingerTouchTip(engine::Node* node);
+    /// Gives the gesture target the page's touch-able, will-move-to and touch-ended callbacks, press effects off.
+    void takeTouches(GXBase* target, bool (P009::*touch)(), bool (P009::*move)(GXTouchEvent*), void (P009::*ended)());
     /// Replaces the page's delayed call of the tag by the call after the seconds.
     void restartDelayed(int tag, float seconds, void (P009::*call)());
 
