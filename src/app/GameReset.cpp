@@ -1,14 +1,13 @@
 #include "app/GameReset.h"
 
+#include <vector>
+
 #include "app/AppGlobals.h"
 #include "app/Common.h"
 #include "app/Loading.h"
 #include "app/trkit/TRToolbar.h"
 #include "config/ConfigTables.h"
 #include "framework/GXFrameworkReset.h"
-#include "pages/P002.h"
-#include "pages/P004.h"
-#include "restaurant/P050.h"
 #include "state/GameSaveData.h"
 #include "state/GameUtils.h"
 #include "state/HVUtils.h"
@@ -16,6 +15,25 @@
 #include "ui/HVActionHelper.h"
 #include "ui/HVTipHelper.h"
 #include "ui/ScrollBaseLayer.h"
+
+namespace {
+
+/// Never freed and made by the first registration, so it is there whatever order the files' statics are
+/// constructed in and outlives all of them.
+std::vector<PageResetRegistration::Reset>* s_pageResets = nullptr;
+
+void runPageResets() {
+    if (!s_pageResets) return;
+    for (PageResetRegistration::Reset reset : *s_pageResets) reset();
+}
+
+}  // namespace
+
+PageResetRegistration::PageResetRegistration(Reset reset) {
+    if (!reset) return;
+    if (!s_pageResets) s_pageResets = new std::vector<Reset>();
+    s_pageResets->push_back(reset);
+}
 
 void resetGameForTesting() {
     // The game state goes first: a layer it still holds is freed while the engine is whole.
@@ -27,9 +45,7 @@ void resetGameForTesting() {
     TRToolbar::resetForTesting();
     Loading::resetForTesting();
     HVTipHelper::resetForTesting();
-    P002::resetForTesting();
-    P004::resetForTesting();
-    P050::resetForTesting();
+    runPageResets();
     ScrollBaseLayer::resetDragTipsForTesting();
     // The controller's tick is unscheduled while the director still holds it.
     Common::sound.resetForTesting();

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "app/Common.h"
+#include "app/GameReset.h"
 #include "app/Loading.h"
 #include "app/PLoader.h"
 #include "base/Log.h"
@@ -85,4 +86,5 @@ void P002::onPetButtonClick(engine::Node* node, GXTouchEvent* /*event*/) {
 
 namespace {
 const PLoader registration(GAME_PET_CHOICE, &P002::createSceneNode, &P002::asyncLoadSceneResource);
+const PageResetRegistration resetRegistration(&P002::resetForTesting);
 }  // namespace

@@ -1,6 +1,7 @@
 #include "restaurant/P050.h"
 
 #include "app/Common.h"
+#include "app/GameReset.h"
 #include "app/PLoader.h"
 #include "base/Log.h"
 #include "framework/GXLayerJson.h"
@@ -68,3 +69,4 @@ void P050::initSceneJson(const std::string& file) {
 }
 
 static PLoader s_p050Loader(GAME_RESTAURANT, &P050::createSceneNode, &P050::asyncLoadSceneResource);
+static PageResetRegistration s_p050Reset(&P050::resetForTesting);

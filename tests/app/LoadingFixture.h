@@ -116,6 +116,13 @@ public:
         fakes_.push_back(std::make_unique<PLoader>(number, create, preload));
         (*PLoader::s_loaderMap)[number] = fakes_.back().get();
     }
+    /// Gives the number back the entry the game registered for it (none when it had none).
+    void restore(GameNumber number) {
+        const auto it = previous_.find(number);
+        if (it == previous_.end()) return;
+        if (it->second) (*PLoader::s_loaderMap)[number] = it->second;
+        else PLoader::s_loaderMap->erase(number);
+    }
     /// Leaves the number without a page.
     void remove(GameNumber number) {
         remember(number);

@@ -5,7 +5,7 @@
 #include "characters/Heart.h"
 #include "engine/nodes/particles/ParticleSystem.h"
 #include "framework/GXButton.h"
-#include "state/SoundLog.h"
+#include "support/SoundLog.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ constexpr float kTopRowY = 768.0f - 60.0f;
 constexpr float kRightColumn1 = 1363.0f - 52.0f;
 constexpr float kRightColumn2 = 1363.0f - 156.0f;
 
-int plays(const std::string& key) { return static_cast<int>(testsupport::startedCount(statetest::soundFileOf(key))); }
+int plays(const std::string& key) { return static_cast<int>(testsupport::startedCount(testsupport::soundFileOf(key))); }
 
 engine::ParticleSystem* hintOf(GXButton* next) { return dynamic_cast<engine::ParticleSystem*>(next->getUserRef()); }
 
@@ -27,7 +27,7 @@ protected:
     TestPage* enterSettled(GameNumber number = GAME_SORT_FOOD) {
         TestPage* page = enter(number);
         app.step(1.2);
-        statetest::clearStartedSounds();
+        testsupport::clearStartedSounds();
         host.clearRequests();
         return page;
     }
@@ -192,7 +192,7 @@ TEST_F(PBaseButtonsTest, MoveRecipesCarryANodeBetweenTwoPoints) {
     };
     for (const Case& c : {Case{true, 0, "Common:007"}, Case{true, 2, nullptr}, Case{false, 0, nullptr}}) {
         SCOPED_TRACE(std::to_string(c.in) + " sound " + std::to_string(c.sound));
-        statetest::clearStartedSounds();
+        testsupport::clearStartedSounds();
         engine::Node* node = engine::Node::create();
         node->setVisible(false);
         page->addChild(node);

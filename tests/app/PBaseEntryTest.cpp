@@ -11,7 +11,7 @@
 #include "framework/GXServiceActions.h"
 #include "framework/GXUtils.h"
 #include "state/GameSaveData.h"
-#include "state/SoundLog.h"
+#include "support/SoundLog.h"
 #include "ui/StarProgressBar.h"
 
 namespace {
@@ -53,7 +53,7 @@ TEST_F(PBaseTest, EntryByNumberFliesTheHudInAndSetsBackKeyBarBannerAndMusic) {
         GameSaveData::getInstance()->setFirstGameP004Tech(c.albumTutorial);
         // The page change would have stopped the music of the page before.
         GXUtils::stopBackgroundMusic();
-        statetest::clearStartedSounds();
+        testsupport::clearStartedSounds();
         host.clearRequests();
         TestPage* page = enter(c.number);
         ASSERT_NE(page, nullptr);

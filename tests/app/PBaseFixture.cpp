@@ -7,9 +7,9 @@
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "framework/GXLayerJson.h"
-#include "framework/GXUtils.h"
 #include "framework/GXServiceActions.h"
-#include "state/SoundLog.h"
+#include "framework/GXUtils.h"
+#include "support/SoundLog.h"
 #include "ui/StarProgressBarFixture.h"
 
 namespace pbasetest {
@@ -95,7 +95,7 @@ void PBaseTest::writeArt() const {
         writePicture(app, file, kButtonSide);
     testsupport::writeEmitter(app, "particles/hint.plist");
     app.writeAsset(kPageLayout, testsupport::layoutFile(testsupport::panel("root").child(testsupport::text("t", "x"))));
-    statetest::writeSounds(app, {"Common:button", "Common:007", "BGM:001", "BGM:003", "BGM:005", "BGM:007"}, 0.2);
+    testsupport::writeSounds(app, {"Common:button", "Common:007", "BGM:001", "BGM:003", "BGM:005", "BGM:007"}, 0.2);
 }
 
 void PBaseTest::writeGuestNeedArt() const {
@@ -133,7 +133,7 @@ void PBaseTest::show(engine::Scene* scene) {
 
 void PBaseTest::leave() { show(engine::Scene::create()); }
 
-bool PBaseTest::sounded(const std::string& key) { return testsupport::startedCount(statetest::soundFileOf(key)) > 0; }
+bool PBaseTest::sounded(const std::string& key) { return testsupport::startedCount(testsupport::soundFileOf(key)) > 0; }
 
 std::vector<std::string> PBaseTest::events() const {
     std::vector<std::string> payloads;

@@ -15,8 +15,8 @@
 #include "framework/GXSprite.h"
 #include "framework/GXUtils.h"
 #include "state/GameSaveData.h"
-#include "state/SoundLog.h"
 #include "support/ParticleFixtures.h"
+#include "support/SoundLog.h"
 #include "ui/HVActionHelper.h"
 #include "ui/Interaction.h"
 

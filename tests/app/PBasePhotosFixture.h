@@ -4,7 +4,7 @@
 #include "PBaseFixture.h"
 #include "app/PBase.h"
 #include "engine/Scene.h"
-#include "state/SoundLog.h"
+#include "support/SoundLog.h"
 
 namespace pbasetest {
 
@@ -64,7 +64,7 @@ protected:
         scene->addChild(page);
         show(scene);
         app.step(settle);
-        statetest::clearStartedSounds();
+        testsupport::clearStartedSounds();
         host.clearRequests();
         return page;
     }

@@ -11,21 +11,21 @@
 #include "config/BuildSettings.h"
 #include "config/CommonTemplate.h"
 #include "engine/Scene.h"
+#include "engine/files/UserDefault.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/nodes/labels/Label.h"
 #include "engine/textures/Image.h"
 #include "framework/GXButton.h"
 #include "framework/GXGraphics.h"
-#include "framework/GXLayerJson.h"
-#include "engine/files/UserDefault.h"
-#include "engine/nodes/labels/Label.h"
 #include "framework/GXJavaActions.h"
+#include "framework/GXLayerJson.h"
 #include "framework/GXServiceActions.h"
 #include "framework/GXUtils.h"
 #include "state/GameSaveData.h"
 #include "state/MessageRows.h"
-#include "state/SoundLog.h"
 #include "support/LayoutWriter.h"
 #include "support/ParticleFixtures.h"
+#include "support/SoundLog.h"
 #include "ui/SnapshotLayerJsonEx.h"
 #include "ui/StarProgressBar.h"
 
@@ -63,8 +63,8 @@ protected:
             picture(std::string("button/snapshot/") + name + ".png", 60, 30);
             picture(std::string("button/snapshot/") + name + "_selected.png", 60, 30);
         }
-        statetest::writeSounds(app, {"Common:camera", "Common:close"}, 0.2);
-        statetest::writeSounds(app, {"Common:031"}, 3.0);
+        testsupport::writeSounds(app, {"Common:camera", "Common:close"}, 0.2);
+        testsupport::writeSounds(app, {"Common:031"}, 3.0);
         host.setTemporaryFolder(app.writablePath());
 
         // The photo dialogs: "pic" 600 x 400 and the three action buttons with their labels.
@@ -252,8 +252,8 @@ TEST_F(PBasePhotosTest, TheContestSoundIsNotRestartedButTheContestOpensAgain) {
     app.tapNode(viewerButton(kContest));
     app.step(0.5);
     app.tapNode(viewerButton(kContest));
-    const std::vector<std::string> started = statetest::startedSounds();
-    EXPECT_EQ(std::count(started.begin(), started.end(), statetest::soundFileOf("Common:031")), 1);
+    const std::vector<std::string> started = testsupport::startedSounds();
+    EXPECT_EQ(std::count(started.begin(), started.end(), testsupport::soundFileOf("Common:031")), 1);
     EXPECT_EQ(requests(ACTION_SEND_EMAIL), 2u);
 }
 

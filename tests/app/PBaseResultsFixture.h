@@ -17,10 +17,10 @@
 #include "framework/GXUtils.h"
 #include "state/GameSaveData.h"
 #include "state/MessageRows.h"
-#include "state/SoundLog.h"
 #include "support/ImageFixtures.h"
 #include "support/LayoutWriter.h"
 #include "support/SkeletonFixture.h"
+#include "support/SoundLog.h"
 
 namespace pbaseresultstest {
 
@@ -91,7 +91,7 @@ protected:
         pages.add<GAME_RECIPE_BOOK>();
         writeStarsArt();
         writePhotoArt();
-        statetest::writeSounds(app, kResultSounds, 0.2);
+        testsupport::writeSounds(app, kResultSounds, 0.2);
     }
 
     void picture(const std::string& file, int width, int height) const {

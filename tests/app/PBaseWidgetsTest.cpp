@@ -12,7 +12,7 @@
 #include "framework/GXServiceActions.h"
 #include "framework/GXSprite.h"
 #include "state/GameSaveData.h"
-#include "state/SoundLog.h"
+#include "support/SoundLog.h"
 #include "ui/StarProgressBar.h"
 
 namespace {
@@ -230,7 +230,7 @@ TEST_F(PBaseTest, TheForParentsButtonFliesInAndOpensThePlatformDialog) {
             continue;
         }
         EXPECT_EQ(button->getSavedPosition(), Vec2(pbasetest::kButtonSide / 2 + 15, 768 - 60));
-        statetest::clearStartedSounds();
+        testsupport::clearStartedSounds();
         host.clearRequests();
         app.tapNode(button);
         EXPECT_TRUE(sounded("Common:button"));

@@ -172,7 +172,7 @@ protected:
         ASSERT_NE(enterSettled(), nullptr);
         for (int i = 0; i < categories; ++i) page->changeDressup(kCategories[i], 2);
         app.step(1.0);
-        statetest::clearStartedSounds();
+        testsupport::clearStartedSounds();
         app.tapNode(page->_nextButton);
     }
     std::vector<Model*> pets() const {

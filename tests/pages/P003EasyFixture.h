@@ -23,10 +23,10 @@
 #include "pages/P003Easy.h"
 #include "pages/P003Game.h"
 #include "state/GameSaveData.h"
-#include "state/SoundLog.h"
 #include "support/ImageFixtures.h"
 #include "support/LayoutWriter.h"
 #include "support/ParticleFixtures.h"
+#include "support/SoundLog.h"
 #include "support/TestApp.h"
 #include "ui/StarProgressBarFixture.h"
 
@@ -94,8 +94,8 @@ protected:
 
     void writeArt() const {
         placeholderart::writePages(app.assetsPath(), {"shell", "finddifference-easy"});
-        statetest::writeSounds(app, starbartest::kBarSounds, 0.2);
-        statetest::writeSounds(app, {"P003:001", "P003:002", "P003:003", "P003:004", "P003:006", "P003:007", "P003:008",
+        testsupport::writeSounds(app, starbartest::kBarSounds, 0.2);
+        testsupport::writeSounds(app, {"P003:001", "P003:002", "P003:003", "P003:004", "P003:006", "P003:007", "P003:008",
                                      "P003:009", "P003:010", "P003:011", "Common:026", "Common:078", "Common:button",
                                      "Common:close", "Common:popup"},
                                0.2);
@@ -199,7 +199,7 @@ protected:
         return false;
     }
 
-    static bool sounded(const std::string& key) { return testsupport::startedCount(statetest::soundFileOf(key)) > 0; }
+    static bool sounded(const std::string& key) { return testsupport::startedCount(testsupport::soundFileOf(key)) > 0; }
 
     loadingtest::FakeRegistry pages;
     testsupport::TestApp app;

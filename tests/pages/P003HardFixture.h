@@ -15,7 +15,7 @@ inline std::string planeSuffix(int i) { return std::string(i + 1 < 10 ? "00" : "
 /// The hard game's art (and the chooser's) beside the easy game's.
 inline void writeHardArt(const testsupport::TestApp& app) {
     placeholderart::writePages(app.assetsPath(), {"finddifference-hard"});
-    statetest::writeSounds(app, {"P003:014", "P003:015"}, 0.2);
+    testsupport::writeSounds(app, {"P003:014", "P003:015"}, 0.2);
 }
 
 class P003HardTest : public P003EasyTest {

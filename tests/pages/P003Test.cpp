@@ -28,7 +28,7 @@ protected:
         app.writeAsset(heroine + ".atlas", skeletontest::fixtureAtlasText());
         app.writeAsset(heroine.substr(0, heroine.rfind('/') + 1) + "fixture.png",
                        testsupport::encodePng(skeletontest::fixturePagePixels()));
-        statetest::writeSounds(app, {"P003:012", "P003:013", "Common:010"}, 0.2);
+        testsupport::writeSounds(app, {"P003:012", "P003:013", "Common:010"}, 0.2);
     }
 
     /// The registered page in a running scene, handed a text as the pet choice page does.

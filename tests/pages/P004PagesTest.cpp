@@ -92,7 +92,7 @@ TEST_F(P004Test, TheBookOpensOnPage1AndTheStickerButtonFliesIn) {
 
 TEST_F(P004Test, TabsTurnPagesOnlyWhenNoTurnIsUnderWay) {
     ASSERT_NE(enterOpen(), nullptr);
-    statetest::clearStartedSounds();
+    testsupport::clearStartedSounds();
 
     app.tapNode(page->getPageTab(0));
     app.step(p004test::kTurnTime);

@@ -61,7 +61,7 @@ TEST_F(P004PhotosTest, TheFirstOpeningShowsBothSamplesSparklingAndHidesTheOtherF
     EXPECT_EQ(plays("Common:016"), 1);
     EXPECT_FALSE(state()->isFirstInstallGameP004());
 
-    statetest::clearStartedSounds();
+    testsupport::clearStartedSounds();
     ASSERT_NE(enterOpen(), nullptr);
     EXPECT_EQ(sparklesOn(frame(0)), 0);
     EXPECT_EQ(sparklesOn(frame(1)), 0);

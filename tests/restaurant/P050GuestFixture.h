@@ -50,6 +50,8 @@ protected:
     TRModalDialog* sceneDialog() const;
     /// A tap on the named button of the dialog's layout.
     void tapDialogButton(engine::Node* dialog, const std::string& name);
+    /// Leaves the number to the game's own page (a dish's first step): its stand-in is taken back.
+    void leaveToGame(GameNumber number) { pages.restore(number); }
     /// Whether the stand-in page of the number was built.
     static bool pageBuilt(GameNumber number) { return loadingtest::g_pages[number].built > 0; }
 

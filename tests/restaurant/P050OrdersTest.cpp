@@ -4,8 +4,12 @@
 #include <string>
 
 #include "P050GuestFixture.h"
+#include "PlaceholderArt.h"
 #include "app/PLoader.h"
 #include "characters/Leave.h"
+#include "cooking/toast/P009.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
 #include "framework/GXLayerJson.h"
 #include "framework/GXSkeletonAnimation.h"
 #include "framework/GXSprite.h"
@@ -106,6 +110,26 @@ TEST_F(P050OrdersTest, CookingAtTheFourthDeskStoresTheHandOverAndOpensTheDish) {
     EXPECT_EQ(state->getMainScencePos2(), engine::Vec2(1363 / 2.0f - chairX(3), page->_sceneJson->getPositionY()));
     app.step(3.0);
     EXPECT_TRUE(pageBuilt(GAME_CHIPS));
+}
+
+TEST_F(P050OrdersTest, CookingToastOpensTheDoughStepFromItsOwnEntry) {
+    placeholderart::writePages(app.assetsPath(), {"toast"});
+    leaveToGame(GAME_TOAST);
+    const int toast = 1;
+    seatInState(3, 4, toast);
+    open();
+    ASSERT_NE(page->deskGuests[3], nullptr);
+    openPopUp(page->deskGuests[3]);
+    app.tapNode(popUpNode("cook"));
+    EXPECT_FALSE(app.logContains("is not part of the game"));
+    bool opened = false;
+    for (int frame = 0; frame < 6 * 60 && !opened; ++frame) {
+        app.stepFrames(1);
+        if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene())
+            for (engine::Node* child : scene->getChildren()) opened = opened || dynamic_cast<P009*>(child) != nullptr;
+    }
+    EXPECT_TRUE(opened);
+    EXPECT_FALSE(pageBuilt(GAME_TOAST)) << "no stand-in stood in for it";
 }
 
 TEST_F(P050OrdersTest, CookingADishTheGameLacksKeepsTheRestaurantOpen) {

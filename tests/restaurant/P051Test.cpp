@@ -30,7 +30,7 @@
 #include "restaurant/P051Talk.h"
 #include "skeleton/AnimationState.h"
 #include "state/GameSaveData.h"
-#include "state/SoundLog.h"
+#include "support/SoundLog.h"
 
 namespace {
 
@@ -60,8 +60,8 @@ std::string overnightKey(int number) {
 std::string firstVoiceOf(int talk) { return overnightKey((talk - 1) * 3 + 1); }
 
 bool started(const std::string& key) {
-    const std::vector<std::string> files = statetest::startedSounds();
-    return std::find(files.begin(), files.end(), statetest::soundFileOf(key)) != files.end();
+    const std::vector<std::string> files = testsupport::startedSounds();
+    return std::find(files.begin(), files.end(), testsupport::soundFileOf(key)) != files.end();
 }
 
 class ClosingTimeTest : public ::testing::Test {
@@ -77,8 +77,8 @@ protected:
         placeholderart::writePages(app.assetsPath(), {"characters", "closing"});
         std::vector<std::string> voices;
         for (int line = 1; line <= 27; ++line) voices.push_back(overnightKey(line));
-        statetest::writeSounds(app, voices, kVoiceSeconds);
-        statetest::writeSounds(app, {"Common:018", "P008:003"}, 0.2);
+        testsupport::writeSounds(app, voices, kVoiceSeconds);
+        testsupport::writeSounds(app, {"Common:018", "P008:003"}, 0.2);
     }
 
     /// A new closing-time page after a day of that many three-star dishes, not yet on screen.
@@ -291,7 +291,7 @@ class ClosingTimeUnawaitedVoiceTest : public ClosingTimeTest, public ::testing::
 TEST_P(ClosingTimeUnawaitedVoiceTest, TheLineEndsAfterItsRowsWait) {
     const std::string voice = overnightKey(1);
     if (GetParam()) {
-        ASSERT_EQ(std::remove((app.assetsPath() + statetest::soundFileOf(voice)).c_str()), 0);
+        ASSERT_EQ(std::remove((app.assetsPath() + testsupport::soundFileOf(voice)).c_str()), 0);
     } else {
         Common::sound.play(voice);
         app.step(kVoiceSeconds + 0.2);

@@ -32,7 +32,7 @@
 #include "framework/GXSprite.h"
 #include "framework/GXUtils.h"
 #include "state/GameSaveData.h"
-#include "state/SoundLog.h"
+#include "support/SoundLog.h"
 
 namespace {
 
@@ -55,13 +55,13 @@ GXSprite* findSprite(engine::Node* node, const std::string& file) {
 }
 
 bool started(const std::string& key) {
-    const std::vector<std::string> files = statetest::startedSounds();
-    return std::find(files.begin(), files.end(), statetest::soundFileOf(key)) != files.end();
+    const std::vector<std::string> files = testsupport::startedSounds();
+    return std::find(files.begin(), files.end(), testsupport::soundFileOf(key)) != files.end();
 }
 
 bool stopped(const std::string& key) {
     for (const engine::AudioEvent& event : engine::AudioEngine::getNullOutput()->eventsOfType(engine::AudioEvent::Type::STOP))
-        if (event.file == statetest::soundFileOf(key)) return true;
+        if (event.file == testsupport::soundFileOf(key)) return true;
     return false;
 }
 
@@ -77,8 +77,8 @@ protected:
 
     void writeArt() const {
         placeholderart::writePages(app.assetsPath(), {"welcome"});
-        statetest::writeSounds(app, {"Title:001", "Title:002", "Title:003"}, kNarrationSeconds);
-        statetest::writeSounds(app, {"Common:button", "Common:button1", "Common:004", "BGM:005"}, 0.2);
+        testsupport::writeSounds(app, {"Title:001", "Title:002", "Title:003"}, kNarrationSeconds);
+        testsupport::writeSounds(app, {"Common:button", "Common:button1", "Common:004", "BGM:005"}, 0.2);
     }
 
     /// The welcome page on screen, its entry done.

@@ -21,11 +21,11 @@
 #include "state/GameUtils.h"
 #include "state/GameUtilsSceneFixture.h"
 #include "state/MessageRows.h"
-#include "state/SoundLog.h"
 #include "support/ImageFixtures.h"
 #include "support/LayoutWriter.h"
 #include "support/LayoutWriter1x.h"
 #include "support/ParticleFixtures.h"
+#include "support/SoundLog.h"
 #include "ui/HVActionHelper.h"
 
 using engine::Node;
@@ -85,7 +85,7 @@ protected:
         picture(chair->dragFile, 20, 20);
         picture(chair->imageFile, 40, 40);
         writeLayouts(false);
-        statetest::writeSounds(app, {"Common:popup", "Common:close", "Common:button", "Common:002"}, 0.2);
+        testsupport::writeSounds(app, {"Common:popup", "Common:close", "Common:button", "Common:002"}, 0.2);
     }
     void TearDown() override { engine::setJavaHost(nullptr); }
 
@@ -182,7 +182,7 @@ TEST_F(GameUtilsDialogsTest, TheKindTheSecondLayoutAndTheNetworkChooseLayoutText
             SCOPED_TRACE(testing::Message() << c.file << " kind " << c.kind << " flag " << c.secondLayout
                                             << " online " << c.online << " icons visible " << iconsVisible);
             host.setNetworkAvailable(c.online);
-            statetest::clearStartedSounds();
+            testsupport::clearStartedSounds();
             GXLayerJson* layout = open(c.kind, kChair, c.secondLayout);
             ASSERT_NE(layout, nullptr);
             TRModalDialog* dialog = openDialog();
@@ -194,7 +194,7 @@ TEST_F(GameUtilsDialogsTest, TheKindTheSecondLayoutAndTheNetworkChooseLayoutText
             EXPECT_EQ(worldOf(layout), Vec2(681.5f, 384.0f)) << "anchored at the scene's centre";
             EXPECT_EQ(layout->getSubLabel(c.label)->getString(), messageOf(c.messageKey));
             EXPECT_EQ(layout->getSubLabel(c.otherLabel)->getString(), layoutTextOf(c.otherLabel));
-            EXPECT_EQ(statetest::startedSounds(), statetest::soundFilesOf({"Common:popup"}));
+            EXPECT_EQ(testsupport::startedSounds(), testsupport::soundFilesOf({"Common:popup"}));
 
             const GXSprite* icon = layout->getSubSprite("icon");
             const GXSprite* large = layout->getSubSprite("icon02");
@@ -256,13 +256,13 @@ TEST_F(GameUtilsDialogsTest, TheButtonsAnswerWithTheKeyAndCloseTheDialogWhichRem
         EXPECT_TRUE(dialog->isShowing()) << "neither the back key nor a tap outside closes it";
         EXPECT_TRUE(answers.empty());
 
-        statetest::clearStartedSounds();
+        testsupport::clearStartedSounds();
         app.tapNode(layout->getSubSprite(c.button));
         EXPECT_EQ(answers, c.answers);
         if (c.withCallback) {
             EXPECT_EQ(closingWhenAnswered, std::vector<bool>{false}) << "answered before the close";
         }
-        EXPECT_EQ(statetest::startedSounds(), statetest::soundFilesOf({c.sound}));
+        EXPECT_EQ(testsupport::startedSounds(), testsupport::soundFilesOf({c.sound}));
         EXPECT_FALSE(layout->isEnabled()) << "closing";
         app.step(1.0);
         EXPECT_EQ(openDialog(), nullptr) << "removed after its close";
@@ -331,13 +331,13 @@ TEST_F(GameUtilsDialogsTest, TheVideoButtonsRequestTheHeartVideoAtMostEveryTwoSe
     EXPECT_FALSE(box->getClickEffect());
 
     GXUtils::setRewardVideoGranted("WatchAdsGetHeart", true);
-    statetest::clearStartedSounds();
+    testsupport::clearStartedSounds();
     app.tapNode(watch);
     EXPECT_EQ(videoRequests(), 1);
     EXPECT_EQ(GXUtils::getLastRewardVideoLockKey(), "WatchAdsGetHeart");
     EXPECT_FALSE(GXUtils::isRewardVideoGranted("WatchAdsGetHeart"));
     EXPECT_NE(watch->getActionByTag(HVActionHelper::kTagBounce), nullptr);
-    EXPECT_EQ(statetest::startedSounds(), statetest::soundFilesOf({"Common:button"})) << "the bounce is silent";
+    EXPECT_EQ(testsupport::startedSounds(), testsupport::soundFilesOf({"Common:button"})) << "the bounce is silent";
     app.step(0.5);
     app.tapNode(watch);
     EXPECT_EQ(videoRequests(), 1) << "within 2 s";
@@ -468,10 +468,10 @@ protected:
 TEST_F(UnlockEffectTest, AHiddenItemWithoutMarkOnlySounds) {
     placeItemAndMark(true);
     item->setVisible(false);
-    statetest::clearStartedSounds();
+    testsupport::clearStartedSounds();
     GameUtils::playUnlockPaticles(item, nullptr);
     GameUtils::playUnlockPaticles(nullptr, mark);
-    EXPECT_EQ(statetest::startedSounds(), statetest::soundFilesOf({"Common:002"}));
+    EXPECT_EQ(testsupport::startedSounds(), testsupport::soundFilesOf({"Common:002"}));
     EXPECT_TRUE(particles().empty());
     app.step(1.0);
     EXPECT_EQ(mark->getParent(), shelf) << "a null item leaves the mark alone";

@@ -17,9 +17,9 @@
 #include "state/GameUtilsSceneFixture.h"
 #include "state/MessageRows.h"
 #include "state/ParticleSystemQuadEx.h"
-#include "state/SoundLog.h"
 #include "support/ImageFixtures.h"
 #include "support/ParticleFixtures.h"
+#include "support/SoundLog.h"
 
 using engine::Label;
 using engine::Node;
@@ -184,7 +184,7 @@ TEST_F(GameUtilsLabelsTest, MessageTextsChangeTheLabelOnlyForAKnownKey) {
 TEST_F(GameUtilsLabelsTest, AParticleJoinsTheParentAtTheNodeKeepingItsSizeOnScreen) {
     testsupport::writeEmitterDot(app);
     testsupport::writeEmitter(app, "particles/deco004.plist");
-    statetest::writeSounds(app, {"Effect:deco004"}, 0.1);
+    testsupport::writeSounds(app, {"Effect:deco004"}, 0.1);
     Node* parent = Node::create();
     parent->setScale(2.0f);
     page->addChild(parent);
@@ -216,18 +216,18 @@ TEST_F(GameUtilsLabelsTest, AParticleJoinsTheParentAtTheNodeKeepingItsSizeOnScre
 }
 
 TEST_F(GameUtilsLabelsTest, ASoundingKeyIsNotStartedAgain) {
-    statetest::writeSounds(app, {"Common:005"}, 0.5);
-    statetest::clearStartedSounds();
+    testsupport::writeSounds(app, {"Common:005"}, 0.5);
+    testsupport::clearStartedSounds();
     GameUtils::playSound("Common:005");
     app.step(0.2);
     GameUtils::playSound("Common:005");
-    EXPECT_EQ(statetest::startedSounds(), statetest::soundFilesOf({"Common:005"}));
+    EXPECT_EQ(testsupport::startedSounds(), testsupport::soundFilesOf({"Common:005"}));
     app.step(0.6);
     GameUtils::playSound("Common:005");
-    EXPECT_EQ(statetest::startedSounds(), statetest::soundFilesOf({"Common:005", "Common:005"})) << "ended: again";
+    EXPECT_EQ(testsupport::startedSounds(), testsupport::soundFilesOf({"Common:005", "Common:005"})) << "ended: again";
 
     GameUtils::playSound("Common:none");
-    EXPECT_EQ(statetest::startedSounds().size(), 2u) << "a key without row plays nothing";
+    EXPECT_EQ(testsupport::startedSounds().size(), 2u) << "a key without row plays nothing";
 }
 
 TEST_F(GameUtilsLabelsTest, TheCountDownShowsFourPicturesASecondApartAndEndsAtFiveSeconds) {
@@ -237,11 +237,11 @@ TEST_F(GameUtilsLabelsTest, TheCountDownShowsFourPicturesASecondApartAndEndsAtFi
     for (size_t i = 0; i < pictures.size(); ++i)
         app.writeAsset(pictures[i], testsupport::encodePng(testsupport::Pixels::filled(20 + 10 * static_cast<int>(i),
                                                                                         20, 255, 255, 0, 255)));
-    statetest::writeSounds(app, sounds, 0.3);
+    testsupport::writeSounds(app, sounds, 0.3);
 
     for (const bool withCallback : {true, false}) {
         SCOPED_TRACE(withCallback ? "with callback" : "without callback");
-        statetest::clearStartedSounds();
+        testsupport::clearStartedSounds();
         int calls = 0;
         GameUtils::playBeginNum(page, withCallback ? std::function<void()>([&calls]() { ++calls; }) : nullptr);
         ASSERT_EQ(page->getChildrenCount(), 1);
@@ -254,13 +254,13 @@ TEST_F(GameUtilsLabelsTest, TheCountDownShowsFourPicturesASecondApartAndEndsAtFi
 
         Strings shown;
         app.step(0.9);
-        EXPECT_TRUE(statetest::startedSounds().empty()) << "the first second is silent";
+        EXPECT_TRUE(testsupport::startedSounds().empty()) << "the first second is silent";
         for (size_t i = 0; i < pictures.size(); ++i) {
             app.step(i == 0 ? 0.2 : 1.0);
             shown.push_back(number->getSpriteFileName());
         }
         EXPECT_EQ(shown, pictures);
-        EXPECT_EQ(statetest::startedSounds(), statetest::soundFilesOf(sounds));
+        EXPECT_EQ(testsupport::startedSounds(), testsupport::soundFilesOf(sounds));
         EXPECT_LT(number->getScale(), 1.1f) << "popping in";
         app.step(0.35);  // 4.45 s
         EXPECT_FLOAT_EQ(number->getScale(), 1.0f);

@@ -5,26 +5,26 @@
 #include <string>
 #include <vector>
 
+#include "app/trkit/TRModalDialog.h"
 #include "config/ConfigDataTemplate.h"
 #include "config/ScrollCategoryConfig.h"
 #include "config/ScrollItemsConfig.h"
 #include "engine/Scene.h"
 #include "engine/audio/NullAudioOutput.h"
+#include "framework/GXLayerJson.h"
 #include "framework/GXScrollItem.h"
 #include "framework/GXSprite.h"
-#include "app/trkit/TRModalDialog.h"
-#include "framework/GXLayerJson.h"
 #include "java/JavaBridge.h"
 #include "java/TestJavaHost.h"
 #include "state/GameSaveData.h"
 #include "state/MessageRows.h"
-#include "state/SoundLog.h"
 #include "support/ImageFixtures.h"
 #include "support/LayoutWriter.h"
 #include "support/ParticleFixtures.h"
 #include "support/PickerFixtures.h"
 #include "support/SkeletonFixture.h"
 #include "support/SoundFixtures.h"
+#include "support/SoundLog.h"
 #include "support/TestApp.h"
 #include "ui/ScrollBaseLayer.h"
 #include "ui/ScrollLayer.h"
@@ -166,7 +166,7 @@ protected:
         testsupport::writeEmitterDot(app);
         testsupport::writeEmitter(app, "particles/unlock.plist");
         testsupport::writeEmitter(app, "particles/unlockend.plist");
-        statetest::writeSounds(app,
+        testsupport::writeSounds(app,
                                {"Common:005", "Common:017", "Common:popup", "Common:close", "Common:button",
                                 ScrollBaseLayer::kAlbumDragTipSound},
                                0.1);
@@ -253,7 +253,7 @@ protected:
     }
 
     /// Sounds of the key started so far.
-    static size_t playsOf(const std::string& key) { return plays(statetest::soundFileOf(key)); }
+    static size_t playsOf(const std::string& key) { return plays(testsupport::soundFileOf(key)); }
 
     /// The modal dialogs directly under the node.
     static std::vector<TRModalDialog*> dialogsIn(const engine::Node* parent) {

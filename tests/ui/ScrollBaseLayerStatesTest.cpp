@@ -131,7 +131,7 @@ TEST_F(ItemStatesTest, ItemsUnlockedTogetherSoundOnceAndEachCelebratesOnce) {
     ASSERT_NE(badge, nullptr);
     ASSERT_NE(badgeOf(picker, 6), nullptr);
     const float startX = badge->getPositionX();
-    statetest::clearStartedSounds();
+    testsupport::clearStartedSounds();
 
     save()->setItemGetted(key(2));
     save()->setItemGetted(key(6));

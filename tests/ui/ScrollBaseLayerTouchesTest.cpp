@@ -146,7 +146,7 @@ TEST_F(ItemTouchesTest, ASidewaysDragTowardsTheMiddlePullsOutOneCopy) {
         int dragMoves = 0;
         picker->_itemDragOutCallback = [&](engine::Node*, GXTouchEvent*) { ++dragOuts; };
         picker->_itemDragMoveCallback = [&](engine::Node*, GXTouchEvent*) { ++dragMoves; };
-        statetest::clearStartedSounds();
+        testsupport::clearStartedSounds();
         const Vec2 at = press(picker, 1, c.moves);
         engine::Node* copy = copyOf(picker, 1);
         EXPECT_EQ(copy != nullptr, c.out);

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "state/SoundLog.h"
 #include "support/ImageFixtures.h"
 #include "support/LayoutWriter.h"
 #include "support/ParticleFixtures.h"
+#include "support/SoundLog.h"
 #include "support/TestApp.h"
 #include "ui/StarProgressBar.h"
 
@@ -44,7 +44,7 @@ inline void writeStarBarAssets(const testsupport::TestApp& app) {
     writePicture(app, StarProgressBar::kSlotPicture, 32, 32);
     testsupport::writeEmitterDot(app);
     testsupport::writeEmitter(app, StarProgressBar::kStarParticle);
-    statetest::writeSounds(app, kBarSounds, 0.2);
+    testsupport::writeSounds(app, kBarSounds, 0.2);
 }
 
 }  // namespace starbartest

@@ -36,7 +36,7 @@ protected:
     StarProgressBar* makeBar(_eDirection side = kDirectionLeft) {
         StarProgressBar* bar = StarProgressBar::create(scene, side);
         app.stepFrames(1);
-        statetest::clearStartedSounds();
+        testsupport::clearStartedSounds();
         return bar;
     }
 
@@ -51,7 +51,7 @@ protected:
         }));
     }
 
-    static bool sounded(const std::string& key) { return testsupport::startedCount(statetest::soundFileOf(key)) > 0; }
+    static bool sounded(const std::string& key) { return testsupport::startedCount(testsupport::soundFileOf(key)) > 0; }
 
     testsupport::TestApp app;
     engine::Scene* scene = nullptr;
@@ -127,7 +127,7 @@ TEST_F(StarProgressBarTest, LightToStarSetsStarsAndFillByItsFlags) {
         StarProgressBar* bar = makeBar();
         ASSERT_NE(bar, nullptr);
         if (c.before > 0) bar->lightToStar(c.before, false, true);
-        statetest::clearStartedSounds();
+        testsupport::clearStartedSounds();
         bar->lightToStar(c.stars, c.animated, c.effects);
         app.step(1.0);
         EXPECT_EQ(bar->getLitCount(), c.stars >= 1 && c.stars <= 3 ? c.stars : c.before);
@@ -171,12 +171,12 @@ TEST_F(StarProgressBarTest, LightStarAddsOneUpToThreeAndClearStarsEmptiesTheBar)
     EXPECT_FLOAT_EQ(bar->getFill()->getPercentage(), 25.0f);
     bar->lightStar(false, true);
     bar->lightStar(false, true);
-    statetest::clearStartedSounds();
+    testsupport::clearStartedSounds();
     bar->lightStar(true, true);
     app.step(1.0);
     EXPECT_EQ(bar->getLitCount(), 3);
     EXPECT_EQ(scales(bar), (std::array<float, 3>{1, 1, 1}));
-    EXPECT_TRUE(statetest::startedSounds().empty()) << "a fourth star does nothing";
+    EXPECT_TRUE(testsupport::startedSounds().empty()) << "a fourth star does nothing";
 
     bar->clearStars();
     EXPECT_EQ(bar->getLitCount(), 0);
@@ -190,7 +190,7 @@ TEST_F(StarProgressBarTest, ShowAndHideMoveTheBarBetweenItsPlaceAndOffScreen) {
     bar->show(false, 0.0f, true);
     EXPECT_EQ(bar->getPosition(), bar->getSavedPosition());
     app.step(0.5);
-    EXPECT_TRUE(statetest::startedSounds().empty()) << "placed at once, silently";
+    EXPECT_TRUE(testsupport::startedSounds().empty()) << "placed at once, silently";
 
     bar->hide(false);
     EXPECT_LT(bar->getPositionX() + kBarWidth, 0.0f);

@@ -19,6 +19,7 @@ const std::vector<PageArt>& pageArts() {
         {"dressup", {225, 115, 140}, &writeDressUpArt},
         {"album", {210, 90, 80}, &writeAlbumArt},
         {"finddifference-hard", {40, 120, 150}, &writeFindDifferenceHardArt},
+        {"toast", {230, 185, 110}, &writeToastArt},
     };
     return table;
 }

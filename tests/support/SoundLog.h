@@ -10,7 +10,7 @@
 #include "support/SoundFixtures.h"
 #include "support/TestApp.h"
 
-namespace statetest {
+namespace testsupport {
 
 /// The file the sound table plays for a key of one file.
 inline std::string soundFileOf(const std::string& key) { return Common::sound.getSoundFilePath(key, nullptr); }
@@ -37,4 +37,4 @@ inline std::vector<std::string> soundFilesOf(const std::vector<std::string>& key
 
 inline void clearStartedSounds() { engine::AudioEngine::getNullOutput()->clearEvents(); }
 
-}  // namespace statetest
+}  // namespace testsupport
