@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/Common.h"
 #include "engine/WeakNode.h"
 #include "engine/audio/AudioEngine.h"
 #include "support/LayoutWriter1x.h"
@@ -78,15 +79,60 @@ TEST_F(LoadingTest, ACookingStepAskedForDuringAChangeIsIgnored) {
     EXPECT_EQ(g_pages[GAME_RESTAURANT].built, 2);
 }
 
+TEST_F(LoadingTest, ACookingStepRefusedDuringAChangeStopsTheEffectsFirstAndKeepsTheMusic) {
+    struct Row {
+        const char* name;
+        GameNumber from, to;  // the change under way
+    };
+    const Row rows[] = {
+        {"during a change through the loading scene", GAME_TOAST_5, GAME_RESTAURANT},
+        {"during a cooking step's overlay", GAME_TOAST_2, GAME_TOAST_3},
+    };
+    app.writeAsset("sound/P001_004.mp3", testsupport::wavBytes(3.0));
+    pages.add<GAME_TOAST_2>();
+    pages.add<GAME_TOAST_3>();
+    pages.add<GAME_TOAST_4>();
+    pages.add<GAME_TOAST_5>();
+    pages.add<GAME_RESTAURANT>();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        showPage(row.from);
+        g_pages.clear();
+        ASSERT_NE(Loading::gotoScene(row.to, nullptr), nullptr);
+        const int loadingType = Loading::s_loadingType;
+        GXUtils::playBackgroundMusic("sound/music.mp3", 1.0f);
+        app.step(0.1);
+        const int effect = Common::sound.play(Loading::kDoorSoundKey);
+        app.stepFrames(1);
+        ASSERT_EQ(engine::AudioEngine::getState(effect), engine::AudioState::PLAYING);
+
+        EXPECT_EQ(Loading::gotoScene(GAME_TOAST_4, nullptr), nullptr);
+        EXPECT_EQ(engine::AudioEngine::getState(effect), engine::AudioState::UNKNOWN) << "stopped";
+        const ConParam& played = Common::sound.getFreeConParam(Loading::kDoorSoundKey);
+        EXPECT_EQ(played.state, ConParam::PLAY_FINISHED);
+        EXPECT_FALSE(played.paused);
+        EXPECT_TRUE(musicPlaying());
+        EXPECT_EQ(Loading::s_loadingType, loadingType);
+        EXPECT_TRUE(Loading::s_isLoading);
+        EXPECT_EQ(settledPage(), row.to);
+        EXPECT_EQ(g_pages[row.to].built, 1);
+        EXPECT_EQ(g_pages[GAME_TOAST_4].built, 0);
+        EXPECT_TRUE(TRToolbar::isBackKeyEnabled());
+    }
+}
+
 TEST_F(LoadingTest, ANumberWithoutAPageChangesNothing) {
     pages.add<GAME_RESTAURANT>();
     showPage(GAME_RESTAURANT);
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     GXUtils::playBackgroundMusic("sound/music.mp3", 1.0f);
+    app.writeAsset("sound/P001_004.mp3", testsupport::wavBytes(3.0));
+    const int effect = Common::sound.play(Loading::kDoorSoundKey);
     for (GameNumber n : {static_cast<GameNumber>(17), GAME_NONE, static_cast<GameNumber>(60)}) {
         EXPECT_EQ(Loading::gotoScene(n, nullptr), nullptr);
         EXPECT_TRUE(app.logContains("no page is registered for game " + std::to_string(n)));
     }
+    EXPECT_NE(engine::AudioEngine::getState(effect), engine::AudioState::UNKNOWN) << "the effect goes on";
     app.step(1.0);
     EXPECT_FALSE(Loading::s_isLoading);
     EXPECT_TRUE(TRToolbar::isBackKeyEnabled());
