@@ -40,6 +40,9 @@ public:
 
     // Scenes.
     Scene* getRunningScene() const { return runningScene_; }
+    /// The scene stack, bottom first. Its last scene is the running one, or the one that replaces it at the
+    /// next frame boundary.
+    const std::vector<Scene*>& getSceneStack() const { return scenesStack_; }
     /// Starts the first scene (at the next frame).
     void runWithScene(Scene* scene);
     /// Replaces the running scene at the next frame boundary; the old scene exits and is cleaned up.

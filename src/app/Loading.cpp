@@ -52,9 +52,10 @@ Loading* Loading::gotoScene(GameNumber gameNumber, void* data) {
         return nullptr;
     }
     const bool step = isMiniGameChanged(gameNumber);
-    if (step && s_isLoading) return nullptr;
     if (!step) GXUtils::stopBackgroundMusic();
     Common::sound.stopAll();
+    // Refused only once the effects have stopped; the change under way goes on untouched.
+    if (step && s_isLoading) return nullptr;
     s_loadingType = step ? kTypeOverlay : kTypeScene;
     s_videoAdsPlaying = false;
     return gotoPhase(gameNumber, data, step ? PHASE_COVER : PHASE_LOAD);

@@ -72,10 +72,10 @@ public:
     /// Enables the video-ad pause; nothing sets it.
     static bool m_isShowChartBoost;
 
-    /// Changes to the registered page `gameNumber`, handing `data` to its factory. A cooking step asked for
-    /// while a change runs is ignored; any other request replaces the running change. The sounds stop (the
-    /// music too, except for a cooking step). The new loading layer, or null when nothing was started (also
-    /// for a number without a page, logged).
+    /// Changes to the registered page `gameNumber`, handing `data` to its factory. The sounds stop (the music
+    /// too, except for a cooking step); then a cooking step asked for while a change runs is refused, and any
+    /// other request replaces the running change. The new loading layer, or null when nothing was started
+    /// (also for a number without a page, logged, with no sound stopped).
     static Loading* gotoScene(GameNumber gameNumber, void* data);
     /// Runs one phase of the change of the current kind; the loading layer, or null.
     static Loading* gotoPhase(GameNumber gameNumber, void* data, Phase phase);

@@ -183,3 +183,76 @@ TEST_F(TransitionFadeTest, ATouchClaimedBeforeTheFadeThatEndsDuringItIsCancelled
     EXPECT_EQ(heard, (std::vector<std::string>{"began", "cancelled"}));
     EXPECT_TRUE(listener->getClaimedTouches().empty()) << "no claim outlives its touch";
 }
+
+/// Scene changes only, on the small test surface: nothing here reads pixels.
+class TransitionReplacedTest : public ::testing::Test {
+protected:
+    TransitionReplacedTest() { journal.clear(); }
+    testsupport::TestApp app;
+};
+
+TEST_F(TransitionReplacedTest, AFadeReplacedWhileItRunsHandsNothingOverAndTheNewerSceneStays) {
+    // The 0.8 s fade ends in the 49th frame after it was asked for (it starts with the first).
+    constexpr int kEndFrame = 49;
+    struct Row {
+        const char* name;
+        bool byFade;       // replaced by another fade, else by a plain scene
+        int frame;         // frames after the first fade was asked for
+        bool inThatFrame;  // asked for within that frame, after the actions ran; else after it
+    };
+    const Row rows[] = {
+        {"by a fade halfway", true, 25, false},
+        {"by a fade just before its end", true, kEndFrame - 1, false},
+        {"by a fade in its last frame, after it ended", true, kEndFrame, true},
+        {"by a scene just before its end", false, kEndFrame - 1, false},
+        {"by a scene in its last frame, after it ended", false, kEndFrame, true},
+    };
+    Director* director = Director::getInstance();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        bool leavingDestroyed = false, firstDestroyed = false;
+        director->replaceScene(LoggingScene::create("old", Color4B(255, 0, 0, 255), &leavingDestroyed));
+        app.stepFrames(1);
+        journal.clear();
+
+        LoggingScene* first = LoggingScene::create("first", Color4B(0, 255, 0, 255), &firstDestroyed);
+        director->replaceScene(TransitionFade::create(0.8f, first));
+        Scene* third = nullptr;
+        Scene* replacement = nullptr;
+        const auto replace = [&] {
+            third = LoggingScene::create("third", Color4B(0, 0, 255, 255));
+            replacement = row.byFade ? static_cast<Scene*>(TransitionFade::create(0.8f, third)) : third;
+            director->replaceScene(replacement);
+        };
+        int frame = 0;
+        director->getScheduler()->scheduleUpdate(this, 0, false, [&](float) {
+            if (++frame == row.frame && row.inThatFrame) replace();
+        });
+        app.stepFrames(row.frame);
+        if (!row.inThatFrame) replace();
+        EXPECT_EQ(director->getSceneStack(), std::vector<Scene*>{replacement});
+
+        app.stepFrames(kEndFrame + 1 - row.frame);
+        EXPECT_EQ(director->getRunningScene(), replacement) << "the first fade's end changes nothing";
+        EXPECT_EQ(director->getSceneStack(), std::vector<Scene*>{replacement});
+        app.stepFrames(60);
+        director->getScheduler()->unscheduleUpdate(this);
+        EXPECT_EQ(director->getRunningScene(), third);
+        EXPECT_EQ(director->getSceneStack(), std::vector<Scene*>{third});
+        EXPECT_FALSE(director->isInTransition());
+        const auto count = [](const std::string& entry) { return std::count(journal.begin(), journal.end(), entry); };
+        EXPECT_EQ(count("first.enter"), 1);
+        EXPECT_EQ(count("first.enterTransitionDidFinish"), 0) << "it never became the running scene";
+        EXPECT_EQ(count("first.exit"), 1);
+        EXPECT_EQ(count("first.cleanup"), 1);
+        EXPECT_EQ(count("old.exit"), 1);
+        EXPECT_EQ(count("old.cleanup"), 1);
+        EXPECT_EQ(count("third.enter"), 1);
+        EXPECT_EQ(count("third.exit"), 0);
+        ASSERT_FALSE(journal.empty());
+        EXPECT_EQ(journal.back(), "third.enterTransitionDidFinish");
+        EXPECT_EQ(count("third.enterTransitionDidFinish"), 1);
+        EXPECT_TRUE(leavingDestroyed);
+        EXPECT_TRUE(firstDestroyed);
+    }
+}

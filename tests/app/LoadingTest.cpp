@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/Common.h"
+#include "engine/WeakNode.h"
 #include "engine/audio/AudioEngine.h"
 #include "support/LayoutWriter1x.h"
 
@@ -77,15 +79,60 @@ TEST_F(LoadingTest, ACookingStepAskedForDuringAChangeIsIgnored) {
     EXPECT_EQ(g_pages[GAME_RESTAURANT].built, 2);
 }
 
+TEST_F(LoadingTest, ACookingStepRefusedDuringAChangeStopsTheEffectsFirstAndKeepsTheMusic) {
+    struct Row {
+        const char* name;
+        GameNumber from, to;  // the change under way
+    };
+    const Row rows[] = {
+        {"during a change through the loading scene", GAME_TOAST_5, GAME_RESTAURANT},
+        {"during a cooking step's overlay", GAME_TOAST_2, GAME_TOAST_3},
+    };
+    app.writeAsset("sound/P001_004.mp3", testsupport::wavBytes(3.0));
+    pages.add<GAME_TOAST_2>();
+    pages.add<GAME_TOAST_3>();
+    pages.add<GAME_TOAST_4>();
+    pages.add<GAME_TOAST_5>();
+    pages.add<GAME_RESTAURANT>();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        showPage(row.from);
+        g_pages.clear();
+        ASSERT_NE(Loading::gotoScene(row.to, nullptr), nullptr);
+        const int loadingType = Loading::s_loadingType;
+        GXUtils::playBackgroundMusic("sound/music.mp3", 1.0f);
+        app.step(0.1);
+        const int effect = Common::sound.play(Loading::kDoorSoundKey);
+        app.stepFrames(1);
+        ASSERT_EQ(engine::AudioEngine::getState(effect), engine::AudioState::PLAYING);
+
+        EXPECT_EQ(Loading::gotoScene(GAME_TOAST_4, nullptr), nullptr);
+        EXPECT_EQ(engine::AudioEngine::getState(effect), engine::AudioState::UNKNOWN) << "stopped";
+        const ConParam& played = Common::sound.getFreeConParam(Loading::kDoorSoundKey);
+        EXPECT_EQ(played.state, ConParam::PLAY_FINISHED);
+        EXPECT_FALSE(played.paused);
+        EXPECT_TRUE(musicPlaying());
+        EXPECT_EQ(Loading::s_loadingType, loadingType);
+        EXPECT_TRUE(Loading::s_isLoading);
+        EXPECT_EQ(settledPage(), row.to);
+        EXPECT_EQ(g_pages[row.to].built, 1);
+        EXPECT_EQ(g_pages[GAME_TOAST_4].built, 0);
+        EXPECT_TRUE(TRToolbar::isBackKeyEnabled());
+    }
+}
+
 TEST_F(LoadingTest, ANumberWithoutAPageChangesNothing) {
     pages.add<GAME_RESTAURANT>();
     showPage(GAME_RESTAURANT);
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     GXUtils::playBackgroundMusic("sound/music.mp3", 1.0f);
+    app.writeAsset("sound/P001_004.mp3", testsupport::wavBytes(3.0));
+    const int effect = Common::sound.play(Loading::kDoorSoundKey);
     for (GameNumber n : {static_cast<GameNumber>(17), GAME_NONE, static_cast<GameNumber>(60)}) {
         EXPECT_EQ(Loading::gotoScene(n, nullptr), nullptr);
         EXPECT_TRUE(app.logContains("no page is registered for game " + std::to_string(n)));
     }
+    EXPECT_NE(engine::AudioEngine::getState(effect), engine::AudioState::UNKNOWN) << "the effect goes on";
     app.step(1.0);
     EXPECT_FALSE(Loading::s_isLoading);
     EXPECT_TRUE(TRToolbar::isBackKeyEnabled());
@@ -228,6 +275,75 @@ TEST_F(LoadingTest, OnlyTheNewestChangeBuildsAndShowsAPage) {
     EXPECT_EQ(g_pages[GAME_TOAST_3].built, 0);
     EXPECT_EQ(g_pages[GAME_SORT_FOOD].built, 2);
     EXPECT_FALSE(Loading::s_isLoading);
+}
+
+/// The fade of a normal change during which a later page is asked for.
+enum class During { FadeIntoLoading, FadeToPage };
+
+TEST_F(LoadingTest, APageAskedForDuringAFadeIsCarriedOutAndTheChangeEndsOnIt) {
+    struct Row {
+        const char* name;
+        During second;  // when the second page is asked for, in the first change
+        During third;   // when the third page is asked for, in the second change
+    };
+    const Row rows[] = {
+        {"both into the loading scene", During::FadeIntoLoading, During::FadeIntoLoading},
+        {"into the loading scene, then to the page", During::FadeIntoLoading, During::FadeToPage},
+        {"to the page, then into the loading scene", During::FadeToPage, During::FadeIntoLoading},
+        {"both to the page", During::FadeToPage, During::FadeToPage},
+    };
+    constexpr GameNumber kFirst = GAME_SORT_FOOD, kSecond = GAME_PHOTO_ALBUM, kThird = GAME_REWARD_ROOM;
+    pages.add<GAME_WASH_DISHES>();
+    pages.add<kFirst>();
+    pages.add<kSecond>();
+    pages.add<kThird>();
+    engine::Director* director = engine::Director::getInstance();
+    const auto stack = [director] { return director->getSceneStack(); };
+    // Asks for the page; the director's one scene is then the fade into the new loading scene.
+    const auto askFor = [&](GameNumber n) {
+        Loading* layer = Loading::gotoScene(n, nullptr);
+        app.stepFrames(1);
+        engine::Scene* running = director->getRunningScene();
+        EXPECT_TRUE(layer && running->isTransition() && running->getTransitionTarget() == layer->getParent()) << n;
+        EXPECT_EQ(stack(), std::vector<engine::Scene*>{running}) << n;
+        return layer;
+    };
+    // Steps into the fade of the change to the page (just asked for) and 0.3 s on.
+    const auto stepInto = [&](During fade, GameNumber page) {
+        if (fade == During::FadeToPage)
+            stepUntil([page] { return inTransition() && runningPage() && runningPage()->gameNumber() == page; });
+        app.step(0.3);
+        EXPECT_TRUE(inTransition());
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        showPage(GAME_WASH_DISHES);
+        g_pages.clear();
+        askFor(kFirst);
+        stepInto(row.second, kFirst);
+        askFor(kSecond);
+        stepInto(row.third, kSecond);
+        const engine::WeakNode<Loading> last(askFor(kThird));
+
+        stepUntil([] { return !inTransition(); });
+        ASSERT_NE(last.get(), nullptr);
+        EXPECT_EQ(director->getRunningScene(), last.get()->getParent()) << "the newest loading scene runs";
+        EXPECT_EQ(settledPage(), kThird);
+        engine::Scene* running = director->getRunningScene();
+        EXPECT_EQ(stack(), std::vector<engine::Scene*>{running});
+        EXPECT_EQ(running->getChildren().size(), 2u) << "its camera and the page, no loading layer";
+        EXPECT_FALSE(Loading::s_isLoading);
+        EXPECT_TRUE(TRToolbar::isBackKeyEnabled());
+        app.keyReleased(kBack);
+        EXPECT_EQ(g_pages[kThird].backKeys, 1);
+        EXPECT_EQ(g_pages[kThird].built, 1);
+        // A page whose fade in was overtaken was built and goes; one overtaken on the way to its loading
+        // scene is never built.
+        EXPECT_EQ(g_pages[kFirst].built, row.second == During::FadeToPage ? 1 : 0);
+        EXPECT_EQ(g_pages[kSecond].built, row.third == During::FadeToPage ? 1 : 0);
+        EXPECT_EQ(g_pages[kFirst].destroyed, g_pages[kFirst].built);
+        EXPECT_EQ(g_pages[kSecond].destroyed, g_pages[kSecond].built);
+    }
 }
 
 TEST_F(LoadingTest, AnOverlayOfThe1xFormatCoversThePageForItsAnimationsLength) {

@@ -1,6 +1,7 @@
 #include "engine/transitions/TransitionScene.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/Director.h"
 
@@ -33,9 +34,13 @@ void TransitionScene::hideOutShowIn() {
 
 void TransitionScene::finish() {
     if (finished_) return;
-    finished_ = true;
     hideOutShowIn();
     Director* director = Director::getInstance();
+    // Replaced while it ran (it is now the outgoing scene of a newer transition, or another scene waits to
+    // follow it): it hands nothing over, and both its scenes leave with it.
+    const std::vector<Scene*>& stack = director->getSceneStack();
+    if (stack.empty() || stack.back() != this) return;
+    finished_ = true;
     // Read before replacing: it tells whether this transition replaced the outgoing scene or was pushed.
     cleanupOutScene_ = director->isSendCleanupToScene();
     director->replaceScene(inScene_);
@@ -55,7 +60,8 @@ void TransitionScene::onExit() {
         // A pushed scene that comes back later must be visible again.
         outScene_->setVisible(true);
     }
-    inScene_->onEnterTransitionDidFinish();
+    // Unless a newer scene replaced it in the frame it was handed over (the director exited it then).
+    if (inScene_->isRunning()) inScene_->onEnterTransitionDidFinish();
 }
 
 void TransitionScene::cleanup() {

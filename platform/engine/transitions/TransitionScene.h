@@ -11,6 +11,10 @@ namespace engine {
 /// incoming scene gets onEnterTransitionDidFinish, in the frame the animation ends. Both scenes keep running
 /// their actions and timers meanwhile; touches and keys are not dispatched. The outgoing scene is released
 /// with the transition.
+///
+/// A transition replaced while it plays (by a newer transition, which takes it as its outgoing scene, or by
+/// any scene) hands nothing over at its end: the newer scene stays, and both of this transition's scenes get
+/// onExit and cleanup when it leaves, never onEnterTransitionDidFinish.
 class TransitionScene : public Scene {
 public:
     bool isTransition() const override { return true; }
@@ -35,7 +39,8 @@ protected:
     bool initWithDuration(float duration, Scene* scene);
     /// Shows the incoming scene and hides the outgoing one.
     void hideOutShowIn();
-    /// Ends the transition: the director switches to the incoming scene at the end of this frame.
+    /// Ends the transition: the director switches to the incoming scene at the end of this frame, unless the
+    /// transition is no longer the last scene of the director's stack (a newer scene replaced it).
     void finish();
 
 private:
