@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Log.h"
 #include "engine/ActionManager.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -11,6 +12,7 @@
 #include "engine/Scheduler.h"
 #include "engine/Touch.h"
 #include "engine/WeakNode.h"
+#include "engine/physics/PhysicsBody.h"
 #include "engine/render/GLProgramState.h"
 
 namespace engine {
@@ -37,6 +39,7 @@ Node::~Node() {
     eventDispatcher_->removeEventListenersForTarget(this);
     scheduler_->unscheduleAllForTarget(this);
     actionManager_->removeAllActionsFromTarget(this);
+    setPhysicsBody(nullptr);
     for (Node* child : children_) {
         child->parent_ = nullptr;
         child->release();
@@ -65,6 +68,7 @@ void Node::setPosition(const Vec2& position) {
     if (position_ == position) return;
     position_ = position;
     markTransformDirty();
+    if (physicsBody_) physicsBody_->followNode();
 }
 
 void Node::getPosition(float* x, float* y) const {
@@ -120,6 +124,7 @@ void Node::setScaleY(float scaleY) {
 void Node::setRotation(float degrees) {
     rotationSkewX_ = rotationSkewY_ = degrees;
     markTransformDirty();
+    if (physicsBody_) physicsBody_->followNode();
 }
 
 void Node::setRotationSkewX(float degrees) {
@@ -329,6 +334,7 @@ void forEachChildSafely(const std::vector<Node*>& children, Fn fn) {
 void Node::onEnter() {
     transitionFinished_ = false;
     running_ = true;
+    if (physicsBody_) physicsBody_->enterWorldOfNode();
     forEachChildSafely(children_, [](Node* child) { child->onEnter(); });
     resume();
 }
@@ -344,6 +350,7 @@ void Node::onExitTransitionDidStart() {
 
 void Node::onExit() {
     running_ = false;
+    if (physicsBody_) physicsBody_->leaveWorld();
     pause();
     forEachChildSafely(children_, [](Node* child) { child->onExit(); });
 }
@@ -352,6 +359,7 @@ void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
     unscheduleUpdate();
+    if (physicsBody_) physicsBody_->leaveWorld();
     forEachChildSafely(children_, [](Node* child) { child->cleanup(); });
 }
 
@@ -557,5 +565,25 @@ void Node::scheduleUpdateWithPriority(int priority) {
 void Node::unscheduleUpdate() { scheduler_->unscheduleUpdate(this); }
 
 void Node::update(float) {}
+
+// ---- physics ----
+
+void Node::setPhysicsBody(PhysicsBody* body) {
+    if (body == physicsBody_) return;
+    if (body && body->node_) {
+        log("Node: the physics body already belongs to another node");
+        return;
+    }
+    if (physicsBody_) {
+        physicsBody_->leaveWorld();
+        physicsBody_->node_ = nullptr;
+        physicsBody_->release();
+    }
+    physicsBody_ = body;
+    if (!body) return;
+    body->retain();
+    body->node_ = this;
+    body->enterWorldOfNode();
+}
 
 }  // namespace engine

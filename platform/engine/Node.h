@@ -17,6 +17,7 @@ class Action;
 class ActionManager;
 class GLProgram;
 class GLProgramState;
+class PhysicsBody;
 class Scheduler;
 class EventDispatcher;
 class Renderer;
@@ -48,6 +49,7 @@ enum : uint32_t {
 ///  4. onExit: the node leaves the running scene. Pauses its actions, timers and listeners, then passes to
 ///     the children.
 ///  5. cleanup: stops every action and timer of the subtree; done on removal with cleanup.
+/// A physics body of the node joins its scene's physics world on entry and leaves it on exit and cleanup.
 ///
 /// Ownership: a node retains its children and releases them on removal. A node kept across a removal must
 /// be retained first. User data is not owned; the user object is retained.
@@ -274,6 +276,15 @@ public:
     virtual void pause();
     virtual void resume();
 
+    // Physics.
+    /// Gives the node the body (retained), destroying the body it had; null removes it. While the node is in
+    /// a running scene with a physics world the body is in that world (at once when set there), the world
+    /// moves the node each frame, and setting the node's position or rotation moves the body. A body that
+    /// another node carries is refused with a log line.
+    void setPhysicsBody(PhysicsBody* body);
+    /// The node's body, or null.
+    PhysicsBody* getPhysicsBody() const { return physicsBody_; }
+
     Scheduler* getScheduler() const { return scheduler_; }
     ActionManager* getActionManager() const { return actionManager_; }
     EventDispatcher* getEventDispatcher() const { return eventDispatcher_; }
@@ -353,6 +364,7 @@ protected:
     bool transitionFinished_ = false;
     unsigned short cameraMask_ = 1;
     GLProgramState* programState_ = nullptr;
+    PhysicsBody* physicsBody_ = nullptr;
 
     mutable Mat4 transform_;
     mutable bool transformDirty_ = true;
