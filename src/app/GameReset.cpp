@@ -8,6 +8,7 @@
 #include "framework/GXFrameworkReset.h"
 #include "pages/P002.h"
 #include "pages/P004.h"
+#include "physics/PhysicsLoader.h"
 #include "restaurant/P050.h"
 #include "state/GameSaveData.h"
 #include "state/GameUtils.h"
@@ -30,6 +31,7 @@ void resetGameForTesting() {
     P002::resetForTesting();
     P004::resetForTesting();
     P050::resetForTesting();
+    PhysicsLoader::getInstance()->resetForTesting();
     ScrollBaseLayer::resetDragTipsForTesting();
     // The controller's tick is unscheduled while the director still holds it.
     Common::sound.resetForTesting();
