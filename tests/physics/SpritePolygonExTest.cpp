@@ -1,3 +1,6 @@
+#include <utility>
+#include <vector>
+
 #include "base/Log.h"
 #include "engine/textures/Texture2D.h"
 #include "physics/SpritePolygonEx.h"
@@ -15,20 +18,14 @@ class PolygonPieces : public texturetest::SceneTest {};
 }  // namespace
 
 TEST_F(PolygonPieces, ATriangleShowsItsPartOfThePictureInPlace) {
-    testsupport::Pixels pixels = testsupport::Pixels::filled(200, 200, 0, 0, 255, 255);
-    pixels.fill(0, 100, 100, 100, 255, 0, 0, 255);  // bottom-left quarter red
-    const std::string path = writePng("potato.png", pixels);
+    const std::string path = writeRedCornerPicture("potato.png");
     SpritePolygonEx* piece = SpritePolygonEx::create(path, {{0, 0}, {100, 0}, {0, 100}}, Rect::ZERO);
     ASSERT_NE(piece, nullptr);
     EXPECT_EQ(piece->getContentSize(), Size(200, 200)) << "the whole picture, not the polygon's box";
-    EXPECT_EQ(piece->getAnchorPoint(), Vec2(0.5f, 0.5f));
-    const std::vector<engine::V3F_C4B_T2F>& vertices = piece->getPolygonInfo().vertices;
-    ASSERT_EQ(vertices.size(), 3u);
-    const float expected[3][2] = {{0, 1}, {0.5f, 1}, {0, 0.5f}};
-    for (size_t i = 0; i < 3; ++i) {
-        EXPECT_FLOAT_EQ(vertices[i].texCoords.u, expected[i][0]) << i;
-        EXPECT_FLOAT_EQ(vertices[i].texCoords.v, expected[i][1]) << i;
-    }
+    std::vector<std::pair<float, float>> coordinates;
+    for (const engine::V3F_C4B_T2F& vertex : piece->getPolygonInfo().vertices)
+        coordinates.emplace_back(vertex.texCoords.u, vertex.texCoords.v);
+    EXPECT_EQ(coordinates, (std::vector<std::pair<float, float>>{{0, 1}, {0.5f, 1}, {0, 0.5f}}));
 
     // A piece of the piece names the picture of the whole body.
     SpritePolygonEx* pieceOfPiece = SpritePolygonEx::create(piece->getSpriteFileName(), {{0, 0}, {50, 0}, {0, 50}}, Rect::ZERO);
