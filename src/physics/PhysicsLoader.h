@@ -24,7 +24,8 @@ public:
     /// Reads the file (through the search paths) and caches every body of it, replacing cached bodies of the
     /// same names. A file without a positive "ptm_ratio", or of absurd size, is refused with a log line and
     /// caches nothing; a polygon Box2D cannot take (fewer than 3 or more than 8 points, near-zero area) and a
-    /// fixture entry with negative or non-finite values are skipped with a log line.
+    /// fixture entry with negative, huge or non-finite values are skipped with a log line, and so is a body
+    /// whose mass Box2D could not compute soundly.
     void addShapesWithFile(const std::string& file);
     /// Gives the body one fixture per cached fixture of the named body, in file order, after setting the cached
     /// filters to the category, mask and group (taken as signed). Adds nothing for an unknown name (logged).

@@ -38,7 +38,10 @@ bool withinLimits(const engine::ValueMap& bodies, const std::string& file) {
     return false;
 }
 
-bool soundValue(float value) { return std::isfinite(value) && value >= 0.0f; }
+/// Densities, frictions and restitutions beyond this make Box2D's masses overflow or its contacts explode.
+constexpr float kMaxMaterialValue = 1e6f;
+
+bool soundValue(float value) { return std::isfinite(value) && value >= 0.0f && value <= kMaxMaterialValue; }
 
 /// Builds one body's fixtures from its dictionary, in file order.
 class BodyReader {
@@ -57,7 +60,7 @@ public:
         values.filter.groupIndex = static_cast<int16>(entry.at("filter_groupIndex").asInt());
         const int callback = entry.at("userdataCbValue").asInt();
         if (!soundValue(values.friction) || !soundValue(values.restitution) || !soundValue(values.density)) {
-            engine::log("PhysicsLoader: %s: body \"%s\": fixture skipped (negative or non-finite values)", file_.c_str(),
+            engine::log("PhysicsLoader: %s: body \"%s\": fixture skipped (negative, huge or non-finite values)", file_.c_str(),
                         name_.c_str());
             return;
         }
@@ -154,8 +157,8 @@ void PhysicsLoader::addShapesWithFile(const std::string& file) {
         // of the same name read before.
         if (fixtureEntries == 0) continue;
         if (!reader.massStable()) {
-            engine::log("PhysicsLoader: %s: body \"%s\" skipped (its shapes lie too far from its origin)", file.c_str(),
-                        entry.first.c_str());
+            engine::log("PhysicsLoader: %s: body \"%s\" skipped (its mass is out of range or its shapes lie too far "
+                        "from its origin)", file.c_str(), entry.first.c_str());
             continue;
         }
         bodies_[entry.first] = reader.take(engine::PointFromString(body.at("anchorpoint").asString()));

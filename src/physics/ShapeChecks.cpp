@@ -16,6 +16,9 @@ constexpr float kWeldDistance = 0.5f * b2_linearSlop;
 /// The smallest hull area taken, absolute (square metres) and relative to the hull's squared extent.
 constexpr double kMinArea = double(b2_linearSlop) * b2_linearSlop;
 constexpr double kMinAreaOfExtent = 1e-4;
+/// A body's mass beyond these bounds (kilograms) overflows Box2D's single-precision mass or its inverse.
+constexpr double kMinMass = 1e-20;
+constexpr double kMaxMass = 1e20;
 /// How far the inertia about the centre of mass must exceed the single-precision cancellation error.
 constexpr double kInertiaMargin = 64.0 * FLT_EPSILON;
 
@@ -121,8 +124,12 @@ const char* circleProblem(float radius, const b2Vec2& centre, ShapeMoments* mome
 }
 
 void BodyMassCheck::add(const ShapeMoments& moments, float density) {
+    mass_ += density * moments.area;
     centroidal_ += density * moments.centroidalInertia;
     offset_ += density * moments.area * (moments.centroidX * moments.centroidX + moments.centroidY * moments.centroidY);
 }
 
-bool BodyMassCheck::stable() const { return centroidal_ > kInertiaMargin * offset_ || (centroidal_ == 0.0 && offset_ == 0.0); }
+bool BodyMassCheck::stable() const {
+    if (mass_ == 0.0) return true;
+    return mass_ >= kMinMass && mass_ <= kMaxMass && centroidal_ > kInertiaMargin * offset_;
+}

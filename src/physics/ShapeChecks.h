@@ -28,12 +28,14 @@ class BodyMassCheck {
 public:
     /// Adds a shape at the density.
     void add(const ShapeMoments& moments, float density);
-    /// Whether Box2D's single-precision inertia about the centre of mass stays clearly positive: it subtracts
-    /// the mass times the squared distance of the centre from the origin, which cancels for shapes far from
-    /// the body origin, and asserts on a result of 0 or less. True for a body without mass.
+    /// Whether Box2D's single-precision mass data stays sound: a mass whose inverse is finite, and an inertia
+    /// about the centre of mass that stays clearly positive (Box2D subtracts the mass times the squared
+    /// distance of the centre from the origin, which cancels for shapes far from the body origin, and asserts
+    /// on a result of 0 or less). True for a body without mass.
     bool stable() const;
 
 private:
+    double mass_ = 0.0;
     double centroidal_ = 0.0;
     double offset_ = 0.0;
 };

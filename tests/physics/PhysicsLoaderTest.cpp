@@ -183,7 +183,8 @@ TEST_F(ShapeFiles, ShapesBox2dCannotTakeAreSkipped) {
         {"sliver", ShapeFileWriter().body("b").polygons({{{0, 0}, {3200, 0}, {3200, 0.1f}}}), "near-zero area"},
         {"huge", ShapeFileWriter().body("b").polygons({{{0, 0}, {1e9f, 0}, {0, 1e9f}}}), "out of range"},
         {"negative radius", ShapeFileWriter().body("b").circle(-3, Vec2()), "negative radius"},
-        {"negative density", ShapeFileWriter().body("b").circle(3, Vec2(), ShapeMaterial{-1}), "negative or non-finite"},
+        {"negative density", ShapeFileWriter().body("b").circle(3, Vec2(), ShapeMaterial{-1}), "fixture skipped"},
+        {"huge friction", ShapeFileWriter().body("b").circle(3, Vec2(), ShapeMaterial{1, 1e38}), "fixture skipped"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -198,13 +199,26 @@ TEST_F(ShapeFiles, ShapesBox2dCannotTakeAreSkipped) {
     }
 }
 
-TEST_F(ShapeFiles, ABodyWhoseInertiaWouldCancelOutIsSkipped) {
-    // A 0.1 m square 9000 m from the origin: Box2D's single-precision inertia about the centre of mass
-    // cancels to 0 or less, which it asserts on.
+// Bodies whose mass data Box2D computes unsoundly in single precision, and asserts on for a dynamic body.
+TEST_F(ShapeFiles, BodiesOfUnsoundMassAreSkipped) {
+    // A 0.1 m square 9000 m from the origin: the inertia about the centre of mass cancels to 0 or less.
     const float far = 9000 * 32;
-    load(ShapeFileWriter().body("far").polygons({{{far, 0}, {far + 3.2f, 0}, {far + 3.2f, 3.2f}, {far, 3.2f}}}));
-    EXPECT_TRUE(app.logContains("body \"far\" skipped"));
-    b2Body* body = newBody();
-    loader->addFixturesToBody(body, "far", 1, 0xFFFF, 0);
-    EXPECT_TRUE(fixturesOf(body).empty());
+    const struct {
+        const char* name;
+        ShapeFileWriter file;
+    } cases[] = {
+        {"far from the origin",
+         ShapeFileWriter().body("b").polygons({{{far, 0}, {far + 3.2f, 0}, {far + 3.2f, 3.2f}, {far, 3.2f}}})},
+        {"a mass whose inverse overflows", ShapeFileWriter().body("b").polygons({kTriangle}, ShapeMaterial{1e-40})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        loader->reset();
+        engine::clearCapturedLog();
+        load(c.file);
+        EXPECT_TRUE(app.logContains("body \"b\" skipped"));
+        b2Body* body = newBody();
+        loader->addFixturesToBody(body, "b", 1, 0xFFFF, 0);
+        EXPECT_TRUE(fixturesOf(body).empty());
+    }
 }
