@@ -136,6 +136,10 @@ private:
 void PhysicsLoader::addShapesWithFile(const std::string& file) {
     engine::FileUtils* files = engine::FileUtils::getInstance();
     const engine::ValueMap root = files->getValueMapFromFile(files->fullPathForFilename(file));
+    if (root.empty()) {
+        engine::log("PhysicsLoader: %s: no shapes read (missing, or not a dictionary)", file.c_str());
+        return;
+    }
     const float ratio = root.at("metadata").asValueMap().at("ptm_ratio").asFloat();
     if (!std::isfinite(ratio) || ratio <= 0.0f) {
         engine::log("PhysicsLoader: %s refused: no positive \"ptm_ratio\"", file.c_str());

@@ -201,6 +201,7 @@ b2Body* SimpleBox2d::addBodyByPlist(GXBase* node, b2BodyType type, const char* s
 }
 
 void SimpleBox2d::update(float deltaTime) {
+    if (!world_) return;
     world_->Step(deltaTime, kVelocityIterations, kPositionIterations);
     for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext()) {
         const uintptr_t userData = body->GetUserData().pointer;

@@ -69,7 +69,7 @@ public:
     b2Body* addBodyByPlist(GXBase* node, b2BodyType type, const char* shapeFile, const char* shapeName, float angle);
 
     /// Steps the world by the delta time (8 velocity, 1 position iteration) and puts every enabled body's node
-    /// at its body's place and turn.
+    /// at its body's place and turn; nothing without a world.
     void update(float deltaTime);
     /// The world; null before it is made.
     b2World* getWorld() const { return world_; }

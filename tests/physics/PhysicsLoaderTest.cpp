@@ -149,7 +149,7 @@ TEST_F(ShapeFiles, FilesWithoutAPositiveRatioOrOfAbsurdSizeAreRefused) {
         {"ratio 0", ShapeFileWriter(0).body("pot").polygons({kTriangle}).text(), "no positive \"ptm_ratio\""},
         {"negative ratio", ShapeFileWriter(-32).body("pot").polygons({kTriangle}).text(), "no positive \"ptm_ratio\""},
         {"no ratio", engine::plist::serialize(engine::Value(noRatio)), "no positive \"ptm_ratio\""},
-        {"not a shape file", "<plist><array/></plist>", "no positive \"ptm_ratio\""},
+        {"not a shape file", "<plist><array/></plist>", "no shapes read"},
         {"too many fixtures", engine::plist::serialize(engine::Value(manyFixtures)), "10001 fixtures"},
         {"too many points", engine::plist::serialize(engine::Value(manyPoints)), "100003 points"},
     };
