@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "PhysicsFixtures.h"
+#include "PhysicsSupportFixture.h"
 #include "base/Log.h"
 #include "engine/files/PropertyList.h"
 

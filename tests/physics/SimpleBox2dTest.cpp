@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "PhysicsFixtures.h"
+#include "PhysicsSupportFixture.h"
 #include "base/Log.h"
 #include "engine/Director.h"
 #include "engine/Node.h"
