@@ -37,7 +37,8 @@ void GLESDebugDraw::initShader() {
     pointSizeLocation_ = program_->getUniformLocation(engine::shader::UNIFORM_POINT_SIZE);
 }
 
-void GLESDebugDraw::draw(b2World* world, float globalZOrder, engine::Renderer* renderer, const engine::Mat4& transform) {
+void GLESDebugDraw::draw(b2World* world, float globalZOrder, engine::Renderer* renderer,
+                         const engine::Mat4& transform) {
     command_.init(globalZOrder);
     command_.func = [this, world, transform] { onDebugDraw(world, transform); };
     renderer->addCommand(&command_);

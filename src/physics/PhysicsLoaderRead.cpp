@@ -46,7 +46,8 @@ bool soundValue(float value) { return std::isfinite(value) && value >= 0.0f && v
 /// Builds one body's fixtures from its dictionary, in file order.
 class BodyReader {
 public:
-    BodyReader(const std::string& file, const std::string& name, float ratio) : file_(file), name_(name), ratio_(ratio) {}
+    BodyReader(const std::string& file, const std::string& name, float ratio)
+        : file_(file), name_(name), ratio_(ratio) {}
 
     /// Appends the fixtures of one fixture entry.
     void readFixture(const engine::ValueMap& entry) {
@@ -60,8 +61,8 @@ public:
         values.filter.groupIndex = static_cast<int16>(entry.at("filter_groupIndex").asInt());
         const int callback = entry.at("userdataCbValue").asInt();
         if (!soundValue(values.friction) || !soundValue(values.restitution) || !soundValue(values.density)) {
-            engine::log("PhysicsLoader: %s: body \"%s\": fixture skipped (negative, huge or non-finite values)", file_.c_str(),
-                        name_.c_str());
+            engine::log("PhysicsLoader: %s: body \"%s\": fixture skipped (negative, huge or non-finite values)",
+                        file_.c_str(), name_.c_str());
             return;
         }
         const std::string type = entry.at("fixture_type").asString();
@@ -90,8 +91,8 @@ private:
         }
         ShapeMoments moments;
         if (const char* problem = polygonProblem(points, &moments)) {
-            engine::log("PhysicsLoader: %s: body \"%s\": polygon of %zu points skipped (%s)", file_.c_str(), name_.c_str(),
-                        points.size(), problem);
+            engine::log("PhysicsLoader: %s: body \"%s\": polygon of %zu points skipped (%s)", file_.c_str(),
+                        name_.c_str(), points.size(), problem);
             return;
         }
         auto shape = std::make_unique<b2PolygonShape>();
@@ -161,8 +162,10 @@ void PhysicsLoader::addShapesWithFile(const std::string& file) {
         // of the same name read before.
         if (fixtureEntries == 0) continue;
         if (!reader.massStable()) {
-            engine::log("PhysicsLoader: %s: body \"%s\" skipped (its mass is out of range or its shapes lie too far "
-                        "from its origin)", file.c_str(), entry.first.c_str());
+            engine::log(
+                "PhysicsLoader: %s: body \"%s\" skipped (its mass is out of range or its shapes lie too far "
+                "from its origin)",
+                file.c_str(), entry.first.c_str());
             continue;
         }
         bodies_[entry.first] = reader.take(engine::PointFromString(body.at("anchorpoint").asString()));

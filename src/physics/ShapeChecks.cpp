@@ -26,7 +26,9 @@ struct Point {
     double x, y;
 };
 
-double cross(const Point& o, const Point& a, const Point& b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+double cross(const Point& o, const Point& a, const Point& b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 bool withinRange(float value) { return std::isfinite(value) && std::fabs(value) <= kMaxExtent; }
 
@@ -47,7 +49,8 @@ std::vector<Point> welded(const std::vector<b2Vec2>& points) {
 
 /// The convex hull, counter-clockwise, without collinear points (monotone chain).
 std::vector<Point> hullOf(std::vector<Point> points) {
-    std::sort(points.begin(), points.end(), [](const Point& a, const Point& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    std::sort(points.begin(), points.end(),
+              [](const Point& a, const Point& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
     std::vector<Point> hull(2 * points.size());
     size_t k = 0;
     for (const Point& p : points) {

@@ -27,6 +27,13 @@ std::vector<b2Vec2> verticesOf(const b2Fixture* fixture) {
     return std::vector<b2Vec2>(polygon->m_vertices, polygon->m_vertices + polygon->m_count);
 }
 
+/// The "polygons" of the body's first fixture entry in a shape file's dictionary.
+engine::ValueVector& firstPolygons(engine::ValueMap& root, const std::string& body) {
+    engine::ValueMap& entry =
+        root["bodies"].asValueMap()[body].asValueMap()["fixtures"].asValueVector()[0].asValueMap();
+    return entry["polygons"].asValueVector();
+}
+
 bool holds(const std::vector<b2Vec2>& vertices, float x, float y) {
     for (const b2Vec2& v : vertices)
         if (std::fabs(v.x - x) < 1e-5f && std::fabs(v.y - y) < 1e-5f) return true;
@@ -132,13 +139,10 @@ TEST_F(ShapeFiles, FilesWithoutAPositiveRatioOrOfAbsurdSizeAreRefused) {
     engine::ValueMap noRatio = ShapeFileWriter().body("pot").polygons({kTriangle}).root();
     noRatio["metadata"].asValueMap().erase("ptm_ratio");
     engine::ValueMap manyFixtures = ShapeFileWriter().body("pot").polygons({kTriangle}).root();
-    engine::ValueVector& polygons =
-        manyFixtures["bodies"].asValueMap()["pot"].asValueMap()["fixtures"].asValueVector()[0].asValueMap()["polygons"]
-            .asValueVector();
+    engine::ValueVector& polygons = firstPolygons(manyFixtures, "pot");
     polygons.resize(PhysicsLoader::kMaxFixturesPerFile + 1, polygons[0]);
     engine::ValueMap manyPoints = ShapeFileWriter().body("pot").polygons({kTriangle}).root();
-    manyPoints["bodies"].asValueMap()["pot"].asValueMap()["fixtures"].asValueVector()[0].asValueMap()["polygons"]
-        .asValueVector()
+    firstPolygons(manyPoints, "pot")
         .emplace_back(engine::ValueVector(PhysicsLoader::kMaxPointsPerFile, engine::Value("{1,2}")));
 
     const struct {
@@ -170,7 +174,8 @@ TEST_F(ShapeFiles, FilesWithoutAPositiveRatioOrOfAbsurdSizeAreRefused) {
 // Shapes Box2D would assert on, or give NaN masses: each is skipped with a log line, and the body keeps its
 // sound fixtures. A dynamic body takes what is left without an assertion.
 TEST_F(ShapeFiles, ShapesBox2dCannotTakeAreSkipped) {
-    const std::vector<Vec2> nine = {{0, 0}, {10, -5}, {20, 0}, {25, 10}, {20, 20}, {10, 25}, {0, 20}, {-5, 10}, {-2, 3}};
+    const std::vector<Vec2> nine = {{0, 0},   {10, -5}, {20, 0},  {25, 10}, {20, 20},
+                                    {10, 25}, {0, 20},  {-5, 10}, {-2, 3}};
     const struct {
         const char* name;
         ShapeFileWriter file;

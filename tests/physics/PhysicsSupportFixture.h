@@ -18,7 +18,8 @@ namespace physicstest {
 /// The body's fixtures in the order they were added (Box2D lists the newest first).
 inline std::vector<b2Fixture*> fixturesOf(b2Body* body) {
     std::vector<b2Fixture*> fixtures;
-    for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) fixtures.push_back(fixture);
+    for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext())
+        fixtures.push_back(fixture);
     std::reverse(fixtures.begin(), fixtures.end());
     return fixtures;
 }

@@ -96,11 +96,20 @@ TEST_F(Wrapper, RectangularGroundsRunAlongTheTurnedArea) {
         float rotation;
         Edge bottom, left, top, right;
     } cases[] = {
-        {"zero rectangle: the visible screen", Rect::ZERO, 0, {{l, b}, {r, b}}, {{l, b}, {l, t}}, {{l, t}, {r, t}},
+        {"zero rectangle: the visible screen",
+         Rect::ZERO,
+         0,
+         {{l, b}, {r, b}},
+         {{l, b}, {l, t}},
+         {{l, t}, {r, t}},
          {{r, b}, {r, t}}},
         // 100 x 50 about its centre (50, 25) turned by -90 degrees: (0, 0) goes to (25, 75).
-        {"rotation 90", Rect(0, 0, 100, 50), 90, {{25 / 32.f, 75 / 32.f}, {25 / 32.f, -25 / 32.f}},
-         {{25 / 32.f, 75 / 32.f}, {75 / 32.f, 75 / 32.f}}, {{75 / 32.f, 75 / 32.f}, {75 / 32.f, -25 / 32.f}},
+        {"rotation 90",
+         Rect(0, 0, 100, 50),
+         90,
+         {{25 / 32.f, 75 / 32.f}, {25 / 32.f, -25 / 32.f}},
+         {{25 / 32.f, 75 / 32.f}, {75 / 32.f, 75 / 32.f}},
+         {{75 / 32.f, 75 / 32.f}, {75 / 32.f, -25 / 32.f}},
          {{25 / 32.f, -25 / 32.f}, {75 / 32.f, -25 / 32.f}}},
     };
     for (const auto& c : cases) {
@@ -168,10 +177,10 @@ TEST_F(Wrapper, ASensorBoxFallsThroughTheGroundASolidOneRestsOn) {
 }
 
 TEST_F(Wrapper, ShapeFileBodiesAndGroundsTakeTheNamedShape) {
-    const std::string file =
-        load(testsupport::ShapeFileWriter()
-                 .body("pan", Vec2(0.3f, 0.6f))
-                 .polygons({{{0, 0}, {64, 0}, {64, 64}, {0, 64}}}, testsupport::ShapeMaterial{1, 0.2, 0, false, 8, 2, -1}));
+    const std::string file = load(
+        testsupport::ShapeFileWriter()
+            .body("pan", Vec2(0.3f, 0.6f))
+            .polygons({{{0, 0}, {64, 0}, {64, 64}, {0, 64}}}, testsupport::ShapeMaterial{1, 0.2, 0, false, 8, 2, -1}));
     GXSprite* base = sprite(Size(64, 64), Vec2(320, 64));
     auto* wrapper = SimpleBox2d::creatSimpleBox2d(base, file.c_str(), "pan");
     b2Body* ground = wrapper->getBodyGround();

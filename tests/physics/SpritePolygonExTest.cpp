@@ -28,7 +28,8 @@ TEST_F(PolygonPieces, ATriangleShowsItsPartOfThePictureInPlace) {
     EXPECT_EQ(coordinates, (std::vector<std::pair<float, float>>{{0, 1}, {0.5f, 1}, {0, 0.5f}}));
 
     // A piece of the piece names the picture of the whole body.
-    SpritePolygonEx* pieceOfPiece = SpritePolygonEx::create(piece->getSpriteFileName(), {{0, 0}, {50, 0}, {0, 50}}, Rect::ZERO);
+    SpritePolygonEx* pieceOfPiece =
+        SpritePolygonEx::create(piece->getSpriteFileName(), {{0, 0}, {50, 0}, {0, 50}}, Rect::ZERO);
     EXPECT_EQ(pieceOfPiece->getSpriteFileName(), path);
     EXPECT_EQ(pieceOfPiece->getTexture(), piece->getTexture()) << "through the texture cache";
 
@@ -43,7 +44,8 @@ TEST_F(PolygonPieces, ATriangleShowsItsPartOfThePictureInPlace) {
 
 TEST_F(PolygonPieces, AMissingPictureGivesAPieceWithoutTexture) {
     engine::setLogToStderr(false);
-    SpritePolygonEx* piece = SpritePolygonEx::create(dir.path() + "missing.png", {{0, 0}, {10, 0}, {0, 10}}, Rect::ZERO);
+    SpritePolygonEx* piece =
+        SpritePolygonEx::create(dir.path() + "missing.png", {{0, 0}, {10, 0}, {0, 10}}, Rect::ZERO);
     engine::setLogToStderr(true);
     ASSERT_NE(piece, nullptr);
     EXPECT_EQ(piece->getTexture(), nullptr);

@@ -32,7 +32,8 @@ public:
     /// Starts a body of the name with its anchor point (relative units); its fixtures follow.
     ShapeFileWriter& body(const std::string& name, const engine::Vec2& anchorPoint = engine::Vec2(0.5f, 0.5f));
     /// A "POLYGON" entry of the polygons (pixels, relative to the body origin).
-    ShapeFileWriter& polygons(const std::vector<std::vector<engine::Vec2>>& outlines, const ShapeMaterial& material = {});
+    ShapeFileWriter& polygons(const std::vector<std::vector<engine::Vec2>>& outlines,
+                              const ShapeMaterial& material = {});
     /// A "CIRCLE" entry (pixels).
     ShapeFileWriter& circle(double radius, const engine::Vec2& position, const ShapeMaterial& material = {});
     /// An entry of another "fixture_type", with no shape.
