@@ -43,6 +43,7 @@ void spriteSheet(const uint8_t* data, size_t size);
 void sound(const uint8_t* data, size_t size);
 void bezierPath(const uint8_t* data, size_t size);
 void shapePoints(const uint8_t* data, size_t size);
+void physicsShapes(const uint8_t* data, size_t size);
 void timeline(const uint8_t* data, size_t size);
 void savedProgress(const uint8_t* data, size_t size);
 void stickerList(const uint8_t* data, size_t size);

@@ -8,6 +8,7 @@
 #include "app/trkit/TRToolbar.h"
 #include "config/ConfigTables.h"
 #include "framework/GXFrameworkReset.h"
+#include "physics/PhysicsLoader.h"
 #include "state/GameSaveData.h"
 #include "state/GameUtils.h"
 #include "state/HVUtils.h"
@@ -46,6 +47,7 @@ void resetGameForTesting() {
     Loading::resetForTesting();
     HVTipHelper::resetForTesting();
     runPageResets();
+    PhysicsLoader::getInstance()->resetForTesting();
     ScrollBaseLayer::resetDragTipsForTesting();
     // The controller's tick is unscheduled while the director still holds it.
     Common::sound.resetForTesting();

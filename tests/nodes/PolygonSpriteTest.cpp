@@ -60,9 +60,7 @@ TEST(Triangulation, ConcavePolygonsAreCoveredByTrianglesInsideThem) {
 
 // A triangle (0, 0), (100, 0), (0, 100) on a 200 x 200 picture with the zero rectangle.
 TEST_F(PolygonSprites, VerticesMapToThePictureInPlace) {
-    testsupport::Pixels pixels = testsupport::Pixels::filled(200, 200, 0, 0, 255, 255);
-    pixels.fill(0, 100, 100, 100, 255, 0, 0, 255);  // bottom-left quarter red
-    const std::string path = writePng("body.png", pixels);
+    const std::string path = writeRedCornerPicture("body.png");
     PolygonSprite* cutOut = PolygonSprite::create(path, {{0, 0}, {100, 0}, {0, 100}}, Rect::ZERO);
     ASSERT_NE(cutOut, nullptr);
     EXPECT_EQ(cutOut->getContentSize(), Size(200, 200)) << "the whole picture, not the polygon's box";

@@ -44,6 +44,13 @@ protected:
         return writePng(name, pixels);
     }
 
+    /// An opaque 200 x 200 blue picture whose bottom-left quarter is red, for polygon cut-outs.
+    std::string writeRedCornerPicture(const std::string& name) const {
+        testsupport::Pixels pixels = testsupport::Pixels::filled(200, 200, 0, 0, 255, 255);
+        pixels.fill(0, 100, 100, 100, 255, 0, 0, 255);
+        return writePng(name, pixels);
+    }
+
     engine::Renderer* renderer() const { return engine::Director::getInstance()->getRenderer(); }
 
     testsupport::TestApp app;
