@@ -19,6 +19,7 @@ const std::vector<PageArt>& pageArts() {
         {"dressup", {225, 115, 140}, &writeDressUpArt},
         {"album", {210, 90, 80}, &writeAlbumArt},
         {"finddifference-hard", {40, 120, 150}, &writeFindDifferenceHardArt},
+        {"recipebook", {165, 125, 70}, &writeRecipeBookArt},
     };
     return table;
 }

@@ -62,5 +62,7 @@ void writeDressUpArt(const ArtWriter& art);
 void writeAlbumArt(const ArtWriter& art);
 /// The find-the-difference page's easy/hard chooser and the hard game's conveyor of five planes.
 void writeFindDifferenceHardArt(const ArtWriter& art);
+/// The recipe book with its dish pages' pictures, the recipes' icons and silhouettes and the cook confirmation.
+void writeRecipeBookArt(const ArtWriter& art);
 
 }  // namespace placeholderart
