@@ -6,7 +6,6 @@
 #include "app/Common.h"
 #include "app/Loading.h"
 #include "app/PLoader.h"
-#include "app/trkit/TRModalDialog.h"
 #include "base/Log.h"
 #include "base/Ref.h"
 #include "characters/GameTech.h"
@@ -14,8 +13,8 @@
 #include "characters/ModelName.h"
 #include "config/BranchRecipe.h"
 #include "config/ConfigDataTemplate.h"
-#include "engine/actions/AppearanceActions.h"
 #include "engine/Touch.h"
+#include "engine/actions/AppearanceActions.h"
 #include "engine/nodes/labels/Label.h"
 #include "engine/nodes/particles/ParticleSystemQuad.h"
 #include "framework/GXLayerJson.h"
@@ -75,11 +74,15 @@ constexpr const char* kNextClickKey = "game_next";
 constexpr const char* kCookClickKey = "game_cook";
 constexpr int64_t kClickIntervalMs = 1000;
 constexpr float kFadeSeconds = 0.1f;
+/// Action tag of the fade-in of an icon, a mark or a heart, stopped when the page turns.
+constexpr int kTagFadeIn = 8002;
 constexpr float kHeartIdleTime = 1.0f;
 constexpr int kHeartWiggle = 4;
 constexpr float kHeartWigglePause = 5.0f;
 constexpr float kHeartWiggleTime = 1.0f;
 constexpr float kRevealDelay = 0.3f;
+/// Action tag of a recipe icon's pending reveal.
+constexpr int kTagReveal = 8001;
 constexpr int kPopZOrder = 9999;
 /// Pop with overshoot.
 constexpr int kPopKind = 4;
@@ -123,6 +126,15 @@ void bounce(engine::Node* node) { HVActionHelper::playBounceAction(node, 1, fals
 void bounceWithSound(engine::Node* node, GXTouchEvent*) {
     Common::sound.play(kRecipeTapSound);
     bounce(node);
+}
+
+/// Fades the node in over 0.1 s under a tag of its own, so that a page turn can stop it.
+void fadeIn(engine::Node* node) {
+    node->stopActionByTag(kTagFadeIn);
+    node->setOpacity(0);
+    engine::Action* fade = engine::FadeIn::create(kFadeSeconds);
+    fade->setTag(kTagFadeIn);
+    node->runAction(fade);
 }
 
 GXSprite* markOf(GXSprite* icon) { return dynamic_cast<GXSprite*>(icon->getUserObject()); }
@@ -409,14 +421,6 @@ void P008::collectHeart(GXSprite* heart) {
     heart->stopActionByTag(kTagFadeIn);
     heart->setOpacity(0);
     if (_heart) _heart->addHeart(heart, engine::Vec2::ZERO, 1, nullptr);
-}
-
-void P008::fadeIn(engine::Node* node) {
-    node->stopActionByTag(kTagFadeIn);
-    node->setOpacity(0);
-    engine::Action* fade = engine::FadeIn::create(kFadeSeconds);
-    fade->setTag(kTagFadeIn);
-    node->runAction(fade);
 }
 
 void P008::showDialog() {

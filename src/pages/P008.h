@@ -27,10 +27,6 @@ public:
     static constexpr GameNumber kFirstDish = GAME_TOAST;
     static constexpr const char* kLayoutFile = "game/json/p008_recipe.json";
     static constexpr const char* kPopLayoutFile = "game/json/p008_pop.json";
-    /// Action tag of a recipe icon's pending reveal.
-    static constexpr int kTagReveal = 8001;
-    /// Action tag of the fade-in of an icon, a mark or a heart, stopped when the page turns.
-    static constexpr int kTagFadeIn = 8002;
 
     /// The registry's factory: the page on dish index 0, autoreleased and initialised (the data pointer is
     /// not used); null when its layout or one of the nodes it works with is missing.
@@ -95,8 +91,6 @@ private:
     void collectHeart(GXSprite* heart);
     /// "sure" of the cook confirmation: the dish's first page 0.5 s later, flagged as started here.
     void onCookConfirmed();
-    /// Fades the node in over 0.1 s under kTagFadeIn.
-    static void fadeIn(engine::Node* node);
     /// The dish (9..16) of the page on display.
     GameNumber currentDish() const;
 
