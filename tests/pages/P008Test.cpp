@@ -21,6 +21,7 @@
 #include "characters/Model.h"
 #include "config/BranchRecipe.h"
 #include "config/ConfigDataTemplate.h"
+#include "engine/WeakNode.h"
 #include "engine/nodes/labels/Label.h"
 #include "engine/nodes/particles/ParticleSystemQuad.h"
 #include "framework/GXLayerJson.h"
@@ -457,9 +458,13 @@ TEST_F(P008Test, AFingerOnThePageDrawsAParticleThatFollowsItAndTheBookStaysPut) 
     app.stepFrames(1);
     EXPECT_EQ(page->convertToWorldSpace(particle->getPosition()), end);
     EXPECT_EQ(page->getPosition(), at);
+    const engine::WeakNode<engine::ParticleSystemQuad> held(particle);
     app.touchEnded(0, end);
     app.stepFrames(1);
-    EXPECT_FALSE(particle->isActive());
+    // It stops emitting and removes itself once its dots are gone.
+    EXPECT_TRUE(!held.get() || !held.get()->isActive());
+    app.step(2.0);
+    EXPECT_EQ(held.get(), nullptr);
 }
 
 TEST_F(P008Test, ThePhotoLeavesTheArrowsOutAndPutsThemBack) {
