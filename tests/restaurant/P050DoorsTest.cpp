@@ -3,6 +3,7 @@
 // entry's hooks.
 
 #include "P050GuestFixture.h"
+#include "PlaceholderArt.h"
 #include "app/PLoader.h"
 #include "app/trkit/ToolbarButtonTag.h"
 #include "framework/GXLayerJson.h"
@@ -93,6 +94,28 @@ TEST_F(P050DoorsTest, TheBadgesStartHiddenAndTheBoardReachesOnlySixtyAboveIt) {
     EXPECT_TRUE(page->isCanClick());
     app.step(3.0);
     EXPECT_FALSE(pageBuilt(GAME_RECIPE_BOOK));
+}
+
+TEST_F(P050DoorsTest, TheMenuBoardOpensTheRecipeBookFromItsOwnEntry) {
+    pages.restore(GAME_RECIPE_BOOK);
+    placeholderart::writePages(app.assetsPath(), {"recipebook"});
+    state->setIsP008ShowGameTech(true);
+    open();
+    engine::Node* board = page->node("008menu");
+    centreOnScreen(board);
+    app.tapNode(board);
+    // The leave, the fades and the book's preload, whose work runs as the workers would run it.
+    for (int frame = 0; frame < 5 * 60; ++frame) {
+        app.runBackgroundWork();
+        app.stepFrames(1);
+    }
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    ASSERT_NE(scene, nullptr);
+    const PBase* shown = nullptr;
+    for (engine::Node* child : scene->getChildren())
+        if (auto* candidate = dynamic_cast<PBase*>(child)) shown = candidate;
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->getGameNumber(), GAME_RECIPE_BOOK);
 }
 
 TEST_F(P050DoorsTest, AWayOutToAPageTheGameLacksKeepsTheRestaurantOpen) {

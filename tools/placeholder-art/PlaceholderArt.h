@@ -64,5 +64,7 @@ void writeAlbumArt(const ArtWriter& art);
 void writeFindDifferenceHardArt(const ArtWriter& art);
 /// The toast dish's steps: the dough step's board, ingredients, hand, stick and dough.
 void writeToastArt(const ArtWriter& art);
+/// The recipe book with its dish pages' pictures, the recipes' icons and silhouettes and the cook confirmation.
+void writeRecipeBookArt(const ArtWriter& art);
 
 }  // namespace placeholderart
