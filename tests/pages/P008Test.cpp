@@ -31,7 +31,7 @@
 #include "framework/GXUtilsPayload.h"
 #include "skeleton/Animation.h"
 #include "state/GameSaveData.h"
-#include "state/SoundLog.h"
+#include "support/SoundLog.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -43,7 +43,7 @@ constexpr int kBackKey = 6;
 
 GameSaveData* state() { return GameSaveData::getInstance(); }
 
-int plays(const std::string& key) { return static_cast<int>(testsupport::startedCount(statetest::soundFileOf(key))); }
+int plays(const std::string& key) { return static_cast<int>(testsupport::startedCount(testsupport::soundFileOf(key))); }
 
 bool listed(const std::vector<int>& list, int recipe) {
     return std::find(list.begin(), list.end(), recipe) != list.end();
@@ -142,7 +142,7 @@ TEST_P(P008ArrowTest, TheArrowsShowWhatTheIndexAllowsAndAClickAtAnEndRedrawsNoth
     EXPECT_EQ(node("basic2")->getSpriteFileName(),
               gxpayload::format("game/03_minigames/p008/p%03d/basic.png", 9 + c.index));
 
-    statetest::clearStartedSounds();
+    testsupport::clearStartedSounds();
     page->backBtnClick();
     EXPECT_EQ(page->getCurIndex(), c.back ? c.index - 1 : 0);
     page->setCurPageInfo(c.index, false);
@@ -227,7 +227,7 @@ TEST_P(P008IconTest, ARecipeShowsByTheStoredLists) {
     EXPECT_EQ(plays("Common:016"), c.voice ? 1 : 0) << "the reveal";
 
     // A tap on an unknown recipe answers with a sound; one in colour bounces silently.
-    statetest::clearStartedSounds();
+    testsupport::clearStartedSounds();
     app.tapNode(icon(recipe));
     EXPECT_EQ(plays("Common:010"), c.silhouetteShown || c.voice ? 1 : 0);
 }
@@ -349,8 +349,8 @@ protected:
 
 TEST_P(P008TutorialTest, TheFirstVisitOfARunFillsThePageWhenTheTutorialIsDone) {
     constexpr double kVoiceSeconds = 2.0;
-    const std::string voice = app.assetsPath() + statetest::soundFileOf("P008:002");
-    if (GetParam().voice) app.writeAsset(statetest::soundFileOf("P008:002"), testsupport::wavBytes(kVoiceSeconds));
+    const std::string voice = app.assetsPath() + testsupport::soundFileOf("P008:002");
+    if (GetParam().voice) app.writeAsset(testsupport::soundFileOf("P008:002"), testsupport::wavBytes(kVoiceSeconds));
     else ASSERT_EQ(GXUtils::deleteFile(voice), 0);
     const double untilDone = 1.5 + (GetParam().voice ? kVoiceSeconds : bubbleOpeningSeconds());
 
