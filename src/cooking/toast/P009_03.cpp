@@ -1,6 +1,7 @@
 #include "cooking/toast/P009_03.h"
 
 #include <cstdint>
+#include <functional>
 #include <new>
 #include <utility>
 
