@@ -39,6 +39,16 @@ bool layoutShown(engine::Node* parent, const char* file) {
     return false;
 }
 
+PBase* pageOf(engine::Node* parent, GameNumber number) {
+    if (!parent) return nullptr;
+    for (engine::Node* child : parent->getChildren()) {
+        auto* found = dynamic_cast<PBase*>(child);
+        if (found && found->getGameNumber() == number) return found;
+        if ((found = pageOf(child, number))) return found;
+    }
+    return nullptr;
+}
+
 engine::Node* runningScene() {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     if (scene && scene->isTransition()) scene = scene->getTransitionTarget();
@@ -70,6 +80,13 @@ PBase* CookingPageTest::enter(GameNumber number) {
     seenEvents_ = 0;
     app.stepFrames(1);
     record();
+    return page;
+}
+
+PBase* CookingPageTest::follow(GameNumber number) {
+    page = pageOf(runningScene(), number);
+    EXPECT_NE(page, nullptr) << "no page " << number << " is running";
+    handle_ = engine::WeakNode<PBase>(page);
     return page;
 }
 

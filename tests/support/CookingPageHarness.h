@@ -47,6 +47,11 @@ protected:
         return entered;
     }
 
+    /// After a page change to a real page: the page of the number in the running scene becomes the harness's
+    /// page (node look-ups, the star bar), the recordings and their times going on; null (a test failure)
+    /// when no such page is there.
+    PBase* follow(GameNumber number);
+
     /// Steps whole frames for the seconds (rounded to frames), recording after each.
     void run(double seconds);
     /// Steps frames until the condition holds, at most `maxSeconds`; whether it held.

@@ -62,7 +62,8 @@ void writeDressUpArt(const ArtWriter& art);
 void writeAlbumArt(const ArtWriter& art);
 /// The find-the-difference page's easy/hard chooser and the hard game's conveyor of five planes.
 void writeFindDifferenceHardArt(const ArtWriter& art);
-/// The toast dish's steps: the dough step's board, ingredients, hand, stick and dough.
+/// The toast dish's steps: the dough step's board, ingredients, hand, stick and dough; the oven step's dish,
+/// oven and switch; the cutting step's board, toast and knife.
 void writeToastArt(const ArtWriter& art);
 /// The recipe book with its dish pages' pictures, the recipes' icons and silhouettes and the cook confirmation.
 void writeRecipeBookArt(const ArtWriter& art);

@@ -1,4 +1,5 @@
-// The toast dish: the dough step's board, ingredients, hand, rolling stick and dough.
+// The toast dish: the dough step's board, ingredients, hand, rolling stick and dough; the oven step's dish,
+// oven and switch; the cutting step's board, toast and knife.
 
 #include "ToastArt.h"
 
@@ -77,8 +78,66 @@ void writeDoughStep(const ArtWriter& art) {
         art.particle(std::string("particles/") + particle + ".plist");
 }
 
+LayoutObject particleObject(const std::string& name, const std::string& file, toast::Place place) {
+    return LayoutObject("ParticleObjectData", name).file("FileData", "particles/" + file + ".plist").position(place.x, place.y);
+}
+
+void writeOvenStep(const ArtWriter& art) {
+    using namespace toast;
+    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    root.child(pictureObject("oven002_B", kDoor));
+    root.child(testsupport::panel("roll")
+                   .position(kTray.x, kTray.y)
+                   .child(pictureObject("dish_f", {0, 0}))
+                   .child(centredSprite("miantuanroll", picturePath("miantuan_roll001")).position(0, 20)));
+    root.child(pictureObject("open", kDoor));
+    root.child(pictureObject("close", kDoor));
+    root.child(pictureObject("stickarrowdown", {kTray.x, kTray.y + 120}));
+    root.child(pictureObject("oven_off", kOvenSwitch)
+                   .child(particleObject("Particle", "ovenswitch", {kOvenSwitchSize / 2.0, kOvenSwitchSize / 2.0})));
+    root.child(pictureObject("finger", kFinger));
+    art.layout(kOvenLayoutFile, root);
+
+    art.picture(picturePath("oven002_B"), kDoorWidth + 20, kDoorHeight + 20);
+    art.buttonPicture(picturePath("dish_f"), kDishWidth, kDishHeight);
+    art.picture(picturePath("miantuan_roll001"), 240, 70);
+    art.picture(picturePath("miantuan_roll002"), 240, 70);
+    art.picture(picturePath("open"), kDoorWidth, kDoorHeight);
+    art.picture(picturePath("close"), kDoorWidth, kDoorHeight);
+    art.buttonPicture(picturePath("oven_off"), kOvenSwitchSize, kOvenSwitchSize);
+    art.buttonPicture(picturePath("oven_on"), kOvenSwitchSize, kOvenSwitchSize);
+    art.picture(picturePath("finger"), 60, 80);
+    for (const char* particle : {"ovenswitch", "smoke", "click"}) art.particle(std::string("particles/") + particle + ".plist");
+}
+
+void writeCuttingStep(const ArtWriter& art) {
+    using namespace toast;
+    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    root.child(pictureObject("caiban", kCuttingBoard));
+    root.child(pictureObject("big", kToast));
+    root.child(pictureObject("big_half", {kToast.x - kToastWidth / 4.0, kToast.y}));
+    root.child(pictureObject("piece", {kToast.x + kToastWidth / 4.0, kToast.y}));
+    root.child(pictureObject("arrow", kArrow));
+    root.child(pictureObject("knife", kKnife)
+                   .child(pictureObject("cut", kCuttingEdge))
+                   .child(particleObject("particle", "crumbs", kCuttingEdge)));
+    art.layout(kCuttingLayoutFile, root);
+
+    art.picture(picturePath("big"), kToastWidth, kToastHeight);
+    art.picture(picturePath("big_half"), kToastWidth / 2, kToastHeight);
+    art.picture(picturePath("piece"), kToastWidth / 2, kToastHeight);
+    art.picture(picturePath("arrow"), 40, 320);
+    art.buttonPicture(picturePath("knife"), kKnifeWidth, kKnifeHeight);
+    art.picture(picturePath("cut"), kCuttingEdgeSize, kCuttingEdgeSize);
+    art.particle("particles/crumbs.plist");
+}
+
 }  // namespace
 
-void writeToastArt(const ArtWriter& art) { writeDoughStep(art); }
+void writeToastArt(const ArtWriter& art) {
+    writeDoughStep(art);
+    writeOvenStep(art);
+    writeCuttingStep(art);
+}
 
 }  // namespace placeholderart

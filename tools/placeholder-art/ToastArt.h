@@ -1,6 +1,7 @@
 #pragma once
 // Where the toast dish's stand-ins put the dough step's board, ingredients, hand, stick and dough, and how
-// long their skeletons play, for the cooking tests. Later toast steps add theirs here.
+// long their skeletons play; where the oven step's dish, doors and switch stand; where the cutting step's
+// toast, arrow and knife stand and how big the knife's cutting edge is; for the cooking tests.
 
 namespace placeholderart::toast {
 
@@ -53,5 +54,38 @@ constexpr float kKneadSeconds = 3.0f;
 constexpr float kHandSeconds = 2.5f;
 constexpr float kFlattenSeconds = 2.0f;
 constexpr float kRollupSeconds = 1.6f;
+
+/// The oven step's layout.
+constexpr const char* kOvenLayoutFile = "game/json/p009_toast002.json";
+
+/// The dough tray "roll" at rest (its dish "dish_f" and dough "miantuanroll" at its origin), the oven doors
+/// "open" and "close" above it, the switch "oven_off" with its sparkle "Particle" and the finger beside it.
+constexpr Place kTray = {600, 260};
+constexpr int kDishWidth = 320;
+constexpr int kDishHeight = 90;
+constexpr Place kDoor = {600, 470};
+constexpr int kDoorWidth = 340;
+constexpr int kDoorHeight = 220;
+constexpr Place kOvenSwitch = {1000, 520};
+constexpr int kOvenSwitchSize = 90;
+constexpr Place kFinger = {1040, 460};
+
+/// The cutting step's layout.
+constexpr const char* kCuttingLayoutFile = "game/json/p009_toast003.json";
+
+/// The board "caiban", the toast "big" with its halves "big_half" (leaving) and "piece" (staying), and the
+/// cut-line arrow "arrow" on the toast.
+constexpr Place kCuttingBoard = {680, 330};
+constexpr Place kToast = {680, 350};
+constexpr int kToastWidth = 300;
+constexpr int kToastHeight = 340;
+constexpr Place kArrow = {680, 350};
+/// The knife "knife" at rest (centred on its place), and its cutting edge "cut" at the blade's foot, in the
+/// knife's own space: an edge smaller than the checkpoints' spacing holds at most one of them.
+constexpr Place kKnife = {1080, 400};
+constexpr int kKnifeWidth = 80;
+constexpr int kKnifeHeight = 260;
+constexpr Place kCuttingEdge = {40, 20};
+constexpr int kCuttingEdgeSize = 30;
 
 }  // namespace placeholderart::toast
