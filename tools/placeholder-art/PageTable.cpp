@@ -19,6 +19,8 @@ const std::vector<PageArt>& pageArts() {
         {"dressup", {225, 115, 140}, &writeDressUpArt},
         {"album", {210, 90, 80}, &writeAlbumArt},
         {"finddifference-hard", {40, 120, 150}, &writeFindDifferenceHardArt},
+        {"sortfood", {158, 118, 64}, &writeSortFoodArt},
+        {"rewardroom", {228, 186, 52}, &writeRewardRoomArt},
     };
     return table;
 }

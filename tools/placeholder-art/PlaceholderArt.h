@@ -62,5 +62,9 @@ void writeDressUpArt(const ArtWriter& art);
 void writeAlbumArt(const ArtWriter& art);
 /// The find-the-difference page's easy/hard chooser and the hard game's conveyor of five planes.
 void writeFindDifferenceHardArt(const ArtWriter& art);
+/// The sort-food game's shelves, drop targets, box, tray and food pictures.
+void writeSortFoodArt(const ArtWriter& art);
+/// The reward room's ten rewards with their level badges.
+void writeRewardRoomArt(const ArtWriter& art);
 
 }  // namespace placeholderart
