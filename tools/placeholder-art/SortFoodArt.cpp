@@ -51,8 +51,8 @@ LayoutObject box() {
         .position(kBoxX, kBoxY)
         .child(centredSprite("boxback", kFolder + "box.png").position(kBoxWidth / 2, kBoxHeight / 2))
         .child(centredSprite("front", kFolder + "boxfront.png").position(kBoxWidth / 2, 40))
-        .child(panel("node_high").position(kBoxWidth / 2, kBoxHeight + 20))
-        .child(panel("node_end").position(kBoxWidth / 2, 60));
+        .child(panel("node_high").size(0, 0).position(kBoxWidth / 2, kBoxHeight + 20))
+        .child(panel("node_end").size(0, 0).position(kBoxWidth / 2, 60));
 }
 
 LayoutObject tray() {
