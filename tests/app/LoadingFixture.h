@@ -116,6 +116,12 @@ public:
         fakes_.push_back(std::make_unique<PLoader>(number, create, preload));
         (*PLoader::s_loaderMap)[number] = fakes_.back().get();
     }
+    /// Puts the game's own entry of the number back (none when the game registers none).
+    void restore(GameNumber number) {
+        remember(number);
+        if (PLoader* own = previous_[number]) (*PLoader::s_loaderMap)[number] = own;
+        else PLoader::s_loaderMap->erase(number);
+    }
     /// Leaves the number without a page.
     void remove(GameNumber number) {
         remember(number);

@@ -3,8 +3,12 @@
 // entry's hooks.
 
 #include "P050GuestFixture.h"
+#include "PlaceholderArt.h"
+#include "app/PBase.h"
 #include "app/PLoader.h"
 #include "app/trkit/ToolbarButtonTag.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
 #include "framework/GXLayerJson.h"
 #include "framework/GXSprite.h"
 #include "state/ParticleSystemQuadEx.h"
@@ -81,6 +85,44 @@ INSTANTIATE_TEST_SUITE_P(Doors, P050DoorTableTest,
                                            DoorCase{"paizi", GAME_SORT_FOOD, "005guilei", 0},
                                            DoorCase{"006clean", GAME_WASH_DISHES, "006clean", 0},
                                            DoorCase{"cleanpaizi", GAME_WASH_DISHES, "006clean", 0}),
+                         ::testing::PrintToStringParamName());
+
+struct OwnPageCase {
+    const char* tapped;
+    GameNumber target;
+};
+
+void PrintTo(const OwnPageCase& c, std::ostream* os) { *os << c.tapped; }
+
+class P050OwnPageDoorTest : public P050DoorsTest, public ::testing::WithParamInterface<OwnPageCase> {};
+
+TEST_P(P050OwnPageDoorTest, TheDoorOpensTheGamesOwnPageFromItsRegistryEntry) {
+    const OwnPageCase& c = GetParam();
+    placeholderart::writePages(app.assetsPath(), {"sortfood", "rewardroom"});
+    pages.restore(c.target);
+    open();
+    engine::Node* tapped = page->node(c.tapped);
+    ASSERT_NE(tapped, nullptr);
+    centreOnScreen(tapped);
+    app.tapNode(tapped);
+    for (int frame = 0; frame < 240; ++frame) {
+        app.runBackgroundWork();
+        app.stepFrames(1);
+    }
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    ASSERT_NE(scene, nullptr);
+    if (scene->isTransition()) scene = scene->getTransitionTarget();
+    PBase* opened = nullptr;
+    for (engine::Node* child : scene->getChildren())
+        if (auto* found = dynamic_cast<PBase*>(child)) opened = found;
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->getGameNumber(), c.target);
+    EXPECT_FALSE(app.logContains("is not part of the game"));
+}
+
+INSTANTIATE_TEST_SUITE_P(SideGames, P050OwnPageDoorTest,
+                         ::testing::Values(OwnPageCase{"005guilei", GAME_SORT_FOOD}, OwnPageCase{"paizi", GAME_SORT_FOOD},
+                                           OwnPageCase{"jinagbei_layer", GAME_REWARD_ROOM}),
                          ::testing::PrintToStringParamName());
 
 TEST_F(P050DoorsTest, TheBadgesStartHiddenAndTheBoardReachesOnlySixtyAboveIt) {
