@@ -8,24 +8,21 @@
 #include <string>
 #include <vector>
 
+#include "PageProbes.h"
 #include "PlaceholderArt.h"
 #include "SortFoodArt.h"
 #include "app/LoadingFixture.h"
 #include "app/PLoader.h"
-#include "audio/SoundTemplate.h"
 #include "characters/GameTech.h"
 #include "characters/Model.h"
-#include "config/ConfigDataTemplate.h"
 #include "framework/GXLayerJson.h"
 #include "framework/GXSkeletonAnimation.h"
 #include "framework/GXSprite.h"
 #include "framework/GXUtils.h"
-#include "framework/GXUtilsNumberText.h"
 #include "java/TestJavaHost.h"
 #include "pages/P005.h"
 #include "pages/SortFood.h"
 #include "state/GameSaveData.h"
-#include "support/SoundFixtures.h"
 #include "support/TestApp.h"
 #include "ui/HVTipHelper.h"
 #include "ui/Interaction.h"
@@ -79,16 +76,7 @@ protected:
 
     /// Picks the food up and lets it go with its centre at the world point.
     void dropAt(SortFood* food, const Vec2& target) {
-        const Vec2 start = food->convertToWorldSpace(Vec2::ZERO);
-        const Vec2 finger = target - kFingerOffset;
-        app.touchBegan(0, start);
-        app.stepFrames(1);
-        for (const Vec2& point : {start + Vec2(20, 0), (start + finger) / 2, finger}) {
-            app.touchMoved(0, point);
-            app.stepFrames(1);
-        }
-        app.touchEnded(0, finger);
-        app.stepFrames(1);
+        app.drag(food->convertToWorldSpace(Vec2::ZERO), target - kFingerOffset, 3);
     }
     /// The world centre of drop target's group g of the row.
     static Vec2 targetCentre(int row, int group) {
@@ -116,18 +104,8 @@ protected:
         return count;
     }
     int litStars() const { return page->getStarProgressBar()->getLitCount(); }
-    static int started(const std::string& key) {
-        std::vector<std::string> files;
-        gxtext::splitAt(ConfigDataTemplate<SoundTemplate>::find(key)->files, ':', files);
-        return static_cast<int>(testsupport::startedCount(files));
-    }
+    static int started(const std::string& key) { return pagetest::startedOf(key); }
     engine::Node* finger() const { return page->getChildByName(HVTipHelper::kDragFingerName); }
-    bool starsDialogShown() const {
-        for (engine::Node* child : page->getChildren())
-            if (auto* layout = dynamic_cast<GXLayerJson*>(child))
-                if (layout->getJsonFileName() == PBase::kStarsLayoutFile) return true;
-        return false;
-    }
 
     loadingtest::FakeRegistry pages;
     testsupport::TestApp app;
@@ -284,7 +262,7 @@ TEST_F(P005Test, StarsLightAtTheSixthBoxedTheFirstAndTheSixthPutBackAndTheDialog
     EXPECT_EQ(page->getGoodHint(), nullptr);
 
     app.step(3.3);
-    EXPECT_TRUE(starsDialogShown());
+    EXPECT_TRUE(pagetest::showsStarsDialog(page));
     EXPECT_LT(page->getGoodFoodTray()->getPositionY(), 0.0f);
     // Offline the dialog leaves the hearts to the restaurant's entry.
     app.step(2.2);

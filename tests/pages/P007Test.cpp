@@ -7,23 +7,20 @@
 #include <string>
 #include <vector>
 
+#include "PageProbes.h"
 #include "PlaceholderArt.h"
 #include "RewardRoomArt.h"
 #include "app/PLoader.h"
-#include "audio/SoundTemplate.h"
 #include "characters/GameTech.h"
-#include "config/ConfigDataTemplate.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/nodes/labels/Label.h"
 #include "framework/GXLayerJson.h"
 #include "framework/GXSprite.h"
 #include "framework/GXUtils.h"
-#include "framework/GXUtilsNumberText.h"
 #include "pages/P007.h"
 #include "state/GameSaveData.h"
 #include "state/GameUtils.h"
-#include "support/SoundFixtures.h"
 #include "support/TestApp.h"
 #include "ui/HVActionHelper.h"
 #include "ui/HVTipHelper.h"
@@ -37,12 +34,7 @@ namespace art = placeholderart::rewardroom;
 /// From the entry (no tutorial) until the new rewards are unlocked.
 constexpr double kToUnlocked = 1.5 + 1.5 + 0.1;
 
-std::vector<std::string> filesOf(const std::string& key) {
-    std::vector<std::string> files;
-    gxtext::splitAt(ConfigDataTemplate<SoundTemplate>::find(key)->files, ':', files);
-    return files;
-}
-int started(const std::string& key) { return static_cast<int>(testsupport::startedCount(filesOf(key))); }
+int started(const std::string& key) { return pagetest::startedOf(key); }
 
 void expectNear(const Vec2& actual, const Vec2& expected) {
     EXPECT_NEAR(actual.x, expected.x, 0.01f);
@@ -98,15 +90,7 @@ protected:
     }
     /// Drags the reward from its centre so that its centre ends at the world point.
     void dragTo(GXSprite* sprite, const Vec2& to) {
-        const Vec2 from = sprite->getPositionWorld();
-        app.touchBegan(0, from);
-        app.stepFrames(1);
-        for (const Vec2& point : {from + Vec2(20, 0), (from + to) / 2, to}) {
-            app.touchMoved(0, point);
-            app.stepFrames(1);
-        }
-        app.touchEnded(0, to);
-        app.stepFrames(1);
+        app.drag(sprite->getPositionWorld(), to, 3);
     }
     static bool bounces(engine::Node* node) { return node->getActionByTag(HVActionHelper::kTagBounce) != nullptr; }
     static bool dialogOpen() {
@@ -298,7 +282,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::PrintToStringParamName());
 
 TEST_F(P007Test, TheTutorialWithoutItsVoiceStillLetsTheRewardsUnlock) {
-    for (const std::string& file : filesOf("P007:001")) GXUtils::deleteFile(app.assetsPath() + file);
+    for (const std::string& file : pagetest::soundFilesOf("P007:001")) GXUtils::deleteFile(app.assetsPath() + file);
     ASSERT_NE(enter(0, 2, false), nullptr);
     ASSERT_NE(page->getTutorialOverlay(), nullptr);
     app.step(1.5 + 0.5);
