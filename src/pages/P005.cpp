@@ -104,6 +104,8 @@ constexpr float kEndSoundDelay = 1.0f;
 constexpr const char* kEndParticle = "particles/complete.plist";
 constexpr float kTrayStay = 0.5f;
 constexpr float kTrayGone = 2.5f;
+/// The stars dialog always shows all three.
+constexpr int kStarsShown = 3;
 
 // Hints and photo.
 constexpr unsigned int kHintRepeats = 4294967294u;
@@ -257,11 +259,13 @@ void P005::wireFood(SortFood* food, bool onShelf) {
     food->noClickMoveEffect();
     if (onShelf) {
         food->setOnTouchAble([this](engine::Node* node, GXTouchEvent* event) { return onFoodTouchAble(node, event); });
-        food->setOnWillMoveTo([this](engine::Node* node, GXTouchEvent* event) { return onFoodWillMoveTo(node, event); });
+        food->setOnWillMoveTo(
+            [this](engine::Node* node, GXTouchEvent* event) { return onFoodWillMoveTo(node, event); });
         food->setOnTouchEnded([this](engine::Node* node, GXTouchEvent* event) { onFoodTouchEnded(node, event); });
     } else {
         food->setOnTouchAble([this](engine::Node* node, GXTouchEvent* event) { return onFood2TouchAble(node, event); });
-        food->setOnWillMoveTo([this](engine::Node* node, GXTouchEvent* event) { return onFood2WillMoveTo(node, event); });
+        food->setOnWillMoveTo(
+            [this](engine::Node* node, GXTouchEvent* event) { return onFood2WillMoveTo(node, event); });
         food->setOnTouchEnded([this](engine::Node* node, GXTouchEvent* event) { onFood2TouchEnded(node, event); });
     }
 }
@@ -280,8 +284,9 @@ void P005::onEnterTransitionDidFinish() {
             if (pet) pet->runAction(engine::FadeIn::create(kPetFadeSeconds));
             if (_starProgressBar) _starProgressBar->show(true, kStarBarDelay, false);
             if (!foodBox) return;
-            foodBox->runAction(engine::Sequence::create(engine::MoveTo::create(kRiseSeconds, foodBox->getSavedPosition()),
-                                                        engine::CallFunc::create([this] { randomPlayTipFinger1(kFirstHintDelay); })));
+            foodBox->runAction(engine::Sequence::create(
+                engine::MoveTo::create(kRiseSeconds, foodBox->getSavedPosition()),
+                engine::CallFunc::create([this] { randomPlayTipFinger1(kFirstHintDelay); })));
         });
     });
 }
@@ -407,8 +412,9 @@ void P005::boxFood(SortFood* food) {
     const Vec2 end = bottom ? bottom->getPosition() : Vec2::ZERO;
     food->runAction(engine::Spawn::create(
         engine::RotateBy::create(kBoxedTurnSeconds, kBoxedTurn),
-        engine::Sequence::create(engine::JumpTo::create(kJumpSeconds, _sceneJson->convertToNodeSpace(apexWorld), height, 1),
-                                 intoBox, engine::MoveTo::create(kSinkSeconds, end), engine::Hide::create())));
+        engine::Sequence::create(
+            engine::JumpTo::create(kJumpSeconds, _sceneJson->convertToNodeSpace(apexWorld), height, 1), intoBox,
+            engine::MoveTo::create(kSinkSeconds, end), engine::Hide::create())));
 }
 
 void P005::finishBoxing() {
@@ -417,11 +423,13 @@ void P005::finishBoxing() {
     lightStars(1);
     runActionDelay(kCelebrationDelay, [this] {
         play(kStarSound);
-        if (engine::Node* place = _sceneJson->getSubNode(kStarParticlePlace)) playLayoutParticle(kStarParticle, worldOf(place));
+        if (engine::Node* place = _sceneJson->getSubNode(kStarParticlePlace))
+            playLayoutParticle(kStarParticle, worldOf(place));
     });
     foodBox->runAction(engine::Sequence::create(
         engine::DelayTime::create(kBoxStay),
-        engine::MoveTo::create(kLeaveSeconds, Vec2(foodBox->getPositionX(), parkedY())), engine::DelayTime::create(kBoxGone),
+        engine::MoveTo::create(kLeaveSeconds, Vec2(foodBox->getPositionX(), parkedY())),
+        engine::DelayTime::create(kBoxGone),
         engine::CallFunc::create([this] {
             Common::sound.stop(kStarSound);
             moveInGoodFood();
@@ -520,7 +528,7 @@ void P005::finishReturning() {
         engine::DelayTime::create(kTrayStay),
         engine::MoveTo::create(kLeaveSeconds, Vec2(goodFoodTray->getPositionX(), parkedY())),
         engine::DelayTime::create(kTrayGone),
-        engine::CallFunc::create([this] { showStars(kHearts, [] { storeHeartsAndGoHome(kHearts); }); })));
+        engine::CallFunc::create([this] { showStars(kStarsShown, [] { storeHeartsAndGoHome(kHearts); }); })));
 }
 
 // ---- hints ----

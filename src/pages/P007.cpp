@@ -161,8 +161,10 @@ void P007::initReward() {
 
         reward->setEnabled(false, true);
         reward->noClickMoveEffect();
-        reward->setOnTouchAble([this](engine::Node* node, GXTouchEvent* event) { return onRewardTouchAble(node, event); });
-        reward->setOnWillMoveTo([this](engine::Node* node, GXTouchEvent* event) { return onRewardWillMoveTo(node, event); });
+        reward->setOnTouchAble(
+            [this](engine::Node* node, GXTouchEvent* event) { return onRewardTouchAble(node, event); });
+        reward->setOnWillMoveTo(
+            [this](engine::Node* node, GXTouchEvent* event) { return onRewardWillMoveTo(node, event); });
         reward->setOnTouchEnded([this](engine::Node* node, GXTouchEvent* event) { onRewardTouchEnded(node, event); });
         initBadge(reward, i);
     }

@@ -24,7 +24,8 @@ inline bool showsStarsDialog(const engine::Node* page) {
 /// Every file of the sound key's row.
 inline std::vector<std::string> soundFilesOf(const std::string& key) {
     std::vector<std::string> files;
-    if (const SoundTemplate* row = ConfigDataTemplate<SoundTemplate>::find(key)) gxtext::splitAt(row->files, ':', files);
+    if (const SoundTemplate* row = ConfigDataTemplate<SoundTemplate>::find(key))
+        gxtext::splitAt(row->files, ':', files);
     return files;
 }
 

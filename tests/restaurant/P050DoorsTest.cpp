@@ -121,7 +121,8 @@ TEST_P(P050OwnPageDoorTest, TheDoorOpensTheGamesOwnPageFromItsRegistryEntry) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SideGames, P050OwnPageDoorTest,
-                         ::testing::Values(OwnPageCase{"005guilei", GAME_SORT_FOOD}, OwnPageCase{"paizi", GAME_SORT_FOOD},
+                         ::testing::Values(OwnPageCase{"005guilei", GAME_SORT_FOOD},
+                                           OwnPageCase{"paizi", GAME_SORT_FOOD},
                                            OwnPageCase{"jinagbei_layer", GAME_REWARD_ROOM}),
                          ::testing::PrintToStringParamName());
 

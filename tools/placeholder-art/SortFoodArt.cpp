@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "PlaceholderArt.h"
 #include "pages/P005.h"
@@ -30,7 +31,8 @@ std::string numbered(const char* pattern, int number) {
 }
 
 LayoutObject shelfRow(int row) {
-    LayoutObject layer = panel(std::string("row_") + kRowLetters[row]).size(kRowWidth, kRowHeight).position(kRowX, kRowYs[row]);
+    LayoutObject layer =
+        panel(std::string("row_") + kRowLetters[row]).size(kRowWidth, kRowHeight).position(kRowX, kRowYs[row]);
     for (int group = 0; group < P005::kPlaces / P005::kGroupPlaces; ++group) {
         const double left = kTargetX0 + 300 * group;
         layer.child(centredSprite(kRowLetters[row] + numbered("%03d", group + 1), kFolder + "plank.png")
@@ -70,8 +72,8 @@ void writeSortFoodArt(const ArtWriter& art) {
     for (int row = 0; row < P005::kRows; ++row) root.child(shelfRow(row));
     root.child(box()).child(tray());
     root.child(panel("pet").position(1150, 330));
-    root.child(LayoutObject("ParticleObjectData", "Particle_endleft").file("FileData", kEndParticle).position(160, 720))
-        .child(LayoutObject("ParticleObjectData", "Particle_endright").file("FileData", kEndParticle).position(1200, 720));
+    for (const auto& [name, x] : {std::pair{"Particle_endleft", 160}, std::pair{"Particle_endright", 1200}})
+        root.child(LayoutObject("ParticleObjectData", name).file("FileData", kEndParticle).position(x, 720));
     root.child(panel("dia").size(1363, 768).child(
         panel("mirra").position(300, 120).child(centredSprite("mirraIcon", kFolder + "techicon.png"))));
     art.layout(P005::kLayoutFile, root);
@@ -86,7 +88,8 @@ void writeSortFoodArt(const ArtWriter& art) {
     art.picture(kFolder + "boxfront.png", static_cast<int>(kBoxWidth), 80);
     art.picture(kFolder + "slot.png", 90, 90);
     art.picture(kFolder + "techicon.png", 96, 96);
-    for (const char* particle : {kEndParticle, "particles/yellowstar.plist", "particles/head.plist", "particles/complete.plist"})
+    for (const char* particle :
+         {kEndParticle, "particles/yellowstar.plist", "particles/head.plist", "particles/complete.plist"})
         art.particle(particle);
 }
 
