@@ -300,6 +300,9 @@ public:
     void showStars(int stars, const std::function<void()>& onClose = nullptr);
     /// Whether the stars dialog has paid the page's stars itself.
     bool isStarsPaid() const { return _starsPaid; }
+    /// The stars dialog's close of a small game: stores the hearts as the hand-over the restaurant pays on
+    /// entry (unless the dialog has paid them) and opens the restaurant.
+    static void storeHeartsAndGoHome(int hearts);
     /// Photographs the dish layer and shows it in the photo dialog, stamped when asked; nothing for null.
     void showGameFoodPhoto(GXLayer* dish, bool stamp);
     /// The dish a page belongs to: 9..16 themselves, the further cooking steps their dish, others 24.

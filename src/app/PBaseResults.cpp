@@ -296,3 +296,8 @@ void PBase::leaveAfterStars() {
     }
     Loading::gotoScene(GAME_RESTAURANT, nullptr);
 }
+
+void PBase::storeHeartsAndGoHome(int hearts) {
+    GameSaveData::getInstance()->setSaveGameHeartCnt(hearts);
+    Loading::gotoScene(GAME_RESTAURANT, nullptr);
+}

@@ -205,7 +205,8 @@ private:
     void showEndPanel(END_TYPE kind);
     /// The page's stars dialog, handing the hearts over when it closes.
     void showStarsDialog();
-    void storeHeartsAndGoHome();
+    /// The hearts the stars found take home.
+    int heartsEarned() const { return stars_ * rules_.heartsPerStar; }
     /// The difference of the touch area, or null.
     const Difference* differenceOf(const GXLayer* touchArea) const;
     /// Replaces the sprite of the parent by a bar progress timer at its position and z; null when missing.

@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "app/Common.h"
-#include "app/Loading.h"
 #include "app/PBase.h"
 #include "base/Log.h"
 #include "characters/Heart.h"
@@ -272,7 +271,7 @@ void P003Game::showEndPanel(END_TYPE kind) {
     GXLayerJson* panel = GXLayerJson::create("game/json/p003_end.json");
     if (!panel) {
         log("%s: no end panel", rules_.name);
-        storeHeartsAndGoHome();
+        PBase::storeHeartsAndGoHome(heartsEarned());
         return;
     }
     panel->setAnchorPoint(Vec2(0.5f, 0.5f));
@@ -288,11 +287,6 @@ void P003Game::showEndPanel(END_TYPE kind) {
 
 void P003Game::showStarsDialog() {
     // With 0 stars the page shows nothing and runs the hand-over at once.
-    if (page_) page_->showStars(stars_, [this] { storeHeartsAndGoHome(); });
-    else storeHeartsAndGoHome();
-}
-
-void P003Game::storeHeartsAndGoHome() {
-    GameSaveData::getInstance()->setSaveGameHeartCnt(stars_ * rules_.heartsPerStar);
-    Loading::gotoScene(GAME_RESTAURANT, nullptr);
+    if (page_) page_->showStars(stars_, [this] { PBase::storeHeartsAndGoHome(heartsEarned()); });
+    else PBase::storeHeartsAndGoHome(heartsEarned());
 }

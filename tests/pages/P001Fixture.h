@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "DressUpArt.h"
+#include "PageProbes.h"
 #include "PlaceholderArt.h"
 #include "app/LoadingFixture.h"
 #include "app/PBase.h"
@@ -114,11 +115,7 @@ protected:
     }
 
     /// Every file of the key's row.
-    static std::vector<std::string> filesOf(const std::string& key) {
-        std::vector<std::string> files;
-        gxtext::splitAt(ConfigDataTemplate<SoundTemplate>::find(key)->files, ':', files);
-        return files;
-    }
+    static std::vector<std::string> filesOf(const std::string& key) { return pagetest::soundFilesOf(key); }
 
     /// A new room page in a new running scene.
     P001Probe* enter() {
@@ -187,12 +184,7 @@ protected:
         return node->convertToWorldSpace(Vec2(node->getContentSize().width / 2, node->getContentSize().height / 2));
     }
     /// Whether the page shows the stars dialog.
-    bool starsDialogShown() const {
-        for (engine::Node* child : page->getChildren())
-            if (auto* layout = dynamic_cast<GXLayerJson*>(child))
-                if (layout->getJsonFileName() == PBase::kStarsLayoutFile) return true;
-        return false;
-    }
+    bool starsDialogShown() const { return pagetest::showsStarsDialog(page); }
 
     loadingtest::FakeRegistry pages;
     testsupport::TestApp app;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "FindDifferenceEasyArt.h"
+#include "PageProbes.h"
 #include "PlaceholderArt.h"
 #include "app/LoadingFixture.h"
 #include "app/PBase.h"
@@ -192,12 +193,7 @@ protected:
     }
 
     /// Whether the page shows its stars dialog.
-    bool starsDialogShown() const {
-        for (engine::Node* child : page->getChildren())
-            if (auto* layout = dynamic_cast<GXLayerJson*>(child))
-                if (layout->getJsonFileName() == "game/json/stars02.json") return true;
-        return false;
-    }
+    bool starsDialogShown() const { return pagetest::showsStarsDialog(page); }
 
     static bool sounded(const std::string& key) { return testsupport::startedCount(testsupport::soundFileOf(key)) > 0; }
 

@@ -4,8 +4,11 @@
 
 #include "P050GuestFixture.h"
 #include "PlaceholderArt.h"
+#include "app/PBase.h"
 #include "app/PLoader.h"
 #include "app/trkit/ToolbarButtonTag.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
 #include "framework/GXLayerJson.h"
 #include "framework/GXSprite.h"
 #include "state/ParticleSystemQuadEx.h"
@@ -84,6 +87,48 @@ INSTANTIATE_TEST_SUITE_P(Doors, P050DoorTableTest,
                                            DoorCase{"cleanpaizi", GAME_WASH_DISHES, "006clean", 0}),
                          ::testing::PrintToStringParamName());
 
+struct OwnPageCase {
+    const char* tapped;
+    GameNumber target;
+};
+
+void PrintTo(const OwnPageCase& c, std::ostream* os) { *os << c.tapped; }
+
+class P050OwnPageDoorTest : public P050DoorsTest, public ::testing::WithParamInterface<OwnPageCase> {};
+
+TEST_P(P050OwnPageDoorTest, TheDoorOpensTheGamesOwnPageFromItsRegistryEntry) {
+    const OwnPageCase& c = GetParam();
+    placeholderart::writePages(app.assetsPath(), {"sortfood", "rewardroom", "recipebook"});
+    state->setIsP008ShowGameTech(true);
+    pages.restore(c.target);
+    open();
+    engine::Node* tapped = page->node(c.tapped);
+    ASSERT_NE(tapped, nullptr);
+    centreOnScreen(tapped);
+    app.tapNode(tapped);
+    // The leave, the fades and the page's preload, whose work runs as the workers would run it.
+    for (int frame = 0; frame < 5 * 60; ++frame) {
+        app.runBackgroundWork();
+        app.stepFrames(1);
+    }
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    ASSERT_NE(scene, nullptr);
+    if (scene->isTransition()) scene = scene->getTransitionTarget();
+    PBase* opened = nullptr;
+    for (engine::Node* child : scene->getChildren())
+        if (auto* found = dynamic_cast<PBase*>(child)) opened = found;
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->getGameNumber(), c.target);
+    EXPECT_FALSE(app.logContains("is not part of the game"));
+}
+
+INSTANTIATE_TEST_SUITE_P(SidePages, P050OwnPageDoorTest,
+                         ::testing::Values(OwnPageCase{"008menu", GAME_RECIPE_BOOK},
+                                           OwnPageCase{"005guilei", GAME_SORT_FOOD},
+                                           OwnPageCase{"paizi", GAME_SORT_FOOD},
+                                           OwnPageCase{"jinagbei_layer", GAME_REWARD_ROOM}),
+                         ::testing::PrintToStringParamName());
+
 TEST_F(P050DoorsTest, TheBadgesStartHiddenAndTheBoardReachesOnlySixtyAboveIt) {
     open();
     EXPECT_FALSE(page->node("recipe_new")->isVisible());
@@ -94,28 +139,6 @@ TEST_F(P050DoorsTest, TheBadgesStartHiddenAndTheBoardReachesOnlySixtyAboveIt) {
     EXPECT_TRUE(page->isCanClick());
     app.step(3.0);
     EXPECT_FALSE(pageBuilt(GAME_RECIPE_BOOK));
-}
-
-TEST_F(P050DoorsTest, TheMenuBoardOpensTheRecipeBookFromItsOwnEntry) {
-    pages.restore(GAME_RECIPE_BOOK);
-    placeholderart::writePages(app.assetsPath(), {"recipebook"});
-    state->setIsP008ShowGameTech(true);
-    open();
-    engine::Node* board = page->node("008menu");
-    centreOnScreen(board);
-    app.tapNode(board);
-    // The leave, the fades and the book's preload, whose work runs as the workers would run it.
-    for (int frame = 0; frame < 5 * 60; ++frame) {
-        app.runBackgroundWork();
-        app.stepFrames(1);
-    }
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    ASSERT_NE(scene, nullptr);
-    const PBase* shown = nullptr;
-    for (engine::Node* child : scene->getChildren())
-        if (auto* candidate = dynamic_cast<PBase*>(child)) shown = candidate;
-    ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->getGameNumber(), GAME_RECIPE_BOOK);
 }
 
 TEST_F(P050DoorsTest, AWayOutToAPageTheGameLacksKeepsTheRestaurantOpen) {

@@ -21,6 +21,8 @@ const std::vector<PageArt>& pageArts() {
         {"finddifference-hard", {40, 120, 150}, &writeFindDifferenceHardArt},
         {"toast", {230, 185, 110}, &writeToastArt},
         {"recipebook", {165, 125, 70}, &writeRecipeBookArt},
+        {"sortfood", {158, 118, 64}, &writeSortFoodArt},
+        {"rewardroom", {228, 186, 52}, &writeRewardRoomArt},
     };
     return table;
 }

@@ -67,5 +67,9 @@ void writeFindDifferenceHardArt(const ArtWriter& art);
 void writeToastArt(const ArtWriter& art);
 /// The recipe book with its dish pages' pictures, the recipes' icons and silhouettes and the cook confirmation.
 void writeRecipeBookArt(const ArtWriter& art);
+/// The sort-food game's shelves, drop targets, box, tray and food pictures.
+void writeSortFoodArt(const ArtWriter& art);
+/// The reward room's ten rewards with their level badges.
+void writeRewardRoomArt(const ArtWriter& art);
 
 }  // namespace placeholderart
