@@ -223,7 +223,9 @@ bool readPrimitive(const tinygltf::Model& model, const GltfAccessors& accessors,
 
     const int joints = attributeOf(primitive, "JOINTS_0");
     const int weights = attributeOf(primitive, "WEIGHTS_0");
-    if (skin && joints != -1 && weights != -1) {
+    // Without joints of its own the primitive is placed by its node like any other.
+    if (!skin || joints == -1 || weights == -1) mesh->skin = -1;
+    if (mesh->skin != -1) {
         std::vector<uint32_t> jointValues;
         if (!accessors.readUints(joints, 4, &jointValues, error)) return false;
         if (jointValues.size() != count * 4) {
