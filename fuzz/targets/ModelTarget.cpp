@@ -19,7 +19,8 @@ void model(const uint8_t* data, size_t size) {
     if (!sprite) return;
     if (engine::Animation3D* animation = engine::Animation3D::create(file)) {
         const std::vector<int> nodes = animation->bindTo(*sprite);
-        for (float t : {0.0f, animation->getDuration() / 2, animation->getDuration()}) animation->pose(sprite, nodes, t);
+        for (float t : {0.0f, animation->getDuration() / 2, animation->getDuration()})
+            animation->pose(sprite, nodes, t);
     }
     engine::Renderer* renderer = engine::Director::getInstance()->getRenderer();
     sprite->visit(renderer, engine::Mat4::IDENTITY, 0);

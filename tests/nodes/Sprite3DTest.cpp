@@ -119,6 +119,16 @@ TEST_F(Sprite3DTest, PicturesBesideTheModelComeThroughTheSearchPaths) {
     ASSERT_NE(model, nullptr) << "a picture that cannot be decoded is left out, not the model";
     EXPECT_EQ(model->getMeshByIndex(0)->getTexture(), nullptr);
     EXPECT_TRUE(app.logContains("models/unreadable.gltf image 0"));
+
+    // However many pictures a file holds, a model decodes a bounded number of them.
+    GltfWriter many = testsupport::triangleModel();
+    for (int i = 0; i < 17; ++i) many.addMaterial({1, 1, 1, 1}, picture());
+    clearCapturedLog();
+    setLogToStderr(false);
+    EXPECT_NE(load("models/many.glb", many.glb()), nullptr);
+    setLogToStderr(true);
+    EXPECT_TRUE(app.logContains("models/many.glb image 16 left out: a model decodes at most 16 pictures"));
+    EXPECT_FALSE(app.logContains("models/many.glb image 15 left out"));
 }
 
 TEST_F(Sprite3DTest, TheStripIsPosedByTheAnimationAtChosenTimes) {

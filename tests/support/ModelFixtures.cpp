@@ -25,14 +25,22 @@ GltfWriter texturedQuadModel(const std::string& png, const std::string& pictureU
 GltfWriter skinnedStripModel() {
     GltfWriter model;
     const int positions = model.addFloats({0, 0, 0, 20, 0, 0, 0, 50, 0, 20, 50, 0, 0, 100, 0, 20, 100, 0}, "VEC3");
-    const int joints = model.addShorts({0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0}, "VEC4");
-    const int weights = model.addFloats({1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0}, "VEC4");
+    // Every vertex names both joints; the lower four follow the root, the top two the tip.
+    std::vector<uint16_t> joints;
+    std::vector<float> weights;
+    for (int vertex = 0; vertex < 6; ++vertex) {
+        joints.insert(joints.end(), {0, 1, 0, 0});
+        weights.insert(weights.end(), {vertex < 4 ? 1.0f : 0.0f, vertex < 4 ? 0.0f : 1.0f, 0, 0});
+    }
     const int indices = model.addShorts({0, 1, 3, 0, 3, 2, 2, 3, 5, 2, 5, 4}, "SCALAR");
     const int inverseBind = model.addFloats(
         {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1,     // root at the origin
          1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, -50, 0, 1},  // tip at (0, 50, 0)
         "MAT4");
-    const int mesh = model.addMesh("strip", {{"POSITION", positions}, {"JOINTS_0", joints}, {"WEIGHTS_0", weights}},
+    const int mesh = model.addMesh("strip",
+                                   {{"POSITION", positions},
+                                    {"JOINTS_0", model.addShorts(joints, "VEC4")},
+                                    {"WEIGHTS_0", model.addFloats(weights, "VEC4")}},
                                    indices, model.addMaterial({1, 1, 1, 1}));
     model.addNode("strip", mesh, model.addSkin({1, 2}, inverseBind));
     model.addNode("root", -1, -1, {}, {2});

@@ -57,6 +57,18 @@ uint32_t unsignedComponent(int componentType, const unsigned char* p) {
     }
 }
 
+/// Every component of every element through `convert` (component type, bytes), element after element.
+template <typename T, typename Convert>
+void readElements(const tinygltf::Accessor& a, const unsigned char* first, size_t stride, int components,
+                  std::vector<T>* out, Convert convert) {
+    const size_t componentBytes = bytesOf(a.componentType);
+    const auto perElement = static_cast<size_t>(components);
+    out->resize(a.count * perElement);
+    for (size_t i = 0; i < a.count; ++i)
+        for (size_t c = 0; c < perElement; ++c)
+            (*out)[i * perElement + c] = convert(a.componentType, first + i * stride + c * componentBytes);
+}
+
 }  // namespace
 
 long long GltfAccessors::count(int accessor) const {
@@ -115,12 +127,7 @@ bool GltfAccessors::readFloats(int accessor, int components, bool allowNormalize
         *error = "accessor " + std::to_string(accessor) + " is not of floats";
         return false;
     }
-    const size_t componentBytes = bytesOf(a.componentType);
-    out->resize(a.count * static_cast<size_t>(components));
-    for (size_t i = 0; i < a.count; ++i)
-        for (int c = 0; c < components; ++c)
-            (*out)[i * static_cast<size_t>(components) + static_cast<size_t>(c)] =
-                normalizedComponent(a.componentType, first + i * stride + static_cast<size_t>(c) * componentBytes);
+    readElements(a, first, stride, components, out, normalizedComponent);
     return true;
 }
 
@@ -135,12 +142,7 @@ bool GltfAccessors::readUints(int accessor, int components, std::vector<uint32_t
         *error = "accessor " + std::to_string(accessor) + " is not of unsigned integers";
         return false;
     }
-    const size_t componentBytes = bytesOf(a.componentType);
-    out->resize(a.count * static_cast<size_t>(components));
-    for (size_t i = 0; i < a.count; ++i)
-        for (int c = 0; c < components; ++c)
-            (*out)[i * static_cast<size_t>(components) + static_cast<size_t>(c)] =
-                unsignedComponent(a.componentType, first + i * stride + static_cast<size_t>(c) * componentBytes);
+    readElements(a, first, stride, components, out, unsignedComponent);
     return true;
 }
 

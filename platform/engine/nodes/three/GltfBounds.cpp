@@ -114,7 +114,8 @@ private:
         if (depth_ == 3 && field_ >= 0 && !entries_[list_].empty()) {
             const bool isIndex = (list_ == VIEWS || list_ == IMAGES) && field_ == 0;
             double& slot = entries_[list_].back().fields[field_];
-            if (std::isnan(slot)) slot = isIndex ? asIndex : asSize;  // the first of repeated keys counts, as for the reader
+            // The first of repeated keys counts, as for the reader.
+            if (std::isnan(slot)) slot = isIndex ? asIndex : asSize;
         }
         return scalar();
     }

@@ -17,11 +17,15 @@ namespace {
 /// Joints a skin may have: the model program's joint palette.
 constexpr auto kMaxJoints = static_cast<size_t>(shader::MAX_MODEL_JOINTS);
 
+/// Pictures decoded for one model: each decode may take a picture's whole size, kept or not.
+constexpr int kMaxPictures = 16;
+
 /// What the reader's hooks need while tinygltf reads one file.
 struct ReadContext {
     std::string path;
     bool withPictures = true;
     int64_t pixelsLeft = codec::MAX_IMAGE_PIXELS;
+    int picturesLeft = kMaxPictures;
     std::vector<ImageHandle>* images = nullptr;
 };
 
@@ -52,6 +56,10 @@ bool decodePicture(tinygltf::Image*, const int index, std::string*, std::string*
     auto* context = static_cast<ReadContext*>(user);
     if (!context->withPictures || index < 0 || !bytes || size <= 0) return true;
     const std::string source = context->path + " image " + std::to_string(index);
+    if (context->picturesLeft-- <= 0) {
+        log("3D model: %s left out: a model decodes at most %d pictures", source.c_str(), kMaxPictures);
+        return true;
+    }
     ImageHandle picture(new Image());
     if (!picture->initWithImageData(bytes, static_cast<size_t>(size), source)) return true;  // logged, left out
     const int64_t pixels = int64_t{picture->getWidth()} * picture->getHeight();
@@ -161,7 +169,8 @@ bool readMaterial(const tinygltf::Model& model, int material, ModelMesh* mesh, i
                               static_cast<float>(pbr.baseColorFactor[2]), static_cast<float>(pbr.baseColorFactor[3]));
     const int texture = pbr.baseColorTexture.index;
     if (texture == -1) return true;
-    if (!inRange(texture, model.textures) || !inRange(model.textures[static_cast<size_t>(texture)].source, model.images)) {
+    if (!inRange(texture, model.textures) ||
+        !inRange(model.textures[static_cast<size_t>(texture)].source, model.images)) {
         *error = "material " + std::to_string(material) + " has a texture or picture out of range";
         return false;
     }
@@ -334,9 +343,10 @@ bool readChannel(const tinygltf::Model& model, const GltfAccessors& accessors, c
     if (keys == 0) return true;
     if (cubic) {
         // Each key holds in-tangent, value, out-tangent: the values alone make a linear curve through the keys.
-        channel.values.reserve(keys * static_cast<size_t>(part->components));
+        const auto components = static_cast<size_t>(part->components);
+        channel.values.reserve(keys * components);
         for (size_t k = 0; k < keys; ++k) {
-            const auto first = values.begin() + static_cast<std::ptrdiff_t>(k * perKey + static_cast<size_t>(part->components));
+            const auto first = values.begin() + static_cast<std::ptrdiff_t>(k * perKey + components);
             channel.values.insert(channel.values.end(), first, first + part->components);
         }
     } else {

@@ -33,7 +33,8 @@ std::vector<Vec3> posedPositions(const ModelMesh& geometry, const std::vector<Ma
         const Vec3 p(v.position[0], v.position[1], v.position[2]);
         Vec3 posed;
         for (int k = 0; k < 4; ++k)
-            if (v.weights[k] != 0.0f) posed = posed + palette[static_cast<size_t>(v.joints[k])].transformPoint(p) * v.weights[k];
+            if (v.weights[k] != 0.0f)
+                posed = posed + palette[static_cast<size_t>(v.joints[k])].transformPoint(p) * v.weights[k];
         positions.push_back(posed);
     }
     return positions;

@@ -15,7 +15,8 @@ class Texture2D;
 /// A 3D model node of a glTF 2.0 file (text or binary): its meshes, each placed by a node of the model's tree
 /// and posed by the skin it has, drawn with depth over what the scene drew before. Model space is the node's
 /// own space (y up, z towards the viewer), so the node's position, scale and rotation place the model like
-/// any other node. The node's colour and opacity tint every mesh. A loader in a subclass may fill it with
+/// any other node; under the director's projection depths beyond 1024 points either way are clipped. The
+/// node's colour and opacity tint every mesh. A loader in a subclass may fill it with
 /// meshes of its own through `addMesh` instead.
 class Sprite3D : public Node {
 public:
