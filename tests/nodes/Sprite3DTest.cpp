@@ -200,7 +200,7 @@ TEST_F(Sprite3DTest, AnimationsAreFoundByNameAndStopWithTheNodesActions) {
     // Anywhere but on a model an animate does nothing.
     Node* plain = Node::create();
     scene->addChild(plain);
-    plain->runAction(Animate3D::create(bend, 0, 1));
+    plain->runAction(Animate3D::create(Animation3D::create("models/strip.gltf", "bend"), 0, 1));
     app.step(0.5);
     EXPECT_EQ(Animate3D::create(nullptr, 0, 1), nullptr);
 }
