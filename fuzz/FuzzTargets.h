@@ -47,5 +47,6 @@ void physicsShapes(const uint8_t* data, size_t size);
 void timeline(const uint8_t* data, size_t size);
 void savedProgress(const uint8_t* data, size_t size);
 void stickerList(const uint8_t* data, size_t size);
+void model(const uint8_t* data, size_t size);
 
 }  // namespace fuzz

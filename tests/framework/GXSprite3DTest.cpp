@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "base/Log.h"
 #include "engine/Camera.h"
+#include "engine/actions/MoveActions.h"
 #include "engine/Scene.h"
 #include "engine/nodes/three/Mesh.h"
+#include "engine/textures/Texture2D.h"
 #include "framework/DrawNode3D.h"
 #include "framework/GXSprite3D.h"
+#include "support/ImageFixtures.h"
+#include "support/ModelFixtures.h"
 #include "support/NodeProbes.h"
 #include "support/TestApp.h"
 
@@ -99,7 +104,7 @@ TEST(GXSprite3D, WithoutAnyCameraNothingIsHit) {
     EXPECT_EQ(model->getCamera3d(), nullptr);
 }
 
-TEST(GXSprite3D, NoModelFormatLoadsAndNoAnimationRuns) {
+TEST(GXSprite3D, AMissingModelLoadsNothingAndRunsNoAnimation) {
     testsupport::TestApp app;
     engine::setLogToStderr(false);
     EXPECT_EQ(GXSprite3D::create("models/cook.c3b", nullptr), nullptr);
@@ -139,6 +144,85 @@ TEST_F(GXSprite3DTest, DebugDrawingShowsTheTouchBoxAsTwelveGreenEdges) {
     EXPECT_EQ(model->getChildrenCount(), 0);
     model->removeAllChildren();
     app.stepFrames(1);
+}
+
+/// GXSprite3D on model files the engine reads.
+class GXSprite3DModelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        scene = engine::Scene::create();
+        app.runScene(scene);
+        const std::string png = testsupport::encodePng(testsupport::Pixels::filled(4, 4, 0, 255, 0, 255));
+        app.writeAsset("models/quad.glb", testsupport::texturedQuadModel(png).glb());
+        app.writeAsset("models/strip.gltf", testsupport::skinnedStripModel().gltf());
+    }
+
+    /// The tip joint's turn about z, in degrees.
+    static float tipTurn(GXSprite3D* strip) {
+        const engine::Mat4 m = strip->getNodeToModelTransform(strip->getNodeIndex("tip"));
+        return std::atan2(m.m[1], m.m[0]) * 180.0f / 3.14159265f;
+    }
+
+    testsupport::TestApp app;
+    engine::Scene* scene = nullptr;
+};
+
+TEST_F(GXSprite3DModelTest, AModelIsSizedByItsBoxAndTouchedThroughIt) {
+    GXSprite3D* model = GXSprite3D::create("models/quad.glb", nullptr);
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->getContentSize(), engine::Size(150, 150));
+    model->setPosition(400, 300);
+    scene->addChild(model);
+    EXPECT_TRUE(hits(model, Vec2(450, 350))) << "through the front quad";
+    EXPECT_TRUE(hits(model, Vec2(520, 420))) << "through the back quad";
+    EXPECT_FALSE(hits(model, Vec2(560, 350))) << "beside the model";
+
+    model->getMeshByIndex(1)->setVisible(false);
+    EXPECT_EQ(model->getTouchAABB().max, Vec3(100, 100, 10)) << "the hidden back quad leaves the box";
+    EXPECT_FALSE(hits(model, Vec2(520, 420)));
+    EXPECT_TRUE(hits(model, Vec2(450, 350)));
+}
+
+TEST_F(GXSprite3DModelTest, AClonedModelLoadsTheSameFileAndTexture) {
+    app.writeAsset("models/red.png", testsupport::encodePng(testsupport::Pixels::filled(2, 2, 255, 0, 0, 255)));
+    GXSprite3D* model = GXSprite3D::create("models/quad.glb", "models/red.png", nullptr);
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->getMeshByIndex(1)->getTexture()->getPixelsWide(), 2) << "the texture on every mesh";
+    model->setOpacity(128);
+    auto* copy = dynamic_cast<GXSprite3D*>(model->clone(true, true));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->getModelFileName(), "models/quad.glb");
+    EXPECT_EQ(copy->getModelTextureFileName(), "models/red.png");
+    ASSERT_EQ(copy->getMeshCount(), 2);
+    EXPECT_EQ(copy->getMeshByIndex(0)->getTexture()->getPixelsWide(), 2);
+    EXPECT_EQ(copy->getContentSize(), model->getContentSize());
+    EXPECT_EQ(copy->getOpacity(), 128);
+}
+
+TEST_F(GXSprite3DModelTest, AnimationsRepeatForEverOrStopTheOthers) {
+    GXSprite3D* strip = GXSprite3D::create("models/strip.gltf", nullptr);
+    ASSERT_NE(strip, nullptr);
+    scene->addChild(strip);
+    ASSERT_NE(strip->playAnimation("", "bend", 0, 1, 0, true), nullptr);
+    app.step(3.5);
+    EXPECT_EQ(strip->getNumberOfRunningActions(), 1) << "repeat count 0: for ever";
+    EXPECT_NEAR(tipTurn(strip), 45.0f, 0.01f) << "half way through the fourth pass";
+
+    strip->runAction(engine::MoveBy::create(10, Vec2(10, 0)));
+    ASSERT_NE(strip->playAnimation(0, 2, 1, true), nullptr) << "the model's own (first) animation";
+    EXPECT_EQ(strip->getNumberOfRunningActions(), 1) << "the bend and the move stopped";
+    app.step(0.5);
+    EXPECT_NEAR(tipTurn(strip), 0.0f, 0.01f) << "posed by the idle animation alone";
+    app.step(1.6);
+    EXPECT_EQ(strip->getNumberOfRunningActions(), 0) << "one pass of two seconds";
+
+    strip->playAnimation("models/strip.gltf", "bend", 0, 1, 2, false);
+    strip->playAnimation("", "idle", 0, 2, 1, false);
+    EXPECT_EQ(strip->getNumberOfRunningActions(), 2) << "without stop others both run";
+    engine::setLogToStderr(false);
+    EXPECT_EQ(strip->playAnimation("", "run", 0, 1, 0, true), nullptr);
+    engine::setLogToStderr(true);
+    EXPECT_EQ(strip->getNumberOfRunningActions(), 2) << "nothing runs, nothing stops, for a missing animation";
 }
 
 }  // namespace

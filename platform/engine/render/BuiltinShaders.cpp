@@ -109,6 +109,34 @@ void main() {
 }
 )";
 
+// The joint palette's length is shader::MAX_MODEL_JOINTS. An unskinned vertex has joint 0 at weight 1, and
+// the palette's first entry is then its node's transform.
+const char* const MODEL_VERT = R"(
+attribute vec4 a_position;
+attribute vec2 a_texCoord;
+attribute vec4 a_joints;
+attribute vec4 a_weights;
+uniform mat4 u_MVPMatrix;
+uniform mat4 u_jointMatrices[24];
+varying vec2 v_texCoord;
+void main() {
+    mat4 skin = a_weights.x * u_jointMatrices[int(a_joints.x)] + a_weights.y * u_jointMatrices[int(a_joints.y)] +
+                a_weights.z * u_jointMatrices[int(a_joints.z)] + a_weights.w * u_jointMatrices[int(a_joints.w)];
+    gl_Position = u_MVPMatrix * (skin * a_position);
+    v_texCoord = a_texCoord;
+}
+)";
+
+const char* const MODEL_FRAG = R"(
+varying vec2 v_texCoord;
+uniform sampler2D u_texture0;
+uniform vec4 u_color;
+uniform float u_textured;
+void main() {
+    gl_FragColor = u_color * mix(vec4(1.0), texture2D(u_texture0, v_texCoord), u_textured);
+}
+)";
+
 namespace {
 
 const BuiltinProgram kBuiltins[] = {
@@ -123,6 +151,7 @@ const BuiltinProgram kBuiltins[] = {
     {GLProgramCache::SHADER_POSITION_U_COLOR, POSITION_U_COLOR_VERT, POSITION_U_COLOR_FRAG},
     {GLProgramCache::SHADER_UI_GRAY_SCALE, POSITION_TEXTURE_COLOR_NO_MVP_VERT, GRAY_SCALE_FRAG},
     {GLProgramCache::SHADER_LABEL_NORMAL, POSITION_TEXTURE_COLOR_NO_MVP_VERT, LABEL_NORMAL_FRAG},
+    {GLProgramCache::SHADER_3D_MODEL, MODEL_VERT, MODEL_FRAG},
 };
 
 }  // namespace

@@ -28,6 +28,12 @@ extern const char* const GRAY_SCALE_FRAG;
 /// Vertex colour with the texel's alpha as coverage (A8 glyph atlases).
 extern const char* const LABEL_NORMAL_FRAG;
 
+/// Model vertices posed by the joint palette u_jointMatrices (joints and weights per vertex), transformed by
+/// u_MVPMatrix.
+extern const char* const MODEL_VERT;
+/// The colour u_color, times the texel of u_texture0 when u_textured is 1.
+extern const char* const MODEL_FRAG;
+
 /// A built-in program: its cache name and sources.
 struct BuiltinProgram {
     const char* name;

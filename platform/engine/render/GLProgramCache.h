@@ -27,6 +27,8 @@ public:
     static constexpr const char* SHADER_UI_GRAY_SCALE = "ShaderUIGrayScale";
     /// World-space glyph quads on an A8 atlas, in the vertex colour.
     static constexpr const char* SHADER_LABEL_NORMAL = "ShaderLabelNormal";
+    /// 3D model meshes: skinned (or placed) by a joint palette, in one colour, textured or not.
+    static constexpr const char* SHADER_3D_MODEL = "Shader3DModel";
 
     static GLProgramCache* getInstance();
     /// The program of the name (built-in programs are built on first use), or null.

@@ -1,0 +1,34 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+/// Limits on one model file, checked before the reader builds anything from it, so that no input can make
+/// it allocate without bound or recurse deeply.
+struct GltfBounds {
+    /// Bytes of the model file, and of all its buffers together.
+    static constexpr size_t MAX_FILE_BYTES = size_t{64} << 20;
+    static constexpr uint64_t MAX_BUFFER_BYTES = uint64_t{64} << 20;
+    /// Vertices and indices of all meshes as placed by their nodes.
+    static constexpr size_t MAX_VERTICES = 1000000;
+    static constexpr size_t MAX_INDICES = 3000000;
+    /// Keyframes of all channels of one animation.
+    static constexpr size_t MAX_KEYFRAMES = 1000000;
+    /// Nesting of the JSON, its objects and arrays, and all its values.
+    static constexpr int MAX_JSON_DEPTH = 64;
+    static constexpr size_t MAX_JSON_CONTAINERS = 100000;
+    static constexpr size_t MAX_JSON_VALUES = 500000;
+};
+
+/// The JSON of a glTF file: the whole text, or the JSON chunk of a binary file (magic "glTF", version 2).
+/// False with the reason for a binary file whose header or chunk does not fit the bytes.
+bool locateGltfJson(const unsigned char* bytes, size_t size, const char** json, size_t* jsonSize, bool* binary,
+                    std::string* reason);
+
+/// Whether the JSON of a model stays within `GltfBounds` (nesting, containers, values, and the byte lengths
+/// its buffers declare). False with the reason otherwise, and for JSON that does not parse.
+bool checkGltfJsonBounds(const char* json, size_t size, std::string* reason);
+
+}  // namespace engine
