@@ -64,5 +64,7 @@ void writeAlbumArt(const ArtWriter& art);
 void writeFindDifferenceHardArt(const ArtWriter& art);
 /// The toast dish's steps: the dough step's board, ingredients, hand, stick and dough.
 void writeToastArt(const ArtWriter& art);
+/// The ice-cream dish's steps: the flavour step's list, the dipping step's cone and bowls.
+void writeIceCreamArt(const ArtWriter& art);
 
 }  // namespace placeholderart
