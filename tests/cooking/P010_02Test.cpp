@@ -19,6 +19,7 @@
 #include "skeleton/Skin.h"
 #include "state/GameSaveData.h"
 #include "support/CookingPageHarness.h"
+#include "support/LayoutWriter.h"
 #include "ui/HVActionHelper.h"
 #include "ui/HVTipHelper.h"
 
@@ -101,6 +102,20 @@ INSTANTIATE_TEST_SUITE_P(Flavours, P010_02FlavourTest,
                                            // Opened without a flavour handed over, as the page list visit does.
                                            FlavourCase{"NoneHandedOver", 0, 1}),
                          [](const ::testing::TestParamInfo<FlavourCase>& param) { return std::string(param.param.name); });
+
+TEST_F(P010_02Test, WithoutABowlOrTheConesSkeletonNoPageIsBuilt) {
+    const PLoader::CreateSceneSelector build = PLoader::getLoader(GAME_ICE_CREAM_2)->getCreateSceneSelector();
+    app.writeAsset("game/skeleton/p010/dip/dip2.json", "{");
+    state()->setTypeOfIcecream(2);
+    EXPECT_EQ(build(nullptr), nullptr);
+    EXPECT_TRUE(app.logContains("P010_02: cone skeleton \"game/skeleton/p010/dip/dip2\" cannot be built"));
+    testsupport::LayoutObject root = testsupport::panel("root").size(1363, 768);
+    for (const char* name : {"icecream", "choco", "choco_f", "pink"})
+        root.child(testsupport::LayoutObject("TRSpineObjectData", name).file("JsonFile", "game/skeleton/p010/dip/dip1.json"));
+    app.writeAsset(art::kDipLayoutFile, testsupport::layoutFile(root));
+    EXPECT_EQ(build(nullptr), nullptr);
+    EXPECT_TRUE(app.logContains("P010_02: layout \"game/json/p010_icecream002.json\" has no node \"pink_f\""));
+}
 
 TEST_F(P010_02Test, TheBowlsFallInWithTheirSoundsAndTheConeSlidesInFromTheRightAndFloats) {
     open();

@@ -187,13 +187,13 @@ void P010_02::entry() {
         for (GXSkeletonAnimation* part : {this->*bowl.back, this->*bowl.front})
             HVActionHelper::playFallFromSkyAction(part, part->getSavedPosition(), bowl.fallDelay, nullptr);
     HVActionHelper::playEaseMoveInScreenAction(cone_, kDirectionRight, cone_->getSavedPosition(), kConeMoveInDelay,
-                                               [this] {
-                                                   HVActionHelper::playSuspenAction(cone_);
-                                                   // Tagged as the hint timer, so that a release before it
-                                                   // puts the hint 5 s after the release.
-                                                   runActionDelay(kFirstHintAfter, [this] { hint(); })->setTag(kTagHint);
-                                               },
-                                               true);
+                                               [this] { coneArrived(); }, true);
+}
+
+void P010_02::coneArrived() {
+    HVActionHelper::playSuspenAction(cone_);
+    // Tagged as the hint timer, so that a release before it puts the hint 5 s after the release.
+    runActionDelay(kFirstHintAfter, [this] { hint(); })->setTag(kTagHint);
 }
 
 // ---- hints ----

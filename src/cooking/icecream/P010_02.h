@@ -50,6 +50,8 @@ private:
     void initBowl();
 
     void entry();
+    /// The cone floats and takes touches; the first hint follows.
+    void coneArrived();
     void hint();
     void screenTouch();
 
