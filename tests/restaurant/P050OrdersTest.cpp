@@ -5,9 +5,9 @@
 
 #include "P050GuestFixture.h"
 #include "PlaceholderArt.h"
+#include "app/PBase.h"
 #include "app/PLoader.h"
 #include "characters/Leave.h"
-#include "cooking/toast/P009.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "framework/GXLayerJson.h"
@@ -112,11 +112,21 @@ TEST_F(P050OrdersTest, CookingAtTheFourthDeskStoresTheHandOverAndOpensTheDish) {
     EXPECT_TRUE(pageBuilt(GAME_CHIPS));
 }
 
-TEST_F(P050OrdersTest, CookingToastOpensTheDoughStepFromItsOwnEntry) {
-    placeholderart::writePages(app.assetsPath(), {"toast"});
-    leaveToGame(GAME_TOAST);
-    const int toast = 1;
-    seatInState(3, 4, toast);
+/// A dish whose first step the game has: the order's food number, the page and its stand-ins' entry.
+struct CookCase {
+    const char* name;
+    int food;
+    GameNumber firstStep;
+    const char* art;
+};
+
+class P050CookTest : public P050OrdersTest, public ::testing::WithParamInterface<CookCase> {};
+
+TEST_P(P050CookTest, CookingTheOrderOpensTheDishsFirstStepFromItsOwnEntry) {
+    const CookCase& c = GetParam();
+    placeholderart::writePages(app.assetsPath(), {c.art});
+    leaveToGame(c.firstStep);
+    seatInState(3, 4, c.food);
     open();
     ASSERT_NE(page->deskGuests[3], nullptr);
     openPopUp(page->deskGuests[3]);
@@ -126,11 +136,19 @@ TEST_F(P050OrdersTest, CookingToastOpensTheDoughStepFromItsOwnEntry) {
     for (int frame = 0; frame < 6 * 60 && !opened; ++frame) {
         app.stepFrames(1);
         if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene())
-            for (engine::Node* child : scene->getChildren()) opened = opened || dynamic_cast<P009*>(child) != nullptr;
+            for (engine::Node* child : scene->getChildren()) {
+                const auto* built = dynamic_cast<PBase*>(child);
+                opened = opened || (built && built->getGameNumber() == c.firstStep);
+            }
     }
     EXPECT_TRUE(opened);
-    EXPECT_FALSE(pageBuilt(GAME_TOAST)) << "no stand-in stood in for it";
+    EXPECT_FALSE(pageBuilt(c.firstStep)) << "no stand-in stood in for it";
 }
+
+INSTANTIATE_TEST_SUITE_P(Dishes, P050CookTest,
+                         ::testing::Values(CookCase{"Toast", 1, GAME_TOAST, "toast"},
+                                           CookCase{"IceCream", 2, GAME_ICE_CREAM, "icecream"}),
+                         [](const ::testing::TestParamInfo<CookCase>& param) { return std::string(param.param.name); });
 
 TEST_F(P050OrdersTest, CookingADishTheGameLacksKeepsTheRestaurantOpen) {
     PLoader::s_loaderMap->erase(GAME_CHIPS);

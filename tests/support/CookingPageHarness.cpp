@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/Loading.h"
 #include "app/PBase.h"
 #include "app/PLoader.h"
 #include "audio/SoundTemplate.h"
@@ -149,8 +150,12 @@ void CookingPageTest::dragNamed(const std::string& name, const engine::Vec2& to,
 }
 
 void CookingPageTest::press(const std::string& name) {
-    engine::Node* target = node(name);
-    ASSERT_NE(target, nullptr) << name;
+    SCOPED_TRACE(name);
+    press(node(name));
+}
+
+void CookingPageTest::press(const engine::Node* target) {
+    ASSERT_NE(target, nullptr);
     finger_ = centreOf(target);
     app.touchBegan(0, finger_);
     run(TestApp::kFrameTime);
@@ -212,6 +217,7 @@ void CookingPageTest::record() {
         if (events[seenEvents_].type == engine::AudioEvent::Type::PLAY) started_.emplace_back(events[seenEvents_].file, now());
     note("photo", photoShown() ? 1 : 0);
     note("starsDialog", starsDialogShown() ? 1 : 0);
+    note("pageChange", Loading::s_isLoading ? 1 : 0);
     for (const auto& [number, record] : loadingtest::g_pages) note("page " + std::to_string(number), record.built);
 }
 

@@ -75,6 +75,8 @@ protected:
     /// A gesture decided per move step: the finger goes down on the named node, moves by each step's
     /// (dx, dy) with a frame after each, and is lifted; `press` and `release` open and close it.
     void press(const std::string& name);
+    /// The same on a node the layout does not name (a failure when it is null).
+    void press(const engine::Node* target);
     void moveBy(float dx, float dy);
     void release();
     engine::Vec2 finger() const { return finger_; }
@@ -82,7 +84,8 @@ protected:
     /// Starts of any file of the sound key since the entry, in seconds since the entry (to the frame).
     std::vector<double> soundStarts(const std::string& key) const;
     /// The recorded changes of one kind: "stars" (the star bar's lit count), "photo" and "starsDialog" (1 shown,
-    /// 0 gone), "page N" (the fake page N built, value its build count).
+    /// 0 gone), "pageChange" (1 from the call of the loading screen until the change is over, then 0), "page N"
+    /// (the fake page N built, value its build count).
     std::vector<Recorded> recorded(const std::string& what) const;
     /// The lit count of the page's star bar (0 without a bar).
     int litStars() const;

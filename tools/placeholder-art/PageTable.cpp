@@ -23,6 +23,7 @@ const std::vector<PageArt>& pageArts() {
         {"recipebook", {165, 125, 70}, &writeRecipeBookArt},
         {"sortfood", {158, 118, 64}, &writeSortFoodArt},
         {"rewardroom", {228, 186, 52}, &writeRewardRoomArt},
+        {"icecream", {245, 170, 200}, &writeIceCreamArt},
     };
     return table;
 }

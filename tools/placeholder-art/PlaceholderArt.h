@@ -71,5 +71,7 @@ void writeRecipeBookArt(const ArtWriter& art);
 void writeSortFoodArt(const ArtWriter& art);
 /// The reward room's ten rewards with their level badges.
 void writeRewardRoomArt(const ArtWriter& art);
+/// The ice-cream dish's steps: the flavour step's list, the dipping step's cone and bowls.
+void writeIceCreamArt(const ArtWriter& art);
 
 }  // namespace placeholderart

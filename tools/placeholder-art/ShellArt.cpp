@@ -77,6 +77,28 @@ void addAnimations(std::set<std::string>& animations, const ModelConfig& row) {
     }
 }
 
+/// The pet tip of a dish's first page: three angels at the left, right and top, each carrying the think
+/// bubble "air" and the picture "icon" that shows the guest's wish.
+void writePetTip(const ArtWriter& art) {
+    constexpr const char* kAngelSkeleton = "game/skeleton/common/pettips/angel";
+    struct Angel {
+        const char* name;
+        double x, y;
+    };
+    constexpr Angel kAngels[] = {{"angelleft", 150, 400}, {"angelright", 1200, 380}, {"angelup", 680, 650}};
+    LayoutObject root = panel("root").size(kDesignWidth, kDesignHeight);
+    for (const Angel& angel : kAngels)
+        root.child(LayoutObject("TRSpineObjectData", angel.name)
+                       .file("JsonFile", std::string(kAngelSkeleton) + ".json")
+                       .position(angel.x, angel.y)
+                       .child(LayoutObject("TRSpineObjectData", "air")
+                                  .file("JsonFile", std::string(Model::kBubbleSkeletonFile) + ".json")
+                                  .position(0, 100))
+                       .child(testsupport::sprite("icon").position(0, 130)));
+    art.skeleton(kAngelSkeleton, {"aniIdle"}, 100, 120);
+    art.layout("game/json/pettips.json", root);
+}
+
 }  // namespace
 
 void writeCharacterArt(const ArtWriter& art) {
@@ -115,6 +137,7 @@ void writeCharacterArt(const ArtWriter& art) {
                      static_cast<int>(character.size.width * 0.6f), static_cast<int>(character.size.height * 0.6f),
                      character.skins);
     art.skeleton(Model::kBubbleSkeletonFile, {{"aniStart", 0.3f}, "aniIdle", {"aniEnd", 0.3f}}, 120, 90);
+    writePetTip(art);
 }
 
 namespace {
