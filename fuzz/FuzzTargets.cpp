@@ -15,7 +15,7 @@ const std::vector<Target>& targets() {
         {"particle-list", particleList}, {"sprite-sheet", spriteSheet}, {"sound", sound},
         {"bezier-path", bezierPath},     {"timeline", timeline},       {"xml-table", xmlTable},
         {"saved-progress", savedProgress}, {"shape-points", shapePoints},
-        {"sticker-list", stickerList},
+        {"sticker-list", stickerList},   {"dress-file", dressFile},
     };
     return all;
 }

@@ -46,5 +46,6 @@ void shapePoints(const uint8_t* data, size_t size);
 void timeline(const uint8_t* data, size_t size);
 void savedProgress(const uint8_t* data, size_t size);
 void stickerList(const uint8_t* data, size_t size);
+void dressFile(const uint8_t* data, size_t size);
 
 }  // namespace fuzz
