@@ -13,8 +13,8 @@ constexpr int MAX_IMAGE_SIDE = 16384;
 /// Largest width x height a decoder accepts: 4096 x 4096, 64 MB of RGBA.
 constexpr int64_t MAX_IMAGE_PIXELS = int64_t{4096} * 4096;
 
-/// Most scans a progressive JPEG may have; one with more is refused as its 65th scan starts (ordinary files
-/// have about 10, the format allows hundreds, each one a pass over the whole picture).
+/// Most scans a JPEG may have; one with more is refused before any is decoded (ordinary progressive files have
+/// about 10, the format allows hundreds, each one a pass over the whole picture).
 constexpr int MAX_JPEG_SCANS = 64;
 
 /// Records the GL's largest texture side, which then bounds every decode too; 0 or less forgets it. The view

@@ -66,7 +66,8 @@ int countScans(const unsigned char* data, size_t length) {
     return scans;
 }
 
-// The decoder's own count, as each scan starts being read: the bound holds whatever the count above missed.
+// The decoder's own count of the scans it has met, checked as it works through the file: the bound holds
+// whatever the count above missed.
 void onDecodeProgress(j_common_ptr common) {
     const int scan = reinterpret_cast<j_decompress_ptr>(common)->input_scan_number;
     if (scan <= MAX_JPEG_SCANS) return;
