@@ -16,6 +16,7 @@ const std::vector<Target>& targets() {
         {"bezier-path", bezierPath},     {"timeline", timeline},       {"xml-table", xmlTable},
         {"saved-progress", savedProgress}, {"shape-points", shapePoints},
         {"sticker-list", stickerList},   {"physics-shapes", physicsShapes}, {"model", model},
+        {"dress-file", dressFile},
     };
     return all;
 }

@@ -48,5 +48,6 @@ void timeline(const uint8_t* data, size_t size);
 void savedProgress(const uint8_t* data, size_t size);
 void stickerList(const uint8_t* data, size_t size);
 void model(const uint8_t* data, size_t size);
+void dressFile(const uint8_t* data, size_t size);
 
 }  // namespace fuzz

@@ -267,7 +267,12 @@ private:
     /// One step of the heroine's idea loop: the next icon, opened.
     void showNextMirraIdea();
     /// Applies the dress file, or the default dress when asked not to, or there is none or it reads empty.
+    /// The heroine's hair and dress, which she cannot be without, take their default item when the file
+    /// gives them none she can wear (logged).
     void dressAtCreation(bool useSavedDress);
+    /// Puts the default item on each of the heroine's hair and dress that holds none (below 1, or a skin the
+    /// skeleton lacks); the categories it dressed, ", "-joined, "" for none.
+    std::string wearDefaultsWhereMissing();
     /// The dress file's full path.
     std::string dressFilePath() const;
     /// "game/03_minigames/...clothes/<relative>" for this character.

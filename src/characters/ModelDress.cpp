@@ -2,6 +2,9 @@
 
 #include "characters/Model.h"
 
+#include <string>
+#include <utility>
+
 #include "base/Log.h"
 #include "config/DressConfig.h"
 #include "engine/Director.h"
@@ -30,6 +33,10 @@ const TakeOffs kGuestTakeOffs[] = {
     {"mguest", {"mguest_crown", "mguest_mask"}},
 };
 
+/// The heroine's categories that always hold an item, with their default: without one she is drawn without
+/// hair or without a dress.
+const std::pair<const char*, int> kHeroineDefaults[] = {{"mirra_hair", 1}, {"mirra_dress", 1}};
+
 bool isMaleGuest(const std::string& name) { return name == "mguest_a" || name == "mguest_b"; }
 
 /// The last "_"-separated piece of the category ("mirra_dress" -> "dress").
@@ -50,6 +57,10 @@ void Model::dressAtCreation(bool useSavedDress) {
         const engine::ValueMap saved = engine::FileUtils::getInstance()->getValueMapFromFile(path);
         if (!saved.empty()) {
             refreshWithDataMap(saved);
+            const std::string dressed = wearDefaultsWhereMissing();
+            if (!dressed.empty())
+                engine::log("Model: dress file of \"%s\" gives no item to wear for %s; the default is worn",
+                            modelName_.c_str(), dressed.c_str());
             return;
         }
         // An unreadable file would leave the heroine without hair: it counts as none.
@@ -119,8 +130,18 @@ void Model::refreshWithDataMap(const engine::ValueMap& dress) {
 
 void Model::showWithDefaultConfig(bool /*unused*/) {
     if (modelNo_ != MODEL_MIRRA) return;
-    changeDressUp("mirra_hair", 1, false);
-    changeDressUp("mirra_dress", 1, false);
+    for (const auto& [category, item] : kHeroineDefaults) changeDressUp(category, item, false);
+}
+
+std::string Model::wearDefaultsWhereMissing() {
+    std::string dressed;
+    if (modelNo_ != MODEL_MIRRA) return dressed;
+    for (const auto& [category, item] : kHeroineDefaults) {
+        if (getCategorySelectedIndex(category) >= 1) continue;
+        changeDressUp(category, item, false);
+        dressed += (dressed.empty() ? "" : ", ") + std::string(category);
+    }
+    return dressed;
 }
 
 int Model::getCategorySelectedIndex(const std::string& category) const {

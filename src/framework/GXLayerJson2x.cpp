@@ -15,10 +15,10 @@
 
 namespace {
 
-/// The path a layout file is known by while it is read: its full path, or the name when it is not found.
+/// The path a layout file is known by while it is read: its real path, or the name when it is not found.
 std::string readingPath(const std::string& file) {
-    const std::string full = engine::FileUtils::getInstance()->fullPathForFilename(file);
-    return full.empty() ? file : full;
+    const std::string real = engine::FileUtils::getInstance()->canonicalPathForFilename(file);
+    return real.empty() ? file : real;
 }
 
 /// Kinds whose option reader makes the node itself.
@@ -57,13 +57,14 @@ bool GXLayerJson2x::initFromJsonFile(const std::string& file) {
 bool GXLayerJson2x::initFromJson(engine::Json* json, const std::string& file) {
     if (!GXLayer::init()) return false;
     GXLayerJson::initFromJson(json, file);
-    readingFiles_.push_back(readingPath(file));
+    if (build_ == &ownBuild_) ownBuild_ = Build();
+    build_->files.push_back(readingPath(file));
     engine::Json* content = engine::Json_getItem(engine::Json_getItem(json, "Content"), "Content");
     engine::Json* root = engine::Json_getItem(content, "ObjectData");
     if (root && getJsonNodeType(root) == JSON_NODE_LAYER) readJsonNode(root, this);
     else if (root) logObject("initFromJson", "root object is no layer, layout left empty: " + file);
     initActionTimeline(content);
-    readingFiles_.pop_back();
+    build_->files.pop_back();
     return true;
 }
 
@@ -107,11 +108,13 @@ engine::Node* GXLayerJson2x::createAndReadJsonNode(engine::Json* json, int* outK
                                                " skipped: " + name);
         return nullptr;
     }
-    const DepthScope depth(readingDepth_);
-    if (readingDepth_ > kMaxObjectDepth) {
+    const DepthScope depth(build_->objectDepth);
+    if (build_->objectDepth > kMaxObjectDepth) {
         logObject("createAndReadJsonNode", std::string("object nested too deep, skipped: ") + name);
         return nullptr;
     }
+    if (build_->files.size() > 1 && !takeNestedObject(getJsonFileName())) return nullptr;
+    --build_->objectsLeft;
     engine::Node* node = nullptr;
     if (!isMadeByOptionReader(kind)) {
         node = createJsonNodeByType(name, kind, nullptr, nullptr, false);
@@ -214,16 +217,32 @@ engine::Node* GXLayerJson2x::readJsonNodeOptionsLayerJson(engine::Json* json, en
         logObject("readJsonNodeOptionsLayerJson", std::string("layout refers back to itself, left empty: ") + file);
         return node;
     }
-    nested->readingFiles_ = readingFiles_;
-    nested->readingDepth_ = readingDepth_;
+    if (build_->files.size() > static_cast<size_t>(kMaxLayoutNesting)) {
+        if (!build_->nestingLogged)
+            logObject("readJsonNodeOptionsLayerJson", "layouts nested more than " + std::to_string(kMaxLayoutNesting) +
+                                                          " deep, left empty: " + file);
+        build_->nestingLogged = true;
+        return node;
+    }
+    // A build out of objects would read nothing of the file.
+    if (!takeNestedObject(file)) return node;
+    nested->build_ = build_;
     nested->initFromJsonFile(file);
-    nested->readingFiles_.clear();
-    nested->readingDepth_ = 0;
+    nested->build_ = &nested->ownBuild_;
     return node;
 }
 
 bool GXLayerJson2x::isBeingRead(const std::string& file) const {
-    return std::find(readingFiles_.begin(), readingFiles_.end(), readingPath(file)) != readingFiles_.end();
+    return std::find(build_->files.begin(), build_->files.end(), readingPath(file)) != build_->files.end();
+}
+
+bool GXLayerJson2x::takeNestedObject(const std::string& file) {
+    if (build_->objectsLeft > 0) return true;
+    if (!build_->objectsLogged)
+        logObject("createAndReadJsonNode", "layout build read " + std::to_string(kMaxBuildObjects) +
+                                               " objects, nested layouts read no more: " + file);
+    build_->objectsLogged = true;
+    return false;
 }
 
 void GXLayerJson2x::logObject(const char* function, const std::string& text) {

@@ -18,11 +18,18 @@ struct PreloadJsonResourceInfo;
 /// cut toward zero to two decimals.
 ///
 /// Outside data is read defensively: an object of unknown type, one nested deeper than kMaxObjectDepth, or a
-/// nested layout that refers back to a file being read is skipped (or left empty) with a log line.
+/// nested layout that refers back to a file being read (by its real path, whatever its spelling) is skipped (or
+/// left empty) with a log line. One build, with all the layouts nested in it, reads at most kMaxBuildObjects
+/// objects and nests at most kMaxLayoutNesting layouts deep; past either, the nested layouts' objects are
+/// skipped with one log line a build and the rest of the layout builds.
 class GXLayerJson2x : public GXLayerJson {
 public:
     /// Objects nested deeper than this (counting the enclosing layouts) are skipped.
     static constexpr int kMaxObjectDepth = 64;
+    /// Objects one build reads, its nested layouts' included; past it, nested layouts read no more objects.
+    static constexpr int kMaxBuildObjects = 20000;
+    /// Layouts nested deeper than this below the one being built are left empty.
+    static constexpr int kMaxLayoutNesting = 16;
 
     /// The layout of the file; null when the file is missing or not JSON. Autoreleased.
     static GXLayerJson2x* create(const std::string& file);
@@ -156,16 +163,30 @@ private:
     /// Runs a clone of the built timeline as the play operations describe, `play` starting it.
     GXActionTimeline* runTimelineClone(bool stopOthers, engine::Node* target, const GXTimelineCallback& callback,
                                        const std::function<void(GXActionTimeline*)>& play);
+    /// What a build shares with the layouts nested in it while it reads.
+    struct Build {
+        /// The files being read, outermost first, each by its real path (or its name when it is not found).
+        std::vector<std::string> files;
+        /// Object depth reached, counting the enclosing layouts' objects.
+        int objectDepth = 0;
+        /// Objects that may still be read.
+        int objectsLeft = kMaxBuildObjects;
+        /// Whether running out of objects, or nesting too deep, was logged.
+        bool objectsLogged = false;
+        bool nestingLogged = false;
+    };
+
     /// Whether the layout file is one of those being read around this layer.
     bool isBeingRead(const std::string& file) const;
+    /// Whether a layout nested in the one being read may still read the object (logged once a build when not).
+    bool takeNestedObject(const std::string& file);
     /// A node of a layout object dropped or left empty, and why.
     static void logObject(const char* function, const std::string& text);
 
     /// The timeline of the file (retained); null when the file has none.
     GXActionTimeline* actionTimeline_ = nullptr;
-    /// The files being read from the outermost layout in, by full path, this layer's own last while it reads;
-    /// empty otherwise.
-    std::vector<std::string> readingFiles_;
-    /// Object depth reached, counting the enclosing layouts' objects.
-    int readingDepth_ = 0;
+    /// The build of this layer's own reads.
+    Build ownBuild_;
+    /// The build this layer reads in: its own, or the enclosing layout's while it reads as a nested one.
+    Build* build_ = &ownBuild_;
 };

@@ -27,10 +27,11 @@ void postEvent(const char* name, void* userData) {
     engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(name, userData);
 }
 
-/// The name a layout is known by in a nesting chain: its full path, or the name when it is not found.
+/// The name a layout is known by in a nesting chain: its real path (one for every spelling), or the name when
+/// it is not found.
 std::string chainPath(const std::string& file) {
-    const std::string full = engine::FileUtils::getInstance()->fullPathForFilename(file);
-    return full.empty() ? file : full;
+    const std::string real = engine::FileUtils::getInstance()->canonicalPathForFilename(file);
+    return real.empty() ? file : real;
 }
 
 }  // namespace

@@ -145,7 +145,7 @@ TEST_F(ModelCreateTest, SavedDressOnlyWhenAsked) {
     ASSERT_NE(dressed, nullptr);
     EXPECT_EQ(skinOf(dressed), "mirra02");
     EXPECT_EQ(dressed->getCategorySelectedIndex("mirra_hair"), 2);
-    EXPECT_EQ(dressed->getCategorySelectedIndex("mirra_dress"), 0);
+    EXPECT_EQ(dressed->getCategorySelectedIndex("mirra_dress"), 1) << "she cannot be without a dress";
 }
 
 TEST_F(ModelCreateTest, UnreadableDressFileCountsAsNone) {

@@ -131,12 +131,48 @@ TEST_F(ModelDressTest, OddSavedValuesAreAppliedSafely) {
 
     Model* model = heroine(true);
     ASSERT_NE(model, nullptr);
-    // No hair 0 skin, no dress 0; a crown without a picture shows the empty one.
-    EXPECT_EQ(model->getCategorySelectedIndex("mirra_hair"), 0);
-    EXPECT_EQ(model->getCategorySelectedIndex("mirra_dress"), 0);
+    // No hair 0 skin, no dress 0: the defaults; a crown without a picture shows the empty one.
+    EXPECT_EQ(model->getCategorySelectedIndex("mirra_hair"), 1);
+    EXPECT_EQ(model->getCategorySelectedIndex("mirra_dress"), 1);
     EXPECT_EQ(model->getCategorySelectedIndex("mirra_crown"), 2147483647);
     EXPECT_EQ(model->getCategorySelectedIndex("no_such_category"), 0);
     EXPECT_TRUE(modeltest::near(at(kCrown), kGreenPixel));
+}
+
+TEST_F(ModelDressTest, AFileWithoutHairOrDressSheCanWearGivesTheDefaultsAndTheNextSaveKeepsThem) {
+    const auto regression = [](const std::string& name) {
+        return engine::FileUtils::getInstance()->getStringFromFile(VELLAMOOR_FUZZ_REGRESSIONS_DIR + name);
+    };
+    const struct {
+        const char* what;
+        std::string bytes;
+        int dress;
+    } cases[] = {
+        {"hair 0, dress -5", regression("dress-file-hair-0-164B.plist"), 1},
+        {"no category of hers", regression("dress-file-no-category-116B.plist"), 1},
+        {"a hair skin the skeleton lacks, the crown taken off",
+         "<plist><dict><key>mirra_hair</key><integer>7</integer><key>mirra_crown</key><integer>0</integer>"
+         "<key>mirra_dress</key><integer>3</integer></dict></plist>",
+         3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(c.bytes, dressFile()));
+        Model* model = heroine(true);
+        ASSERT_NE(model, nullptr);
+        EXPECT_EQ(skinOf(model), "mirra01");
+        EXPECT_EQ(model->getCategorySelectedIndex("mirra_hair"), 1);
+        EXPECT_EQ(model->getCategorySelectedIndex("mirra_dress"), c.dress);
+        EXPECT_TRUE(app.logContains("gives no item to wear for mirra_hair"));
+
+        model->changeDressUp("mirra_mask", 2, true);
+        const engine::ValueMap saved = savedDress();
+        EXPECT_EQ(saved.at("mirra_hair").asInt(), 1);
+        EXPECT_EQ(saved.at("mirra_dress").asInt(), c.dress);
+        EXPECT_EQ(saved.at("mirra_mask").asInt(), 2);
+        model->removeFromParent();
+    }
+    EXPECT_EQ(savedDress().at("mirra_crown").asInt(), 0) << "a slot category keeps its take-off";
 }
 
 TEST_F(ModelDressTest, CategoriesWithoutARowChangeNothing) {

@@ -135,11 +135,13 @@ TEST_F(GXLayerJsonPreloadTest, NestedLayoutsAreRequestsOfTheirOwnThatTheParentDo
 }
 
 TEST_F(GXLayerJsonPreloadTest, ALayoutThatNestsItselfIsNotRequestedAgain) {
-    // Directly, and through another layout that also nests itself.
+    // Directly, through another layout that also nests itself, and under other spellings of the path.
     writeLayout("layouts/loop.json",
                 panel("root").child(nested("self", "layouts/loop.json")).child(nested("inner", "layouts/inner.json")));
-    writeLayout("layouts/inner.json",
-                panel("inner").child(nested("back", "layouts/loop.json")).child(nested("self", "layouts/inner.json")));
+    writeLayout("layouts/inner.json", panel("inner")
+                                          .child(nested("back", "layouts/loop.json"))
+                                          .child(nested("self", "layouts/inner.json"))
+                                          .child(nested("spelled", "layouts/../layouts/./loop.json")));
     preloader->asyncPreload("layouts/loop.json", nullptr, nullptr);
 
     ASSERT_TRUE(drainPreloads(app, events, 2));

@@ -304,6 +304,90 @@ TEST_F(GXLayoutTest, LayoutsThatNestEachOtherAreBuiltOnceAndStop) {
     EXPECT_EQ(self->getSubLayerJson("me")->getSubNodeCount(), 0);
 }
 
+namespace {
+
+/// A nested-layout object reading the file.
+LayoutObject nestedLayout(const std::string& name, const std::string& file) {
+    return LayoutObject("ProjectNodeObjectData", name).file("FileData", file);
+}
+
+/// The nodes below the node, at every depth.
+int descendants(const Node* node) {
+    int count = 0;
+    for (const Node* child : node->getChildren()) count += 1 + descendants(child);
+    return count;
+}
+
+int logLinesWith(const testsupport::TestApp& app, const std::string& text) {
+    int lines = 0;
+    for (const std::string& line : app.logLines()) lines += line.find(text) != std::string::npos;
+    return lines;
+}
+
+}  // namespace
+
+TEST_F(GXLayoutTest, EverySpellingOfALayoutsOwnPathIsTheSameFile) {
+    // Seven spellings of "layouts/input.json" nesting it in itself: each would read the file again.
+    const std::string file = std::string(VELLAMOOR_FUZZ_REGRESSIONS_DIR) + "layout-self-nesting-7-spellings-836B.json";
+    app.writeAsset("layouts/input.json", engine::FileUtils::getInstance()->getStringFromFile(file));
+    GXLayerJson* spelled = GXLayerJson::create("layouts/input.json");
+    ASSERT_NE(spelled, nullptr);
+    EXPECT_EQ(spelled->getSubNodeCount(), 8);
+    EXPECT_EQ(descendants(spelled), 8);
+    EXPECT_NE(spelled->getSubSprite("pic"), nullptr) << "the rest of the layout builds";
+
+    // Through a parent folder, a doubled slash and another search path.
+    engine::FileUtils::getInstance()->addSearchPath(app.assetsPath() + "layouts/");
+    writeLayout("layouts/self.json", panel("self")
+                                         .child(nestedLayout("up", "layouts/../layouts/self.json"))
+                                         .child(nestedLayout("doubled", "layouts//self.json"))
+                                         .child(nestedLayout("searched", "self.json")));
+    GXLayerJson* self = GXLayerJson::create("layouts/self.json");
+    ASSERT_NE(self, nullptr);
+    for (const char* name : {"up", "doubled", "searched"}) {
+        ASSERT_NE(self->getSubLayerJson(name), nullptr) << name;
+        EXPECT_EQ(self->getSubLayerJson(name)->getChildrenCount(), 0) << name;
+    }
+}
+
+TEST_F(GXLayoutTest, OneBuildReadsABoundedNumberOfObjectsAcrossItsNestedLayouts) {
+    // Eight times eight ... : 8^5 innermost layouts of two sprites each, about 100,000 objects in full.
+    writeLayout("layouts/fan5.json", panel("fan5").child(sprite("a", "pics/red.png")).child(sprite("b")));
+    for (int level = 4; level >= 0; --level) {
+        LayoutObject root = panel("fan" + std::to_string(level));
+        for (int i = 0; i < 8; ++i)
+            root.child(nestedLayout("n" + std::to_string(i), "layouts/fan" + std::to_string(level + 1) + ".json"));
+        if (level == 0) root.child(sprite("after", "pics/green.png"));
+        writeLayout("layouts/fan" + std::to_string(level) + ".json", root);
+    }
+    GXLayerJson* fan = GXLayerJson::create("layouts/fan0.json");
+    ASSERT_NE(fan, nullptr);
+    EXPECT_LE(descendants(fan), GXLayerJson2x::kMaxBuildObjects + 10);
+    EXPECT_GT(descendants(fan), GXLayerJson2x::kMaxBuildObjects - 10) << "the budget is used, not cut early";
+    EXPECT_NE(fan->getSubSprite("after"), nullptr) << "the layout's own objects build";
+    EXPECT_EQ(logLinesWith(app, "objects, nested layouts read no more"), 1);
+}
+
+TEST_F(GXLayoutTest, LayoutsNestedMoreThanSixteenDeepAreLeftEmpty) {
+    const int files = GXLayerJson2x::kMaxLayoutNesting + 3;
+    for (int level = 0; level < files; ++level) {
+        LayoutObject root = panel("level" + std::to_string(level)).child(sprite("inside"));
+        if (level + 1 < files) root.child(nestedLayout("next", "layouts/chain" + std::to_string(level + 1) + ".json"));
+        writeLayout("layouts/chain" + std::to_string(level) + ".json", root);
+    }
+    GXLayerJson* layout = GXLayerJson::create("layouts/chain0.json");
+    ASSERT_NE(layout, nullptr);
+    for (int level = 1; level <= GXLayerJson2x::kMaxLayoutNesting; ++level) {
+        layout = layout->getSubLayerJson("next");
+        ASSERT_NE(layout, nullptr) << level;
+        EXPECT_NE(layout->getSubSprite("inside"), nullptr) << level;
+    }
+    GXLayerJson* tooDeep = layout->getSubLayerJson("next");
+    ASSERT_NE(tooDeep, nullptr);
+    EXPECT_EQ(tooDeep->getChildrenCount(), 0);
+    EXPECT_EQ(logLinesWith(app, "layouts nested more than 16 deep"), 1);
+}
+
 TEST_F(GXLayoutTest, TheFileFunctionsReadBytesAndTellTheFormat) {
     app.writeAsset("layouts/old.json", "{\"widgetTree\": {}, \"Content\": {}}");
     EXPECT_EQ(GXLayerJson::readJsonFileData("layouts/old.json"), "{\"widgetTree\": {}, \"Content\": {}}");

@@ -57,7 +57,9 @@ INSTANTIATE_TEST_SUITE_P(Readers, FuzzCorpus, testing::ValuesIn(fuzz::targets())
 // The reader of a regression input, by the start of its file name.
 const fuzz::Target* readerOf(const std::string& fileName) {
     static const std::pair<const char*, const char*> prefixes[] = {
-        {"jpeg-", "jpeg"}, {"png-", "png"}, {"bmfont-", "bitmap-font"}, {"atlas-", "atlas"}, {"bezier-", "bezier-path"}};
+        {"jpeg-", "jpeg"},           {"png-", "png"},       {"bmfont-", "bitmap-font"},
+        {"atlas-", "atlas"},         {"bezier-", "bezier-path"}, {"particle-", "particle-list"},
+        {"layout-", "layout"},       {"dress-file-", "dress-file"}};
     for (const auto& [prefix, target] : prefixes)
         if (fileName.rfind(prefix, 0) == 0) return fuzz::findTarget(target);
     return nullptr;
@@ -75,7 +77,7 @@ TEST(FuzzRegressions, EveryRegressionInputRunsThroughItsReader) {
         ++inputs;
     }
     engine::setLogToStderr(true);
-    EXPECT_EQ(inputs, 11);
+    EXPECT_EQ(inputs, 19);
 }
 
 }  // namespace

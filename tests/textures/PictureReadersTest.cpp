@@ -23,7 +23,37 @@ using testsupport::Pixels;
 
 namespace {
 
-enum class JpegKind { PROGRESSIVE, GREY, RESTART_MARKERS };
+// GREY_64_SCANS and GREY_65_SCANS are progressive grey pictures of that many scans: the DC coefficient
+// (in one scan, or a first and a refining one), then each AC coefficient in a scan of its own. The ink kinds
+// take the pixels' four channels as cyan, magenta, yellow and black ink; INK_PLAIN stores them as CMYK without
+// the Adobe marker, INK_ADOBE inverted (255 is no ink) with the marker, as the programs that write CMYK do, and
+// INK_YCCK likewise through the marker's YCCK transform.
+enum class JpegKind { PROGRESSIVE, GREY, RESTART_MARKERS, GREY_64_SCANS, GREY_65_SCANS, INK_PLAIN, INK_ADOBE, INK_YCCK };
+
+bool isGrey(JpegKind kind) {
+    return kind == JpegKind::GREY || kind == JpegKind::GREY_64_SCANS || kind == JpegKind::GREY_65_SCANS;
+}
+
+bool isInk(JpegKind kind) { return kind == JpegKind::INK_PLAIN || kind == JpegKind::INK_ADOBE || kind == JpegKind::INK_YCCK; }
+
+// The scan script of GREY_64_SCANS or GREY_65_SCANS.
+std::vector<jpeg_scan_info> greyScans(bool refinedDc) {
+    std::vector<jpeg_scan_info> scans;
+    const auto add = [&scans](int first, int last, int high, int low) {
+        jpeg_scan_info scan{};
+        scan.comps_in_scan = 1;
+        scan.component_index[0] = 0;
+        scan.Ss = first;
+        scan.Se = last;
+        scan.Ah = high;
+        scan.Al = low;
+        scans.push_back(scan);
+    };
+    add(0, 0, 0, refinedDc ? 1 : 0);
+    if (refinedDc) add(0, 0, 1, 0);
+    for (int k = 1; k < 64; ++k) add(k, k, 0, 0);
+    return scans;
+}
 
 // libjpeg's encoder at full quality without chroma subsampling, so that decoding gives the pixels back
 // within rounding. Grey stores the red channel.
@@ -35,22 +65,33 @@ std::string encodeJpeg(const Pixels& pixels, JpegKind kind) {
     unsigned char* bytes = nullptr;
     unsigned long size = 0;
     jpeg_mem_dest(&info, &bytes, &size);
-    const bool grey = kind == JpegKind::GREY;
+    const bool grey = isGrey(kind);
+    const bool ink = isInk(kind);
     info.image_width = static_cast<JDIMENSION>(pixels.width);
     info.image_height = static_cast<JDIMENSION>(pixels.height);
     info.input_components = grey ? 1 : 4;
-    info.in_color_space = grey ? JCS_GRAYSCALE : JCS_EXT_RGBA;
+    info.in_color_space = grey ? JCS_GRAYSCALE : ink ? JCS_CMYK : JCS_EXT_RGBA;
     jpeg_set_defaults(&info);
+    if (kind == JpegKind::INK_PLAIN) info.write_Adobe_marker = FALSE;
+    if (kind == JpegKind::INK_YCCK) jpeg_set_colorspace(&info, JCS_YCCK);
     jpeg_set_quality(&info, 100, TRUE);
     for (int c = 0; c < info.num_components; ++c) info.comp_info[c].h_samp_factor = info.comp_info[c].v_samp_factor = 1;
     if (kind == JpegKind::PROGRESSIVE) jpeg_simple_progression(&info);
     if (kind == JpegKind::RESTART_MARKERS) info.restart_interval = 1;
+    const std::vector<jpeg_scan_info> scans = greyScans(kind == JpegKind::GREY_65_SCANS);
+    if (kind == JpegKind::GREY_64_SCANS || kind == JpegKind::GREY_65_SCANS) {
+        info.scan_info = scans.data();
+        info.num_scans = static_cast<int>(scans.size());
+    }
     jpeg_start_compress(&info, TRUE);
     std::vector<unsigned char> row(static_cast<size_t>(pixels.width) * 4);
     while (info.next_scanline < info.image_height) {
         const unsigned char* source = pixels.rgba.data() + static_cast<size_t>(info.next_scanline) * pixels.width * 4;
-        for (int x = 0; x < pixels.width; ++x) row[static_cast<size_t>(x)] = source[x * 4];
-        JSAMPROW line = grey ? row.data() : const_cast<JSAMPROW>(source);
+        const bool inverted = ink && kind != JpegKind::INK_PLAIN;
+        for (size_t i = 0; i < row.size(); ++i) row[i] = inverted ? static_cast<unsigned char>(255 - source[i]) : source[i];
+        if (grey)
+            for (int x = 0; x < pixels.width; ++x) row[static_cast<size_t>(x)] = source[x * 4];
+        JSAMPROW line = row.data();
         jpeg_write_scanlines(&info, &line, 1);
     }
     jpeg_finish_compress(&info);
@@ -181,7 +222,9 @@ TEST_F(PictureReaders, RegressionPicturesAreRefusedWithALogLineNamingTheFile) {
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(VELLAMOOR_FUZZ_REGRESSIONS_DIR)) {
         const std::string name = entry.path().filename().string();
-        if (name.rfind("jpeg-", 0) != 0 && name.rfind("png-", 0) != 0) continue;
+        const bool picture = name.rfind("jpeg-", 0) == 0 || name.rfind("png-", 0) == 0;
+        // The CMYK picture decodes (below).
+        if (!picture || name.rfind("jpeg-cmyk-", 0) == 0) continue;
         SCOPED_TRACE(name);
         clearCapturedLog();
         Image image;
@@ -190,5 +233,54 @@ TEST_F(PictureReaders, RegressionPicturesAreRefusedWithALogLineNamingTheFile) {
         EXPECT_TRUE(capturedLogContains(name));
         ++files;
     }
-    EXPECT_EQ(files, 6);
+    EXPECT_EQ(files, 8);
+}
+
+TEST_F(PictureReaders, JpegsOfMoreThan64ScansAreRefusedFromTheirScanCountBeforeDecoding) {
+    const Pixels source = gradient(24, 16);
+    Image image;
+    EXPECT_TRUE(decode(encodeJpeg(source, JpegKind::GREY_64_SCANS), &image));
+    EXPECT_EQ(image.getWidth(), 24);
+    clearCapturedLog();
+    EXPECT_FALSE(decode(encodeJpeg(source, JpegKind::GREY_65_SCANS), &image, "scans.jpg"));
+    EXPECT_TRUE(capturedLogContains("scans.jpg is a JPEG of 65 scans; at most 64 are decoded"));
+
+    // 883 scans over 4096 x 4096 pixels: seconds of work and a 32 MB coefficient buffer if it were decoded.
+    const std::string manyScans = std::string(VELLAMOOR_FUZZ_REGRESSIONS_DIR) + "jpeg-progressive-883-scans-4096x4096-64KB.jpg";
+    clearCapturedLog();
+    EXPECT_FALSE(image.initWithImageFile(manyScans));
+    EXPECT_TRUE(capturedLogContains("64KB.jpg is a JPEG of 883 scans"));
+}
+
+TEST_F(PictureReaders, CmykJpegsDecodeToTheColoursOfTheirInk) {
+    // Four patches of ink (cyan, magenta, yellow, black); RGB is 255 x (1 - ink) x (1 - black).
+    const uint8_t inks[][4] = {{0, 0, 0, 0}, {255, 0, 0, 0}, {40, 200, 90, 30}, {0, 128, 255, 200}};
+    Pixels ink = Pixels::filled(32, 8, 0, 0, 0, 0);
+    for (int p = 0; p < 4; ++p) ink.fill(p * 8, 0, 8, 8, inks[p][0], inks[p][1], inks[p][2], inks[p][3]);
+    for (JpegKind kind : {JpegKind::INK_PLAIN, JpegKind::INK_ADOBE, JpegKind::INK_YCCK}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        Image image;
+        ASSERT_TRUE(decode(encodeJpeg(ink, kind), &image));
+        int worst = 0;
+        for (int i = 0; i < 32 * 8; ++i) {
+            const uint8_t* patch = inks[i % 32 / 8];
+            for (int c = 0; c < 3; ++c) {
+                const int expected = (255 - patch[c]) * (255 - patch[3]) / 255;
+                worst = std::max(worst, std::abs(image.getData()[i * 4 + c] - expected));
+            }
+            ASSERT_EQ(image.getData()[i * 4 + 3], 255);
+        }
+        EXPECT_LE(worst, 2);
+    }
+
+    // A picture from another program, inverted Adobe CMYK; an independent decoder gives (206, 46, 189).
+    Image image;
+    ASSERT_TRUE(image.initWithImageFile(std::string(VELLAMOOR_FUZZ_REGRESSIONS_DIR) + "jpeg-cmyk-16x8-refused.jpg"));
+    ASSERT_EQ(image.getWidth(), 16);
+    ASSERT_EQ(image.getHeight(), 8);
+    const int independent[3] = {206, 46, 189};
+    int worst = 0;
+    for (size_t i = 0; i < image.getDataLen(); i += 4)
+        for (size_t c = 0; c < 3; ++c) worst = std::max(worst, std::abs(image.getData()[i + c] - independent[c]));
+    EXPECT_LE(worst, 2);
 }

@@ -154,6 +154,16 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const {
     return findAlongSearchPaths(filename, false);
 }
 
+std::string FileUtils::canonicalPathForFilename(const std::string& filename) const {
+    const std::string full = fullPathForFilename(filename);
+    if (full.empty()) return "";
+    char* real = ::realpath(full.c_str(), nullptr);
+    if (!real) return "";
+    std::string path = real;
+    std::free(real);
+    return path;
+}
+
 bool FileUtils::isFileExist(const std::string& path) const {
     if (path.empty()) return false;
     if (isAbsolutePath(path)) return isRegularFile(path);

@@ -54,6 +54,10 @@ public:
     /// back unchanged (whether it exists or not); "" when nothing is found or the name is empty.
     /// Found names are cached until the search paths or the root change.
     std::string fullPathForFilename(const std::string& filename) const;
+    /// The real path of the file the name resolves to: `fullPathForFilename` with ".", "..", doubled slashes
+    /// and symbolic links resolved, so that every spelling of one file (search paths included) gives one path;
+    /// "" when nothing is found.
+    std::string canonicalPathForFilename(const std::string& filename) const;
     /// Whether a regular file exists: relative names through the search paths, absolute paths directly.
     bool isFileExist(const std::string& path) const;
     /// Whether a folder exists: relative names through the search paths, absolute paths directly.

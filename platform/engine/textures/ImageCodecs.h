@@ -13,6 +13,10 @@ constexpr int MAX_IMAGE_SIDE = 16384;
 /// Largest width x height a decoder accepts: 4096 x 4096, 64 MB of RGBA.
 constexpr int64_t MAX_IMAGE_PIXELS = int64_t{4096} * 4096;
 
+/// Most scans a JPEG may have; one with more is refused before any is decoded (ordinary progressive files have
+/// about 10, the format allows hundreds, each one a pass over the whole picture).
+constexpr int MAX_JPEG_SCANS = 64;
+
 /// Records the GL's largest texture side, which then bounds every decode too; 0 or less forgets it. The view
 /// records it once its context is current; any thread may decode afterwards.
 void setMaxTextureSide(int side);
@@ -39,8 +43,10 @@ bool isJpeg(const unsigned char* data, size_t length);
 /// PNG of any colour type and depth (palette, grey, 16-bit, interlaced); false (logged, naming `source`) when
 /// corrupt, too large, or too short for the rows its header claims.
 bool decodePng(const unsigned char* data, size_t length, DecodedImage* out, const std::string& source);
-/// JPEG (baseline, progressive, grey, with restart markers); alpha is 255 everywhere. False (logged, naming
-/// `source`) when too large, on any error and on any corrupt-data warning (cut short, bad Huffman code).
+/// JPEG (baseline, progressive, grey, with restart markers, CMYK and YCCK with or without the Adobe marker's
+/// inversion) as RGBA; alpha is 255 everywhere. False (logged, naming `source`) when too large, progressive
+/// with more than MAX_JPEG_SCANS scans, on any error and on any corrupt-data warning (cut short, bad Huffman
+/// code).
 bool decodeJpeg(const unsigned char* data, size_t length, DecodedImage* out, const std::string& source);
 
 /// RGBA rows (first row on top) as the bytes of a PNG file, with or without the alpha channel; empty (logged)
