@@ -64,5 +64,7 @@ void writeAlbumArt(const ArtWriter& art);
 void writeFindDifferenceHardArt(const ArtWriter& art);
 /// The toast dish's steps: the dough step's board, ingredients, hand, stick and dough.
 void writeToastArt(const ArtWriter& art);
+/// The macaroni dish: the boiling step's pot, pasta, box, shovel, fire and shape files.
+void writeMacaroniArt(const ArtWriter& art);
 
 }  // namespace placeholderart
