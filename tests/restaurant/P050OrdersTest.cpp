@@ -1,12 +1,14 @@
 // Seated guests: rebuilt after a finished dish, the order pop-up, cooking for a desk and sending a guest
 // away, up to the day's end.
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "P050GuestFixture.h"
 #include "PlaceholderArt.h"
 #include "app/PLoader.h"
 #include "characters/Leave.h"
+#include "cooking/macaroni/P013_01.h"
 #include "cooking/toast/P009.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
@@ -23,6 +25,29 @@ float chairX(int desk) { return kChairsX + (desk + 1) * 60.0f; }
 
 class P050OrdersTest : public P050GuestTest {
 protected:
+    /// A guest at desk 3 ordering the food, "cook" tapped in the pop-up: the dish's first step is built from
+    /// its own registry entry (the stand-in for its number left out), with the dish's stand-ins written.
+    void expectCookOpens(const char* art, GameNumber game, int food, const std::function<bool(engine::Node*)>& isPage) {
+        placeholderart::writePages(app.assetsPath(), {art});
+        leaveToGame(game);
+        seatInState(3, 4, food);
+        open();
+        ASSERT_NE(page->deskGuests[3], nullptr);
+        openPopUp(page->deskGuests[3]);
+        app.tapNode(popUpNode("cook"));
+        EXPECT_FALSE(app.logContains("is not part of the game"));
+        bool opened = false;
+        for (int frame = 0; frame < 6 * 60 && !opened; ++frame) {
+            // A dish whose entry preloads its layout waits for the preloader's workers.
+            app.runBackgroundWork();
+            app.stepFrames(1);
+            if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene())
+                for (engine::Node* child : scene->getChildren()) opened = opened || isPage(child);
+        }
+        EXPECT_TRUE(opened);
+        EXPECT_FALSE(pageBuilt(game)) << "no stand-in stood in for it";
+    }
+
     /// Opens the pop-up from the guest's bubble and waits until it has shown.
     void openPopUp(Model* guest) {
         tapBubble(guest);
@@ -113,23 +138,14 @@ TEST_F(P050OrdersTest, CookingAtTheFourthDeskStoresTheHandOverAndOpensTheDish) {
 }
 
 TEST_F(P050OrdersTest, CookingToastOpensTheDoughStepFromItsOwnEntry) {
-    placeholderart::writePages(app.assetsPath(), {"toast"});
-    leaveToGame(GAME_TOAST);
     const int toast = 1;
-    seatInState(3, 4, toast);
-    open();
-    ASSERT_NE(page->deskGuests[3], nullptr);
-    openPopUp(page->deskGuests[3]);
-    app.tapNode(popUpNode("cook"));
-    EXPECT_FALSE(app.logContains("is not part of the game"));
-    bool opened = false;
-    for (int frame = 0; frame < 6 * 60 && !opened; ++frame) {
-        app.stepFrames(1);
-        if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene())
-            for (engine::Node* child : scene->getChildren()) opened = opened || dynamic_cast<P009*>(child) != nullptr;
-    }
-    EXPECT_TRUE(opened);
-    EXPECT_FALSE(pageBuilt(GAME_TOAST)) << "no stand-in stood in for it";
+    expectCookOpens("toast", GAME_TOAST, toast, [](engine::Node* node) { return dynamic_cast<P009*>(node) != nullptr; });
+}
+
+TEST_F(P050OrdersTest, CookingMacaroniOpensTheBoilingStepFromItsOwnEntry) {
+    const int macaroni = 5;
+    expectCookOpens("macaroni", GAME_MACARONI, macaroni,
+                    [](engine::Node* node) { return dynamic_cast<P013_01*>(node) != nullptr; });
 }
 
 TEST_F(P050OrdersTest, CookingADishTheGameLacksKeepsTheRestaurantOpen) {
