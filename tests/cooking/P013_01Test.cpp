@@ -108,6 +108,19 @@ TEST_F(P013_01Test, ALayoutWithoutANodeBuildsNoPage) {
     EXPECT_TRUE(app.logContains("P013_01: layout \"game/json/p013_macaroni.json\" has no node"));
 }
 
+TEST_F(P013_01Test, BrokenShapeFilesLeaveBodiesWithoutFixturesAndThePageGoesOn) {
+    for (const char* file : {art::kWaterShapeFile, art::kSingleShapeFile, art::kShovelShapeFile})
+        app.writeAsset(file, "not a property list");
+    toStirring();
+    ASSERT_EQ(pasta->getBodyCount(), art::kPastaCount);
+    EXPECT_EQ(pasta->getPastaBody(0)->GetFixtureList(), nullptr);
+    takeShovelTo(Vec2(0, 0));
+    stir(12);
+    EXPECT_EQ(pasta->getStirCount(), 1);
+    release();
+    EXPECT_EQ(pasta->getShovelJoint(), nullptr);
+}
+
 TEST_F(P013_01Test, TheOpeningBringsThePotTheFireAndTheBoxWithTheStarBarAfterOneSecond) {
     open();
     StarProgressBar* bar = pasta->getStarProgressBar();
