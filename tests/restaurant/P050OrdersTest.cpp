@@ -1,6 +1,7 @@
 // Seated guests: rebuilt after a finished dish, the order pop-up, cooking for a desk and sending a guest
 // away, up to the day's end.
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "P050GuestFixture.h"
@@ -134,6 +135,8 @@ TEST_P(P050CookTest, CookingTheOrderOpensTheDishsFirstStepFromItsOwnEntry) {
     EXPECT_FALSE(app.logContains("is not part of the game"));
     bool opened = false;
     for (int frame = 0; frame < 6 * 60 && !opened; ++frame) {
+        // A dish whose entry preloads its layout waits for the preloader's workers.
+        app.runBackgroundWork();
         app.stepFrames(1);
         if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene())
             for (engine::Node* child : scene->getChildren()) {
@@ -147,7 +150,8 @@ TEST_P(P050CookTest, CookingTheOrderOpensTheDishsFirstStepFromItsOwnEntry) {
 
 INSTANTIATE_TEST_SUITE_P(Dishes, P050CookTest,
                          ::testing::Values(CookCase{"Toast", 1, GAME_TOAST, "toast"},
-                                           CookCase{"IceCream", 2, GAME_ICE_CREAM, "icecream"}),
+                                           CookCase{"IceCream", 2, GAME_ICE_CREAM, "icecream"},
+                                           CookCase{"Macaroni", 5, GAME_MACARONI, "macaroni"}),
                          [](const ::testing::TestParamInfo<CookCase>& param) { return std::string(param.param.name); });
 
 TEST_F(P050OrdersTest, CookingADishTheGameLacksKeepsTheRestaurantOpen) {

@@ -24,6 +24,7 @@ const std::vector<PageArt>& pageArts() {
         {"sortfood", {158, 118, 64}, &writeSortFoodArt},
         {"rewardroom", {228, 186, 52}, &writeRewardRoomArt},
         {"icecream", {245, 170, 200}, &writeIceCreamArt},
+        {"macaroni", {214, 168, 62}, &writeMacaroniArt},
     };
     return table;
 }

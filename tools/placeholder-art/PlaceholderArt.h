@@ -73,5 +73,7 @@ void writeSortFoodArt(const ArtWriter& art);
 void writeRewardRoomArt(const ArtWriter& art);
 /// The ice-cream dish's steps: the flavour step's list, the dipping step's cone and bowls.
 void writeIceCreamArt(const ArtWriter& art);
+/// The macaroni dish: the boiling step's pot, pasta, box, shovel, fire and shape files.
+void writeMacaroniArt(const ArtWriter& art);
 
 }  // namespace placeholderart
