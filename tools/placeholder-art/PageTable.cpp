@@ -20,6 +20,7 @@ const std::vector<PageArt>& pageArts() {
         {"album", {210, 90, 80}, &writeAlbumArt},
         {"finddifference-hard", {40, 120, 150}, &writeFindDifferenceHardArt},
         {"toast", {230, 185, 110}, &writeToastArt},
+        {"tea", {110, 200, 150}, &writeTeaArt},
     };
     return table;
 }

@@ -64,5 +64,7 @@ void writeAlbumArt(const ArtWriter& art);
 void writeFindDifferenceHardArt(const ArtWriter& art);
 /// The toast dish's steps: the dough step's board, ingredients, hand, stick and dough.
 void writeToastArt(const ArtWriter& art);
+/// The tea dish: the flower runner step's meadow panels, flowers, bomb, magnet, heroine and bar.
+void writeTeaArt(const ArtWriter& art);
 
 }  // namespace placeholderart
