@@ -7,6 +7,7 @@
 #include "PlaceholderArt.h"
 #include "app/PLoader.h"
 #include "characters/Leave.h"
+#include "cooking/tea/P012_01.h"
 #include "cooking/toast/P009.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
@@ -112,11 +113,27 @@ TEST_F(P050OrdersTest, CookingAtTheFourthDeskStoresTheHandOverAndOpensTheDish) {
     EXPECT_TRUE(pageBuilt(GAME_CHIPS));
 }
 
-TEST_F(P050OrdersTest, CookingToastOpensTheDoughStepFromItsOwnEntry) {
-    placeholderart::writePages(app.assetsPath(), {"toast"});
-    leaveToGame(GAME_TOAST);
-    const int toast = 1;
-    seatInState(3, 4, toast);
+/// A dish the restaurant cooks, the stand-ins of its first step, and the step's page class.
+struct CookCase {
+    const char* name;
+    const char* art;
+    GameNumber firstStep;
+    int food;
+    bool (*isFirstStep)(engine::Node* node);
+};
+
+template <typename Page>
+bool isPage(engine::Node* node) {
+    return dynamic_cast<Page*>(node) != nullptr;
+}
+
+class P050CookTest : public P050OrdersTest, public ::testing::WithParamInterface<CookCase> {};
+
+TEST_P(P050CookTest, CookingOpensTheDishsFirstStepFromItsOwnEntry) {
+    const CookCase& c = GetParam();
+    placeholderart::writePages(app.assetsPath(), {c.art});
+    leaveToGame(c.firstStep);
+    seatInState(3, 4, c.food);
     open();
     ASSERT_NE(page->deskGuests[3], nullptr);
     openPopUp(page->deskGuests[3]);
@@ -124,13 +141,20 @@ TEST_F(P050OrdersTest, CookingToastOpensTheDoughStepFromItsOwnEntry) {
     EXPECT_FALSE(app.logContains("is not part of the game"));
     bool opened = false;
     for (int frame = 0; frame < 6 * 60 && !opened; ++frame) {
+        // The loading screen waits for a step's preload.
+        app.runBackgroundWork();
         app.stepFrames(1);
         if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene())
-            for (engine::Node* child : scene->getChildren()) opened = opened || dynamic_cast<P009*>(child) != nullptr;
+            for (engine::Node* child : scene->getChildren()) opened = opened || c.isFirstStep(child);
     }
     EXPECT_TRUE(opened);
-    EXPECT_FALSE(pageBuilt(GAME_TOAST)) << "no stand-in stood in for it";
+    EXPECT_FALSE(pageBuilt(c.firstStep)) << "no stand-in stood in for it";
 }
+
+INSTANTIATE_TEST_SUITE_P(Dishes, P050CookTest,
+                         ::testing::Values(CookCase{"Toast", "toast", GAME_TOAST, 1, &isPage<P009>},
+                                           CookCase{"Tea", "tea", GAME_TEA, 4, &isPage<P012_01>}),
+                         [](const ::testing::TestParamInfo<CookCase>& param) { return std::string(param.param.name); });
 
 TEST_F(P050OrdersTest, CookingADishTheGameLacksKeepsTheRestaurantOpen) {
     PLoader::s_loaderMap->erase(GAME_CHIPS);
