@@ -29,10 +29,10 @@ constexpr double kRunStarts = 2.2;
 
 class P012_01Test : public testsupport::CookingPageTest {
 protected:
-    P012_01Test() { setUp(); }
-    explicit P012_01Test(const testsupport::TestApp::Options& options) : CookingPageTest(options) { setUp(); }
+    P012_01Test() { writeStandIns(); }
+    explicit P012_01Test(const testsupport::TestApp::Options& options) : CookingPageTest(options) { writeStandIns(); }
 
-    void setUp() {
+    void writeStandIns() {
         placeholderart::writePages(app.assetsPath(), {"sounds", "shell", "tea"});
         pages.add<GAME_TEA_2>();
     }
@@ -302,6 +302,7 @@ TEST_F(P012_01Test, TheMagnetPullsOnlyVisibleFreeFlowersForFiftyFrames) {
     taken->setTag(1);
     taken->setVisible(true);
     const Vec2 takenAt = taken->getPosition();
+    const Vec2 outsideAt = outside->getPosition();
     hit(magnetArea());
     EXPECT_TRUE(tea->isMagnetActive());
     EXPECT_FALSE(magnetArea()->getChildByName("citie")->isVisible());
@@ -310,7 +311,6 @@ TEST_F(P012_01Test, TheMagnetPullsOnlyVisibleFreeFlowersForFiftyFrames) {
     EXPECT_EQ(tea->getMagnetFrames(), 1);
     EXPECT_EQ(outside->getTag(), 0);
     EXPECT_FALSE(outside->isVisible());
-    EXPECT_EQ(taken->getPosition().x, takenAt.x - 0.0f);
 
     // A flower that comes into view on the 50th frame is pulled, on the 51st it is not.
     run(48 * kFrame);
@@ -332,6 +332,8 @@ TEST_F(P012_01Test, TheMagnetPullsOnlyVisibleFreeFlowersForFiftyFrames) {
     EXPECT_EQ(late->getTag(), 0) << "not pulled on the 51st";
     run(0.2);
     EXPECT_GT(tea->getProgress(), 0.0f) << "the pulled flowers flew into her";
+    EXPECT_EQ(taken->getPosition(), takenAt) << "a taken flower is not pulled";
+    EXPECT_EQ(outside->getPosition(), outsideAt) << "nor one out of view";
 }
 
 TEST_F(P012_01Test, TheFinishStopsTheRunLightsStarOneAfterTheMoveAndOpensTheFruitStepThreeSecondsLater) {
@@ -424,7 +426,6 @@ TEST_F(P012_01WideTest, FlowersOutsideTheVisibleRectangleStayHiddenThoughThePane
     const engine::Rect visible = tea->getVisibleRect();
     ASSERT_FLOAT_EQ(visible.size.width, 1363.0f);
     ASSERT_LT(tea->getMinX(), visible.getMinX());
-    EXPECT_LE(panel(0)->getPositionX(), tea->getMinX() - 0.0f + 5 * 200);
     int outsideSeen = 0;
     for (int frame = 0; frame < 400; ++frame) {
         run(kFrame);

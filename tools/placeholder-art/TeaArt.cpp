@@ -19,10 +19,6 @@ constexpr const char* kSkeletons = "game/skeleton/p012/";
 std::string picturePath(const std::string& name) { return std::string(kFolder) + name + ".png"; }
 std::string skeletonBase(const std::string& name) { return std::string(kSkeletons) + name; }
 
-LayoutObject skeletonObject(const std::string& name, const std::string& skeleton, tea::Place place) {
-    return LayoutObject("TRSpineObjectData", name).file("JsonFile", skeletonBase(skeleton) + ".json").position(place.x, place.y);
-}
-
 /// A panel of the meadow at the layout's left edge (the page lines them up); the repeating ones carry ten
 /// flowers, all of one picture.
 LayoutObject meadowPanel(const std::string& name, bool withFlowers) {
@@ -42,14 +38,14 @@ void writeRunnerStep(const ArtWriter& art) {
     LayoutObject root = testsupport::panel("root").size(1363, 768);
     root.child(meadowPanel("bg001", true)
                    .child(testsupport::panel("boomquyu").size(kAreaSize, kAreaSize).position(300, 300)
-                              .child(skeletonObject("boom", "boom", {kAreaSize / 2.0, 0}))));
+                              .child(skeletonAt("boom", skeletonBase("boom"), kAreaSize / 2.0, 0))));
     root.child(meadowPanel("bg002", true)
                    .child(testsupport::panel("citequyu").size(kAreaSize, kAreaSize).position(300, 300)
                               .child(centredSprite("citie", picturePath("citie"))
                                          .position(kAreaSize / 2.0, kAreaSize / 2.0))));
     root.child(meadowPanel("bg003", false)
                    .child(centredSprite("terminus", picturePath("terminus")).position(kFinishPoint.x, kFinishPoint.y)));
-    root.child(skeletonObject("model", "model", {0, kHeroineY})
+    root.child(skeletonAt("model", skeletonBase("model"), 0, kHeroineY)
                    .child(testsupport::panel("modelLayer")
                               .size(kHitBoxWidth, kHitBoxHeight)
                               .position(kHitBoxOffset.x, kHitBoxOffset.y)));

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <new>
 #include <utility>
+#include <vector>
 
 #include "app/Common.h"
 #include "app/Loading.h"
@@ -326,7 +327,7 @@ void P012_01::onStopSwitchTouchEnded(engine::Node* /*node*/, GXTouchEvent* /*eve
 
 void P012_01::update(float /*dt*/) {
     Circulation();
-    // The finish stops the run; the rest of the frame waits for nothing.
+    // Nothing else of the frame plays once the finish has stopped the run.
     SleepGame();
     if (!running_) return;
     ShowCiTieFlower();
