@@ -1,7 +1,6 @@
 // Seated guests: rebuilt after a finished dish, the order pop-up, cooking for a desk and sending a guest
 // away, up to the day's end.
 #include <cstdio>
-#include <functional>
 #include <string>
 
 #include "P050GuestFixture.h"
@@ -151,6 +150,7 @@ TEST_P(P050CookTest, CookingTheOrderOpensTheDishsFirstStepFromItsOwnEntry) {
 INSTANTIATE_TEST_SUITE_P(Dishes, P050CookTest,
                          ::testing::Values(CookCase{"Toast", 1, GAME_TOAST, "toast"},
                                            CookCase{"IceCream", 2, GAME_ICE_CREAM, "icecream"},
+                                           CookCase{"Tea", 4, GAME_TEA, "tea"},
                                            CookCase{"Macaroni", 5, GAME_MACARONI, "macaroni"}),
                          [](const ::testing::TestParamInfo<CookCase>& param) { return std::string(param.param.name); });
 

@@ -60,6 +60,8 @@ engine::Node* runningScene() {
 
 CookingPageTest::CookingPageTest() { engine::setJavaHost(&host); }
 
+CookingPageTest::CookingPageTest(const TestApp::Options& options) : app(options) { engine::setJavaHost(&host); }
+
 CookingPageTest::~CookingPageTest() { engine::setJavaHost(nullptr); }
 
 PBase* CookingPageTest::enter(GameNumber number) {

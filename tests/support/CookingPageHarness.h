@@ -33,6 +33,8 @@ struct Recorded {
 class CookingPageTest : public ::testing::Test {
 protected:
     CookingPageTest();
+    /// On a test app of these options (a wide window, say).
+    explicit CookingPageTest(const TestApp::Options& options);
     ~CookingPageTest() override;
 
     /// Builds the page of the number through its registry entry (its factory, with a null data pointer) in a

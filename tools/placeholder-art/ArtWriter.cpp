@@ -63,6 +63,10 @@ testsupport::LayoutObject centredSprite(const std::string& name, const std::stri
     return testsupport::sprite(name, picture).anchor(0.5, 0.5);
 }
 
+testsupport::LayoutObject skeletonAt(const std::string& name, const std::string& base, double x, double y) {
+    return testsupport::LayoutObject("TRSpineObjectData", name).file("JsonFile", base + ".json").position(x, y);
+}
+
 ArtWriter::ArtWriter(std::string folder, Rgb colour, std::shared_ptr<std::set<std::string>> written)
     : folder_(std::move(folder)), colour_(colour), written_(std::move(written)) {}
 

@@ -16,6 +16,8 @@ namespace placeholderart {
 
 /// A sprite of the picture (none when empty) centred on its position, as the editor places pictures.
 testsupport::LayoutObject centredSprite(const std::string& name, const std::string& picture = "");
+/// A skeleton object of the skeleton file "<base>.json" at the place.
+testsupport::LayoutObject skeletonAt(const std::string& name, const std::string& base, double x, double y);
 
 /// A skeleton animation of a stand-in and its length.
 struct Animation {

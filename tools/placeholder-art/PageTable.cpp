@@ -25,6 +25,7 @@ const std::vector<PageArt>& pageArts() {
         {"rewardroom", {228, 186, 52}, &writeRewardRoomArt},
         {"icecream", {245, 170, 200}, &writeIceCreamArt},
         {"macaroni", {214, 168, 62}, &writeMacaroniArt},
+        {"tea", {110, 200, 150}, &writeTeaArt},
     };
     return table;
 }
