@@ -100,7 +100,7 @@ PolygonSlicer::~PolygonSlicer() {
     clearDefinitions();
 }
 
-bool PolygonSlicer::onSceneTouchAble(GXBase* /*node*/, GXTouchEvent* event) {
+bool PolygonSlicer::onSceneTouchAble(engine::Node* /*node*/, GXTouchEvent* event) {
     const engine::Vec2 location = event && event->touch ? event->touch->getLocation() : engine::Vec2::ZERO;
     setLine(location, location);
     clearMaps();
@@ -109,7 +109,7 @@ bool PolygonSlicer::onSceneTouchAble(GXBase* /*node*/, GXTouchEvent* event) {
     return true;
 }
 
-bool PolygonSlicer::onSceneWillMoveTo(GXBase* /*node*/, GXTouchEvent* event) {
+bool PolygonSlicer::onSceneWillMoveTo(engine::Node* /*node*/, GXTouchEvent* event) {
     if (!event || !event->touch) return false;
     setLine(event->touch->getPreviousLocation(), event->touch->getLocation());
     if (host_.trail) {
@@ -120,7 +120,7 @@ bool PolygonSlicer::onSceneWillMoveTo(GXBase* /*node*/, GXTouchEvent* event) {
     return false;
 }
 
-void PolygonSlicer::onSceneTouchEnd(GXBase* /*node*/, GXTouchEvent* /*event*/) {
+void PolygonSlicer::onSceneTouchEnd(engine::Node* /*node*/, GXTouchEvent* /*event*/) {
     setLine(engine::Vec2::ZERO, engine::Vec2::ZERO);
     clearMaps();
     resetTrail();

@@ -15,6 +15,7 @@
 
 namespace engine {
 class MotionStreak;
+class Node;
 }
 class b2Body;
 class b2World;
@@ -53,11 +54,11 @@ public:
     PolygonSlicer& operator=(const PolygonSlicer&) = delete;
 
     /// Touch begins: both points at the location, maps emptied, trail reset there, touched set; true.
-    bool onSceneTouchAble(GXBase* node, GXTouchEvent* event);
+    bool onSceneTouchAble(engine::Node* node, GXTouchEvent* event);
     /// Touch moves: the line from the previous to the current location is tested; false (nothing moves).
-    bool onSceneWillMoveTo(GXBase* node, GXTouchEvent* event);
+    bool onSceneWillMoveTo(engine::Node* node, GXTouchEvent* event);
     /// Touch ends: points at (0, 0), maps emptied, trail reset.
-    void onSceneTouchEnd(GXBase* node, GXTouchEvent* event);
+    void onSceneTouchEnd(engine::Node* node, GXTouchEvent* event);
 
     /// The cut test of the current line: records where it enters and leaves a piece and cuts the pieces it
     /// has left; nothing for a line of zero length.

@@ -21,6 +21,7 @@ const std::vector<PageArt>& pageArts() {
         {"finddifference-hard", {40, 120, 150}, &writeFindDifferenceHardArt},
         {"toast", {230, 185, 110}, &writeToastArt},
         {"recipebook", {165, 125, 70}, &writeRecipeBookArt},
+        {"chips", {215, 200, 70}, &writeChipsArt},
     };
     return table;
 }
