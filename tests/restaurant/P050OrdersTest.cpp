@@ -7,6 +7,7 @@
 #include "PlaceholderArt.h"
 #include "app/PLoader.h"
 #include "characters/Leave.h"
+#include "cooking/chips/P011_01.h"
 #include "cooking/toast/P009.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
@@ -35,6 +36,28 @@ protected:
         app.step(1.0);
         tapDialogButton(pageDialog<Leave>(), answer);
         app.step(1.0);
+    }
+    /// With the dish's stand-ins written and its first page left to the game, "cook" for a guest ordering
+    /// the food builds that page from its own registry entry (its preload done at once) within 6 s, as `Page`.
+    template <typename Page>
+    void expectCookingOpens(const char* art, GameNumber number, int food) {
+        placeholderart::writePages(app.assetsPath(), {art});
+        leaveToGame(number);
+        seatInState(3, 4, food);
+        open();
+        ASSERT_NE(page->deskGuests[3], nullptr);
+        openPopUp(page->deskGuests[3]);
+        app.tapNode(popUpNode("cook"));
+        EXPECT_FALSE(app.logContains("is not part of the game"));
+        bool opened = false;
+        for (int frame = 0; frame < 6 * 60 && !opened; ++frame) {
+            app.runBackgroundWork();
+            app.stepFrames(1);
+            if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene())
+                for (engine::Node* child : scene->getChildren()) opened = opened || dynamic_cast<Page*>(child) != nullptr;
+        }
+        EXPECT_TRUE(opened);
+        EXPECT_FALSE(pageBuilt(number)) << "no stand-in stood in for it";
     }
 };
 
@@ -113,23 +136,13 @@ TEST_F(P050OrdersTest, CookingAtTheFourthDeskStoresTheHandOverAndOpensTheDish) {
 }
 
 TEST_F(P050OrdersTest, CookingToastOpensTheDoughStepFromItsOwnEntry) {
-    placeholderart::writePages(app.assetsPath(), {"toast"});
-    leaveToGame(GAME_TOAST);
     const int toast = 1;
-    seatInState(3, 4, toast);
-    open();
-    ASSERT_NE(page->deskGuests[3], nullptr);
-    openPopUp(page->deskGuests[3]);
-    app.tapNode(popUpNode("cook"));
-    EXPECT_FALSE(app.logContains("is not part of the game"));
-    bool opened = false;
-    for (int frame = 0; frame < 6 * 60 && !opened; ++frame) {
-        app.stepFrames(1);
-        if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene())
-            for (engine::Node* child : scene->getChildren()) opened = opened || dynamic_cast<P009*>(child) != nullptr;
-    }
-    EXPECT_TRUE(opened);
-    EXPECT_FALSE(pageBuilt(GAME_TOAST)) << "no stand-in stood in for it";
+    expectCookingOpens<P009>("toast", GAME_TOAST, toast);
+}
+
+TEST_F(P050OrdersTest, CookingChipsOpensThePeelingStepFromItsOwnEntry) {
+    const int chips = 3;
+    expectCookingOpens<P011_01>("chips", GAME_CHIPS, chips);
 }
 
 TEST_F(P050OrdersTest, CookingADishTheGameLacksKeepsTheRestaurantOpen) {
