@@ -16,10 +16,11 @@
 #include "framework/GXSprite.h"
 #include "framework/GXTouchEvent.h"
 #include "physics/RayCastClosestCallback.h"
+#include "physics/SimpleBox2d.h"
 #include "physics/SpritePolygonEx.h"
 
 namespace {
-constexpr float kPointsPerMetre = 32.0f;
+constexpr float kPointsPerMetre = SimpleBox2d::kPointsPerMetre;
 constexpr int kMaxPolygonPoints = 8;
 /// Squared spacing (m^2) below which two points of a piece count as one.
 constexpr float kMinPointSpacingSquared = 0.0025f;

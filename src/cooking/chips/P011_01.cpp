@@ -29,6 +29,7 @@
 #include "physics/GLESDebugDraw.h"
 #include "physics/PhysicsLoader.h"
 #include "physics/PolygonSlicer.h"
+#include "physics/SimpleBox2d.h"
 #include "state/HVUtils.h"
 #include "ui/HVTipHelper.h"
 #include "ui/StarProgressBar.h"
@@ -57,7 +58,7 @@ constexpr const char* kRollAnimation = "aniGun";
 constexpr const char* kStopAnimation = "aniStop";
 
 // Physics: 32 points per metre, the pieces' filter.
-constexpr float kPointsPerMetre = 32.0f;
+constexpr float kPointsPerMetre = SimpleBox2d::kPointsPerMetre;
 constexpr unsigned short kCategory = 1;
 constexpr unsigned short kMask = 0xFFFF;
 constexpr unsigned short kGroup = 0;
