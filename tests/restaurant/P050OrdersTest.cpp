@@ -150,6 +150,7 @@ TEST_P(P050CookTest, CookingTheOrderOpensTheDishsFirstStepFromItsOwnEntry) {
 INSTANTIATE_TEST_SUITE_P(Dishes, P050CookTest,
                          ::testing::Values(CookCase{"Toast", 1, GAME_TOAST, "toast"},
                                            CookCase{"IceCream", 2, GAME_ICE_CREAM, "icecream"},
+                                           CookCase{"Chips", 3, GAME_CHIPS, "chips"},
                                            CookCase{"Tea", 4, GAME_TEA, "tea"},
                                            CookCase{"Macaroni", 5, GAME_MACARONI, "macaroni"}),
                          [](const ::testing::TestParamInfo<CookCase>& param) { return std::string(param.param.name); });

@@ -65,6 +65,9 @@ void writeFindDifferenceHardArt(const ArtWriter& art);
 /// The toast dish's steps: the dough step's board, ingredients, hand, stick and dough; the oven step's dish,
 /// oven and switch; the cutting step's board, toast and knife.
 void writeToastArt(const ArtWriter& art);
+/// The chips dish's steps: the peeling and slicing step's board, rolling potato, peel pieces, potato picture
+/// and shape file.
+void writeChipsArt(const ArtWriter& art);
 /// The recipe book with its dish pages' pictures, the recipes' icons and silhouettes and the cook confirmation.
 void writeRecipeBookArt(const ArtWriter& art);
 /// The sort-food game's shelves, drop targets, box, tray and food pictures.
