@@ -99,7 +99,7 @@ constexpr Place kBoneBottle2 = {120, 300};
 constexpr Place kBoneBottle3 = {0, 300};
 /// The mixing bowl "spine_machine_huhu" under it, with the shadow "potshadow".
 constexpr Place kBowl = {380, 150};
-/// The centres of the drop zones "Panel_001" .. "Panel_003", each on the bone of its holder ("bottle1",
+/// The centres of the drop zones "Panel_001" .. "Panel_003", each about the bone of its holder ("bottle1",
 /// "bottle3", "bottle2") with the machine at rest; side by side they overlap by 40 points.
 constexpr Place kDropZones[3] = {{260, 560}, {380, 560}, {500, 560}};
 constexpr int kDropZoneWidth = 160;
