@@ -369,6 +369,9 @@ TEST_F(P009_04Test, ARightBottleLetGoElsewhereShrinksReturnsAtOneThousandPointsA
     ASSERT_TRUE(fingerHintShown());
     hold(2);
     EXPECT_FALSE(Interaction::isTip(bottle(3))) << "the touch closes the hint";
+    const Vec2 lifted = node("bottles")->convertToWorldSpace(bottle(2)->getPosition());
+    EXPECT_NEAR(lifted.x, finger.x - art::kBottleWidth, 0.5) << "beside the finger";
+    EXPECT_NEAR(lifted.y, finger.y + art::kBottleHeight * kShelfScale, 0.5) << "and above it";
     moveFinger({-150, 80});
     EXPECT_FLOAT_EQ(bottle(2)->getScale(), 1.0f);
     const Vec2 saved = GXBase::convertToGXBase(bottle(2))->getSavedPosition();
