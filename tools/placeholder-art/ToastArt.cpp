@@ -1,11 +1,16 @@
 // The toast dish: the dough step's board, ingredients, hand, rolling stick and dough; the oven step's dish,
-// oven and switch; the cutting step's board, toast and knife.
+// oven and switch; the cutting step's board, toast and knife; the pattern step's board, machine, bowl, holders,
+// shelf, bottles and display.
 
 #include "ToastArt.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "PlaceholderArt.h"
+#include "framework/GXUtils.h"
+#include "support/SkeletonWriter.h"
 
 namespace placeholderart {
 
@@ -132,12 +137,93 @@ void writeCuttingStep(const ArtWriter& art) {
     art.particle("particles/crumbs.plist");
 }
 
+std::string numbered(const std::string& prefix, int number) { return GXUtils::stringAddInt(prefix, number, 3); }
+
+/// The machine: a body under its root and the three bottle bones the holders ride on.
+void writeMachineSkeleton(const ArtWriter& art) {
+    using namespace toast;
+    const Rgb colour = art.colour();
+    const uint32_t rgba = (uint32_t(colour.r) << 24) | (uint32_t(colour.g) << 16) | (uint32_t(colour.b) << 8) | 0xff;
+    testsupport::SkeletonWriter()
+        .bone("bottle1", kBoneBottle1.x, kBoneBottle1.y)
+        .bone("bottle2", kBoneBottle2.x, kBoneBottle2.y)
+        .bone("bottle3", kBoneBottle3.x, kBoneBottle3.y)
+        .swaying()
+        .page("machine.png")
+        .region("body", rgba)
+        .attachment("body", "body", "body", 0, 200, 400, 360)
+        .animation("aniIdle", 1.0f)
+        .animation("aniWork", kMachineWorkSeconds)
+        .write(art.folder(), skeletonBase("machine"));
+}
+
+void writePatternStep(const ArtWriter& art) {
+    using namespace toast;
+    std::vector<std::string> skins;
+    for (int pattern = 1; pattern <= 6; ++pattern) skins.push_back(numbered("mixdone", pattern));
+    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    root.child(pictureObject("potshadow", {kBowl.x, kBowl.y - 10}));
+    root.child(skeletonObject("spine_machine_huhu", "huhu", kBowl));
+    root.child(skeletonObject("spine_machine", "machine", kMachine));
+    for (int k = 1; k <= 3; ++k) {
+        const Place zone = kDropZones[k - 1];
+        root.child(testsupport::panel(numbered("slot", k)).size(10, 10).position(zone.x, zone.y));
+        root.child(centredSprite(numbered("place", k), picturePath("place")).position(zone.x, zone.y));
+        // The page keeps a layer's position as its lower-left corner.
+        root.child(testsupport::panel(numbered("Panel_", k))
+                       .size(kDropZoneWidth, kDropZoneHeight)
+                       .position(zone.x - kDropZoneWidth / 2.0, zone.y - kDropZoneHeight / 2.0));
+        root.child(particleObject(numbered("hint", k), "sparkle", zone));
+    }
+    root.child(pictureObject("shelf", kShelf));
+    LayoutObject bottles = testsupport::panel("bottles").position(kBottlesLayer.x, kBottlesLayer.y);
+    for (int k = 1; k <= 5; ++k)
+        bottles.child(centredSprite(numbered("", k), picturePath(numbered("bottle/", k)))
+                          .position(kFirstBottle.x + (k - 1) * kBottleSpacing, kFirstBottle.y)
+                          .scaleXY("Scale", 0.65, 0.65));
+    root.child(bottles);
+    LayoutObject frame = pictureObject("frame", kWantedFrame);
+    for (int k = 1; k <= 3; ++k)
+        frame.child(centredSprite(numbered("tips", k), picturePath("bottleicon/001")).position(70 * (2 * k - 1), 55));
+    for (int k = 1; k <= 2; ++k) frame.child(pictureObject(numbered("frame", k), {140.0 * k, 55}));
+    root.child(frame);
+    LayoutObject board = pictureObject("pop", kBoard4);
+    for (int k = 1; k <= 6; ++k)
+        board.child(centredSprite(numbered("", k), picturePath(numbered("pattern/", k)))
+                        .position(120 + kPatternItem * ((k - 1) % 3), 270 - kPatternItem * ((k - 1) / 3)));
+    root.child(board);
+    root.child(pictureObject("light", kDisplay)
+                   .child(skeletonObject("spine_huhu_big", "huhu", {kDisplaySize / 2.0, kDisplaySize / 2.0}))
+                   .child(particleObject("Particle_3", "display", {100, 300}))
+                   .child(particleObject("Particle_4", "display", {200, 350}))
+                   .child(particleObject("Particle_5", "display", {300, 300})));
+    art.layout(kPatternLayoutFile, root);
+
+    art.picture(picturePath("potshadow"), 180, 30);
+    art.picture(picturePath("place"), kBottleWidth, kBottleHeight);
+    art.picture(picturePath("shelf"), 520, 40);
+    art.picture(picturePath("frame"), 420, 110);
+    for (int k = 1; k <= 2; ++k) art.picture(picturePath(numbered("frame", k)), 10, 80);
+    art.picture(picturePath("pop"), 600, 400);
+    art.picture(picturePath("light"), kDisplaySize, kDisplaySize);
+    for (int k = 1; k <= 6; ++k) art.buttonPicture(picturePath(numbered("pattern/", k)), 150, 150);
+    for (int k = 1; k <= 5; ++k) {
+        art.buttonPicture(picturePath(numbered("bottle/", k)), kBottleWidth, kBottleHeight);
+        art.picture(picturePath(numbered("bottleicon/", k)), 40, 80);
+    }
+    art.skeleton(skeletonBase("huhu"), {{"aniIdle", 1.0f}, {"aniWork", kBowlWorkSeconds}}, 200, 140, skins);
+    writeMachineSkeleton(art);
+    for (const char* particle : {"magic", "machine", "pattern", "circle003", "complete"})
+        art.particle(std::string("particles/") + particle + ".plist");
+}
+
 }  // namespace
 
 void writeToastArt(const ArtWriter& art) {
     writeDoughStep(art);
     writeOvenStep(art);
     writeCuttingStep(art);
+    writePatternStep(art);
 }
 
 }  // namespace placeholderart

@@ -1,7 +1,8 @@
 #pragma once
 // Where the toast dish's stand-ins put the dough step's board, ingredients, hand, stick and dough, and how
 // long their skeletons play; where the oven step's dish, doors and switch stand; where the cutting step's
-// toast, arrow and knife stand and how big the knife's cutting edge is; for the cooking tests.
+// toast, arrow and knife stand and how big the knife's cutting edge is; where the pattern step's machine, holders,
+// drop zones, shelf and bottles stand and how long its skeletons play; for the cooking tests.
 
 namespace placeholderart::toast {
 
@@ -87,5 +88,41 @@ constexpr int kKnifeWidth = 80;
 constexpr int kKnifeHeight = 260;
 constexpr Place kCuttingEdge = {40, 20};
 constexpr int kCuttingEdgeSize = 30;
+
+/// The pattern step's layout.
+constexpr const char* kPatternLayoutFile = "game/json/p009_toast004.json";
+
+/// The machine "spine_machine" and its bones "bottle1" .. "bottle3" (skeleton units, above its root).
+constexpr Place kMachine = {380, 260};
+constexpr Place kBoneBottle1 = {-120, 300};
+constexpr Place kBoneBottle2 = {120, 300};
+constexpr Place kBoneBottle3 = {0, 300};
+/// The mixing bowl "spine_machine_huhu" under it, with the shadow "potshadow".
+constexpr Place kBowl = {380, 150};
+/// The centres of the drop zones "Panel_001" .. "Panel_003", each about the bone of its holder ("bottle1",
+/// "bottle3", "bottle2") with the machine at rest; side by side they overlap by 40 points.
+constexpr Place kDropZones[3] = {{260, 560}, {380, 560}, {500, 560}};
+constexpr int kDropZoneWidth = 160;
+constexpr int kDropZoneHeight = 180;
+/// The pattern board "pop" (its items "001" .. "006" in two rows of three, kPatternItem apart, in its
+/// space) and the display "light" (its bowl "spine_huhu_big" at its centre), both on the window's centre.
+constexpr Place kBoard4 = {680, 400};
+constexpr int kPatternItem = 180;
+constexpr Place kDisplay = {680, 420};
+constexpr int kDisplaySize = 400;
+/// The shelf "shelf" and the layer "bottles", whose bottles "001" .. "005" stand kBottleSpacing apart from
+/// kFirstBottle (layer space) at the shelf scale 0.65.
+constexpr Place kShelf = {1050, 250};
+constexpr Place kBottlesLayer = {800, 260};
+constexpr Place kFirstBottle = {50, 90};
+constexpr int kBottleSpacing = 100;
+constexpr int kBottleWidth = 60;
+constexpr int kBottleHeight = 140;
+/// The wanted frame "frame" at the top.
+constexpr Place kWantedFrame = {680, 690};
+
+/// Seconds of the machine's and the bowl's work.
+constexpr float kMachineWorkSeconds = 3.0f;
+constexpr float kBowlWorkSeconds = 2.0f;
 
 }  // namespace placeholderart::toast
