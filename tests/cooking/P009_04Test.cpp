@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -110,23 +108,8 @@ protected:
     }
     Vec2 zone(int holder) const { return {static_cast<float>(art::kDropZones[holder].x), static_cast<float>(art::kDropZones[holder].y)}; }
 
-    /// A pet tip of the three angels with their bubbles, wishing for the picture.
-    void writePetTip(const std::string& wish) {
-        placeholderart::ArtWriter art(app.assetsPath(), {200, 200, 220}, std::make_shared<std::set<std::string>>());
-        const std::string angel = "game/skeleton/common/air/air";
-        art.skeleton(angel, {{"aniStart", 0.3f}, {"aniIdle", 1.0f}, {"aniEnd", 0.3f}});
-        art.particle("particles/icon.plist");
-        testsupport::LayoutObject root = testsupport::panel("root").size(1363, 768);
-        const char* angels[] = {"angelleft", "angelright", "angelup"};
-        for (int side = 0; side < 3; ++side)
-            root.child(testsupport::LayoutObject("TRSpineObjectData", angels[side])
-                           .file("JsonFile", angel + ".json")
-                           .position(200 + 400 * side, 400)
-                           .child(testsupport::LayoutObject("TRSpineObjectData", "air").file("JsonFile", angel + ".json").position(0, 100))
-                           .child(testsupport::sprite("icon").position(0, 130)));
-        art.layout("game/json/pettips.json", root);
-        state()->setNeedIconName(wish);
-    }
+    /// The guest wishes for the picture; the pet tip is the shared stand-in's.
+    void wishFor(const std::string& wish) { state()->setNeedIconName(wish); }
 
     P009_04* machine = nullptr;
     Vec2 finger;
@@ -225,7 +208,7 @@ class P009_04PickTest : public P009_04Test, public ::testing::WithParamInterface
 
 TEST_P(P009_04PickTest, TheWishedPatternSetsTheThirdStarFlagAndThePickIsHandedOnOnce) {
     const PickCase& c = GetParam();
-    writePetTip(numbered(kPatternFolder, c.wish, ".png"));
+    wishFor(numbered(kPatternFolder, c.wish, ".png"));
     open();
     Pettips* tips = nullptr;
     for (engine::Node* child : page->getChildren())
