@@ -152,7 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
     Pictures, P006GridTest,
     ::testing::Values(
         // Columns run along x, rows up from the bottom.
-        GridCase{"LeftHalf", [](int column, int) { return column < 4; }, 255, [](int column, int) { return column < 4; }},
+        GridCase{"LeftHalf", [](int column, int) { return column < 4; }, 255,
+                 [](int column, int) { return column < 4; }},
         GridCase{"BottomRow", [](int, int row) { return row == 0; }, 255, [](int, int row) { return row == 0; }},
         GridCase{"AlphaFiftyIsTransparent", [](int, int) { return true; }, 50, [](int, int) { return false; }},
         GridCase{"AlphaFiftyOneIsDish", [](int, int) { return true; }, 51, [](int, int) { return true; }}),

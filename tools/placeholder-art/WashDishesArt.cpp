@@ -72,7 +72,8 @@ void writeWashDishesArt(const ArtWriter& art) {
     writeWashLayout(art);
     writeTableLayout(art);
 
-    for (int dish = 0; dish < 5; ++dish) art.picture(kFolder + gxpayload::format("%03d.png", dish), kDishSide, kDishSide);
+    for (int dish = 0; dish < 5; ++dish)
+        art.picture(kFolder + gxpayload::format("%03d.png", dish), kDishSide, kDishSide);
     for (int stain = 1; stain <= 2; ++stain)
         art.picture(kFolder + gxpayload::format("wuzi%03d.png", stain), kDishSide, kDishSide);
     for (const char* handFile : {P006::kDarkHand, P006::kLightHand}) art.picture(handFile, kHandSide, kHandSide);
@@ -85,7 +86,8 @@ void writeWashDishesArt(const ArtWriter& art) {
     for (int set = 1; set <= P006_01::kTableSets; ++set)
         for (int i = 0; i < P006_01::kItemCount; ++i) {
             // The plate's pictures are the dish pictures of the wash page, kept at the dish's size there.
-            if (!art.wasWritten(P006_01::pictureOf(i, set))) art.picture(P006_01::pictureOf(i, set), kItemSide, kItemSide);
+            const std::string picture = P006_01::pictureOf(i, set);
+            if (!art.wasWritten(picture)) art.picture(picture, kItemSide, kItemSide);
             art.picture(P006_01::shadowOf(i, set), kItemSide, kItemSide);
         }
     for (const char* particle : {"particles/p006water.plist", "particles/p006foam.plist", "particles/p006end.plist",
