@@ -98,7 +98,7 @@ class P050OwnPageDoorTest : public P050DoorsTest, public ::testing::WithParamInt
 
 TEST_P(P050OwnPageDoorTest, TheDoorOpensTheGamesOwnPageFromItsRegistryEntry) {
     const OwnPageCase& c = GetParam();
-    placeholderart::writePages(app.assetsPath(), {"sortfood", "rewardroom", "recipebook"});
+    placeholderart::writePages(app.assetsPath(), {"sortfood", "rewardroom", "recipebook", "washdishes"});
     state->setIsP008ShowGameTech(true);
     pages.restore(c.target);
     open();
@@ -126,7 +126,9 @@ INSTANTIATE_TEST_SUITE_P(SidePages, P050OwnPageDoorTest,
                          ::testing::Values(OwnPageCase{"008menu", GAME_RECIPE_BOOK},
                                            OwnPageCase{"005guilei", GAME_SORT_FOOD},
                                            OwnPageCase{"paizi", GAME_SORT_FOOD},
-                                           OwnPageCase{"jinagbei_layer", GAME_REWARD_ROOM}),
+                                           OwnPageCase{"jinagbei_layer", GAME_REWARD_ROOM},
+                                           OwnPageCase{"006clean", GAME_WASH_DISHES},
+                                           OwnPageCase{"cleanpaizi", GAME_WASH_DISHES}),
                          ::testing::PrintToStringParamName());
 
 TEST_F(P050DoorsTest, TheBadgesStartHiddenAndTheBoardReachesOnlySixtyAboveIt) {

@@ -27,6 +27,7 @@ const std::vector<PageArt>& pageArts() {
         {"macaroni", {214, 168, 62}, &writeMacaroniArt},
         {"tea", {110, 200, 150}, &writeTeaArt},
         {"chips", {215, 200, 70}, &writeChipsArt},
+        {"washdishes", {92, 160, 205}, &writeWashDishesArt},
     };
     return table;
 }

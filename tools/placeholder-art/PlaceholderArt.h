@@ -80,5 +80,7 @@ void writeIceCreamArt(const ArtWriter& art);
 void writeMacaroniArt(const ArtWriter& art);
 /// The tea dish: the flower runner step's meadow panels, flowers, bomb, magnet, heroine and bar.
 void writeTeaArt(const ArtWriter& art);
+/// The wash-dishes game's sink, dishes, tool and hand, and the set-the-table game's table, targets and items.
+void writeWashDishesArt(const ArtWriter& art);
 
 }  // namespace placeholderart
