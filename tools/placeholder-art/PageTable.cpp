@@ -26,6 +26,7 @@ const std::vector<PageArt>& pageArts() {
         {"icecream", {245, 170, 200}, &writeIceCreamArt},
         {"macaroni", {214, 168, 62}, &writeMacaroniArt},
         {"tea", {110, 200, 150}, &writeTeaArt},
+        {"slush", {150, 205, 235}, &writeSlushArt},
     };
     return table;
 }

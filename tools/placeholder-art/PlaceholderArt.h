@@ -77,5 +77,8 @@ void writeIceCreamArt(const ArtWriter& art);
 void writeMacaroniArt(const ArtWriter& art);
 /// The tea dish: the flower runner step's meadow panels, flowers, bomb, magnet, heroine and bar.
 void writeTeaArt(const ArtWriter& art);
+/// The fruit slush dish: the fruit choice step's dish, cabinet and places; the blender step's dish, tray, blender,
+/// switch and cup.
+void writeSlushArt(const ArtWriter& art);
 
 }  // namespace placeholderart
