@@ -70,7 +70,7 @@ void writeBlenderStep(const ArtWriter& art) {
     root.child(testsupport::sprite("Node_point").position(kPourPoint.x, kPourPoint.y));
     LayoutObject dish = centredSprite("dish", picturePath("dish")).position(kDish.x, kDish.y);
     for (int i = 0; i < 3; ++i)
-        dish.child(centredSprite(numbered("fruit%03d", i + 1), kFruitPictureFolder + numbered("%03d", i + 1))
+        dish.child(centredSprite(numbered("fruit%03d", i + 1), kFruitPictureFolder + numbered("%03d", i + 1) + ".png")
                        .position(kDishWidth * (i + 1) / 4.0, kDishHeight));
     root.child(dish);
     root.child(testsupport::panel("Panel_ice")
@@ -81,7 +81,7 @@ void writeBlenderStep(const ArtWriter& art) {
     root.child(particleObject("particlezoomup", {kCup.x, kCup.y + 100}));
     art.layout(kBlenderLayoutFile, root);
 
-    for (int n = 1; n <= 6; ++n) art.picture(kFruitPictureFolder + numbered("%03d", n), 60, 60);
+    for (int n = 1; n <= 6; ++n) art.picture(kFruitPictureFolder + numbered("%03d", n) + ".png", 60, 60);
     art.picture(picturePath("beizi"), 120, 170);
     art.picture(picturePath("beizi_f"), 120, 170);
     art.picture(picturePath("front"), 200, 40);
