@@ -108,9 +108,10 @@ TEST_F(P016_02Test, IsBuiltFromItsEntryWithTheFruitsOfTheOrderAndTheItemsAway) {
 }
 
 TEST_F(P016_02Test, AnOrderOfNoFruitBuildsThePageAndLogsEachMissingPicture) {
+    // Opened without the choice step: no fruit digit, so no picture is looked for.
     state()->setOrderOfFruit(0);
     ASSERT_NE(open(), nullptr);
-    const std::string line = "P016_02: picture \"game/03_minigames/p016/fruit/000.png\" cannot be loaded";
+    const std::string line = "P016_02: fruit 0 of the order 0 is none of 1..6; the layout's picture stays";
     const std::vector<std::string> lines = app.logLines();
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [&line](const std::string& logged) { return logged.find(line) != std::string::npos; }),

@@ -87,10 +87,6 @@ constexpr const char* kCompleteParticle = "complete";
 constexpr const char* kCompleteSound = "Common:091";
 constexpr float kNextStepAfter = 2.0f;
 
-Vec2 worldPositionOf(const engine::Node* node) {
-    return node->getParent() ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition();
-}
-
 /// The node's first child, shown only while the fruit rests in the cabinet; null when it has none.
 engine::Node* restMark(engine::Node* fruit) {
     return fruit->getChildren().empty() ? nullptr : fruit->getChildren().front();
@@ -215,8 +211,8 @@ void P016_01::hint() {
     } while (fruits_[static_cast<size_t>(index)].onDish);
     GXSprite* fruit = fruits_[static_cast<size_t>(index)].node;
     const engine::Size size = fruit->getContentSize();
-    const Vec2 from = worldPositionOf(fruit) + Vec2(size.width / 2, size.height / 2);
-    const Vec2 to = worldPositionOf(_sceneJson->getSubNode(kHintTargetName));
+    const Vec2 from = fruit->getPositionWorld() + Vec2(size.width / 2, size.height / 2);
+    const Vec2 to = _sceneJson->getSubSprite(kHintTargetName)->getPositionWorld();
     HVTipHelper::playFingerDragTip(_sceneJson, from, to, 0.0f, kHintForever, nullptr, kHintMoveFromDistance,
                                    kHintPause);
     hintShown_ = true;
@@ -260,7 +256,7 @@ void P016_01::dropOnDish(int index) {
     // The places fill in their order, whichever one the fruit touched.
     DishPlace& place = places_[static_cast<size_t>(placed_)];
     const engine::Size size = fruit->getContentSize();
-    const Vec2 target = fruit->getParent()->convertToNodeSpace(worldPositionOf(place.node)) -
+    const Vec2 target = fruit->getParent()->convertToNodeSpace(place.node->getPositionWorld()) -
                         Vec2(size.width / 2, size.height / 2);
     fruit->stopAllActions();
     fruit->runAction(engine::Sequence::create(engine::MoveTo::create(kToPlaceSeconds, target),

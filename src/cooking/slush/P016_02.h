@@ -54,7 +54,7 @@ public:
 
 private:
     bool initData();
-    bool initDishFruit();
+    void initDishFruit();
     void beginGame();
     void goinFruit();
     void goinIce();
