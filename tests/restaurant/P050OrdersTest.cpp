@@ -152,7 +152,8 @@ INSTANTIATE_TEST_SUITE_P(Dishes, P050CookTest,
                                            CookCase{"IceCream", 2, GAME_ICE_CREAM, "icecream"},
                                            CookCase{"Chips", 3, GAME_CHIPS, "chips"},
                                            CookCase{"Tea", 4, GAME_TEA, "tea"},
-                                           CookCase{"Macaroni", 5, GAME_MACARONI, "macaroni"}),
+                                           CookCase{"Macaroni", 5, GAME_MACARONI, "macaroni"},
+                                           CookCase{"FruitSlush", 8, GAME_FRUIT_SLUSH, "slush"}),
                          [](const ::testing::TestParamInfo<CookCase>& param) { return std::string(param.param.name); });
 
 TEST_F(P050OrdersTest, CookingADishTheGameLacksKeepsTheRestaurantOpen) {

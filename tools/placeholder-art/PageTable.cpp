@@ -28,6 +28,7 @@ const std::vector<PageArt>& pageArts() {
         {"tea", {110, 200, 150}, &writeTeaArt},
         {"chips", {215, 200, 70}, &writeChipsArt},
         {"washdishes", {92, 160, 205}, &writeWashDishesArt},
+        {"slush", {150, 205, 235}, &writeSlushArt},
     };
     return table;
 }

@@ -82,5 +82,8 @@ void writeMacaroniArt(const ArtWriter& art);
 void writeTeaArt(const ArtWriter& art);
 /// The wash-dishes game's sink, dishes, tool and hand, and the set-the-table game's table, targets and items.
 void writeWashDishesArt(const ArtWriter& art);
+/// The fruit slush dish: the fruit choice step's dish, cabinet and places; the blender step's dish, tray, blender,
+/// switch and cup.
+void writeSlushArt(const ArtWriter& art);
 
 }  // namespace placeholderart

@@ -1,0 +1,107 @@
+// The fruit slush dish: the fruit choice step's dish, cabinet and places; the blender step's dish, tray,
+// blender, switch and cup.
+
+#include "SlushArt.h"
+
+#include <cstdio>
+#include <string>
+
+#include "PlaceholderArt.h"
+
+namespace placeholderart {
+
+namespace {
+
+using testsupport::LayoutObject;
+
+constexpr const char* kFolder = "game/03_minigames/p016/";
+constexpr const char* kSkeletons = "game/skeleton/p016/";
+
+std::string picturePath(const std::string& name) { return std::string(kFolder) + name + ".png"; }
+std::string skeletonBase(const std::string& name) { return std::string(kSkeletons) + name; }
+std::string numbered(const char* format, int n) {
+    char name[16];
+    std::snprintf(name, sizeof name, format, n);
+    return name;
+}
+
+LayoutObject particleObject(const std::string& name, slush::Place place) {
+    return LayoutObject("ParticleObjectData", name).file("FileData", "particles/" + name + ".plist").position(place.x, place.y);
+}
+
+void writeChoiceStep(const ArtWriter& art) {
+    using namespace slush;
+    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    LayoutObject cabinet =
+        testsupport::panel("guizi").size(kCabinetWidth, kCabinetHeight).position(kCabinet.x, kCabinet.y);
+    for (int n = 1; n <= 6; ++n) {
+        const Place at = fruitInCabinet(n);
+        cabinet.child(testsupport::sprite(numbered("%03d", n), picturePath(numbered("choice%03d", n)))
+                          .anchor(0, 0)
+                          .position(at.x, at.y)
+                          .child(centredSprite("shine", picturePath("shine")).position(kFruitSide / 2.0, kFruitSide / 2.0)));
+    }
+    root.child(cabinet);
+    root.child(skeletonAt("pet", skeletonBase("dish"), kPet.x, kPet.y));
+    for (int i = 0; i < 3; ++i)
+        root.child(centredSprite(numbered("fruit%03d", i + 1), picturePath("place")).position(kPlaces[i].x, kPlaces[i].y));
+    art.layout(kChoiceLayoutFile, root);
+
+    for (int n = 1; n <= 6; ++n) art.buttonPicture(picturePath(numbered("choice%03d", n)), kFruitSide, kFruitSide);
+    art.picture(picturePath("shine"), kFruitSide + 20, 20);
+    art.picture(picturePath("place"), kPlaceSide, kPlaceSide);
+    art.skeleton(skeletonBase("dish"),
+                 {{"aniDishwalk", kPetWalkSeconds}, {"aniDishidle", kPetIdleSeconds}, {"aniDishhappy", kPetHappySeconds}},
+                 300, 180);
+    for (const char* particle : {"016fruit002", "complete"}) art.particle(std::string("particles/") + particle + ".plist");
+}
+
+void writeBlenderStep(const ArtWriter& art) {
+    using namespace slush;
+    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    root.child(skeletonAt("TRSpine_machine", skeletonBase("machine"), kMachine.x, kMachine.y));
+    root.child(particleObject("Particle_ice", {kMachine.x, kMachine.y + 250}));
+    root.child(centredSprite("beizi", picturePath("beizi")).position(kCup.x, kCup.y));
+    root.child(centredSprite("beizi_f", picturePath("beizi_f")).position(kCup.x, kCup.y));
+    root.child(centredSprite("front", picturePath("front")).position(kMachine.x, kMachine.y + 230));
+    root.child(skeletonAt("switch", skeletonBase("switch"), kSwitch.x, kSwitch.y));
+    root.child(centredSprite("arrow", picturePath("arrow")).position(kArrow.x, kArrow.y));
+    root.child(testsupport::panel("Panel_drop").size(kDropWidth, kDropHeight).position(kDrop.x, kDrop.y));
+    root.child(testsupport::sprite("Node_point").position(kPourPoint.x, kPourPoint.y));
+    LayoutObject dish = centredSprite("dish", picturePath("dish")).position(kDish.x, kDish.y);
+    for (int i = 0; i < 3; ++i)
+        dish.child(centredSprite(numbered("fruit%03d", i + 1), kFruitPictureFolder + numbered("%03d", i + 1) + ".png")
+                       .position(kDishWidth * (i + 1) / 4.0, kDishHeight));
+    root.child(dish);
+    root.child(testsupport::panel("Panel_ice")
+                   .size(kTrayWidth, kTrayHeight)
+                   .position(kTray.x, kTray.y)
+                   .child(centredSprite("tray", picturePath("ice")).position(kTrayWidth / 2.0, kTrayHeight / 2.0))
+                   .child(particleObject("particle_ice", {20, kTrayHeight / 2.0})));
+    root.child(particleObject("particlezoomup", {kCup.x, kCup.y + 100}));
+    art.layout(kBlenderLayoutFile, root);
+
+    for (int n = 1; n <= 6; ++n) art.picture(kFruitPictureFolder + numbered("%03d", n) + ".png", 60, 60);
+    art.picture(picturePath("beizi"), 120, 170);
+    art.picture(picturePath("beizi_f"), 120, 170);
+    art.picture(picturePath("front"), 200, 40);
+    art.picture(picturePath("arrow"), 50, 90);
+    art.buttonPicture(picturePath("dish"), kDishWidth, kDishHeight);
+    art.buttonPicture(picturePath("ice"), kTrayWidth, kTrayHeight);
+    art.skeleton(skeletonBase("machine"),
+                 {{"aniHeap", kMachineHeapSeconds}, {"aniGush", kMachineGushSeconds}, {"aniWork", kMachineWorkSeconds}},
+                 260, 320);
+    art.skeleton(skeletonBase("switch"), {{"aniGush", kSwitchGushSeconds}, {"aniWork", kSwitchWorkSeconds}}, kSwitchWidth,
+                 kSwitchHeight);
+    for (const char* particle : {"Particle_ice", "particle_ice", "particlezoomup", "magic003", "complete"})
+        art.particle(std::string("particles/") + particle + ".plist");
+}
+
+}  // namespace
+
+void writeSlushArt(const ArtWriter& art) {
+    writeChoiceStep(art);
+    writeBlenderStep(art);
+}
+
+}  // namespace placeholderart
