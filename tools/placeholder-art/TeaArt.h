@@ -1,6 +1,7 @@
 #pragma once
-// Where the tea dish's stand-ins put the flower runner's panels, flowers, bomb, magnet, heroine and bar, and
-// how long their skeletons play, for the cooking tests. Later tea steps add theirs here.
+// Where the tea dish's stand-ins put the flower runner's panels, flowers, bomb, magnet, heroine and bar, the
+// fruit slicing step's fruits, bomb and launch values, and how long their skeletons play, for the cooking
+// tests. Later tea steps add theirs here.
 
 namespace placeholderart::tea {
 
@@ -44,5 +45,24 @@ constexpr float kFlySeconds = 1.0f;
 constexpr float kShockSeconds = 0.6f;
 constexpr float kBoomSeconds = 0.8f;
 constexpr float kBombIdleSeconds = 1.0f;
+
+/// The fruit slicing step's layout; its ground "bg001" (a sprite of the design's size at its centre) with the
+/// shape of the same name in the shape file, its bar frame and bar as the runner's.
+constexpr const char* kSlicingLayoutFile = "game/json/p012_tea002.json";
+constexpr const char* kGroundShapeFile = "game/03_minigames/p011/bg001.plist";
+constexpr Place kSlicingGround = {681.5, 384};
+/// The launch values: content heights of "upV" (points per second up) and "upG" (points per second squared
+/// down); a throw from 200 below the view rises to about 475.
+constexpr int kLaunchSpeed = 900;
+constexpr int kLaunchGravity = 600;
+/// The fruits 1..8 "fruit/00N.png" (square) and their halves "00N_l.png", "00N_r.png" (half as wide).
+constexpr int kFruitSize = 80;
+/// The bomb skeleton "boom" where the layout puts it before its first throw, and its content's size.
+constexpr Place kSlicingBomb = {1100, 600};
+constexpr int kBombSize = 80;
+/// The combo picture "combo" (with the particle "particle_combo") where the layout parks it, hidden.
+constexpr Place kCombo = {300, 600};
+/// The swipe trail's texture.
+constexpr const char* kTrailTexture = "game/03_minigames/p012/quad_dot.png";
 
 }  // namespace placeholderart::tea
