@@ -13,6 +13,7 @@
 #include "app/PLoader.h"
 #include "base/Log.h"
 #include "base/Random.h"
+#include "cooking/common/StepBar.h"
 #include "engine/Touch.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/ProgressTimer.h"
@@ -76,8 +77,6 @@ constexpr const char* kTrailTexture = "game/03_minigames/p012/quad_dot.png";
 // Set-up.
 constexpr float kBarFrameLift = 200.0f;
 constexpr int kBarFrameZOrder = 999;
-const Vec2 kBarMidpoint(0.0f, 0.0f);
-const Vec2 kBarChangeRate(1.0f, 0.0f);
 
 // Entry.
 constexpr float kBarFrameMoveSeconds = 0.5f;
@@ -232,16 +231,7 @@ bool P012_02::initStartGame() {
 }
 
 void P012_02::setProgress() {
-    auto* picture = childOf<engine::Sprite>(barFrame_, kBarName);
-    progressBar_ = engine::ProgressTimer::create(picture);
-    if (!progressBar_) return;
-    progressBar_->setType(engine::ProgressTimer::Type::BAR);
-    progressBar_->setMidpoint(kBarMidpoint);
-    progressBar_->setBarChangeRate(kBarChangeRate);
-    progressBar_->setPosition(picture->getPosition());
-    progressBar_->setPercentage(0.0f);
-    barFrame_->addChild(progressBar_, picture->getLocalZOrder());
-    picture->removeFromParent();
+    progressBar_ = cooking::replaceWithStepBar(childOf<engine::Sprite>(barFrame_, kBarName));
 }
 
 // ---- entry ----
@@ -433,11 +423,7 @@ void P012_02::finish() {
 
 float P012_02::getProgress() const { return progressBar_ ? progressBar_->getPercentage() : 0.0f; }
 
-void P012_02::addProgress(float amount) {
-    if (!progressBar_) return;
-    const float next = progressBar_->getPercentage() + amount;
-    progressBar_->setPercentage(next > 0.0f ? (next < kFull ? next : kFull) : 0.0f);
-}
+void P012_02::addProgress(float amount) { cooking::addStepBarProgress(progressBar_, amount); }
 
 Vec2 P012_02::inLayout(const engine::Node* node) const { return _sceneJson->convertToNodeSpace(worldOf(node)); }
 
@@ -452,26 +438,17 @@ void P012_02::playParticleAt(const char* file, const Vec2& at) {
 
 void P012_02::onSnapshotBefore() {
     PBase::onSnapshotBefore();
-    if (progressBar_) {
-        progressBar_->setVisible(false);
-        barFrame_->setVisible(false);
-    }
+    cooking::setStepBarShown(progressBar_, barFrame_, false);
 }
 
 void P012_02::onSnapshotAfter() {
     PBase::onSnapshotAfter();
-    if (progressBar_) {
-        progressBar_->setVisible(false);
-        barFrame_->setVisible(false);
-    }
+    cooking::setStepBarShown(progressBar_, barFrame_, false);
 }
 
 void P012_02::onSnapshotClosed() {
     PBase::onSnapshotClosed();
-    if (progressBar_) {
-        progressBar_->setVisible(true);
-        barFrame_->setVisible(true);
-    }
+    cooking::setStepBarShown(progressBar_, barFrame_, true);
 }
 
 namespace {
