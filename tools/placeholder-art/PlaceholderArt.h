@@ -76,7 +76,8 @@ void writeIceCreamArt(const ArtWriter& art);
 /// The macaroni dish: the boiling step's pot, pasta, box, shovel, fire and shape files.
 void writeMacaroniArt(const ArtWriter& art);
 /// The tea dish: the flower runner step's meadow panels, flowers, bomb, magnet, heroine and bar; the fruit
-/// slicing step's ground, fruits and halves, bomb, combo, launch values and trail.
+/// slicing step's ground, fruits and halves, bomb, combo, launch values and trail; the brewing step's teapot,
+/// flowers, kettle and stove.
 void writeTeaArt(const ArtWriter& art);
 
 }  // namespace placeholderart

@@ -1,5 +1,6 @@
 // The tea dish: the flower runner step's meadow panels, flowers, bomb, magnet, heroine and bar; the fruit
-// slicing step's ground, fruits and halves, bomb, combo, launch values and trail.
+// slicing step's ground, fruits and halves, bomb, combo, launch values and trail; the brewing step's teapot,
+// flowers, kettle and stove.
 
 #include "TeaArt.h"
 
@@ -113,11 +114,67 @@ void writeSlicingStep(const ArtWriter& art) {
         art.particle(std::string("particles/") + particle + ".plist");
 }
 
+void writeBrewingStep(const ArtWriter& art) {
+    using namespace tea;
+    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    root.child(centredSprite("bg001", picturePath("brewing_bg")).position(kBrewingGround.x, kBrewingGround.y));
+    LayoutObject teapot = testsupport::panel("teapot").size(kTeapotSize, kTeapotSize).position(kTeapot.x, kTeapot.y);
+    teapot.child(testsupport::sprite("posNode").position(kTeapotBottom.x, kTeapotBottom.y));
+    teapot.child(testsupport::sprite("flowerNode").position(kFlowerEntry.x, kFlowerEntry.y));
+    teapot.child(centredSprite("back", picturePath("teapot_back")).position(kTeapotSize / 2.0, kTeapotSize / 2.0));
+    teapot.child(centredSprite("water", picturePath("water")).position(kWaterFull.x, kWaterFull.y));
+    for (int i = 1; i <= 7; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "power%03d", i);
+        teapot.child(centredSprite(name, picturePath("power")).position(60 + i * 25, kPieceFirstY + i * kPieceStepY));
+    }
+    root.child(teapot);
+    root.child(centredSprite("fire", picturePath("fire"))
+                   .position(kStove.x, kStove.y)
+                   .child(particleObject("Particle_2", 100, 40))
+                   .child(centredSprite("off", picturePath("off")).position(kStoveSwitch.x, kStoveSwitch.y)));
+    root.child(particleObject("Particle_2_front", kStove.x, kStove.y + 20));
+    root.child(centredSprite("kattle", picturePath("kattle"))
+                   .position(kKettle.x, kKettle.y)
+                   .child(particleObject("particle_water", 20, 140))
+                   .child(testsupport::panel("kateleLayer").size(kSpoutSize, kSpoutSize).position(kSpout.x, kSpout.y)));
+    LayoutObject plate = centredSprite("plate", picturePath("plate")).position(kPlate.x, kPlate.y);
+    for (int i = 1; i <= 5; ++i) {
+        char name[8];
+        std::snprintf(name, sizeof name, "%03d", i);
+        plate.child(centredSprite(name, picturePath(std::string("tea_flower") + name))
+                        .position(kPlateFlowerFirst.x + (i - 1) * kPlateFlowerStep, kPlateFlowerFirst.y));
+    }
+    root.child(plate);
+    root.child(testsupport::panel("Panel_2").size(kOpeningWidth, kOpeningHeight).position(kOpening.x, kOpening.y));
+    root.child(testsupport::panel("panelNode").size(10, 10).position(kPourPoint.x, kPourPoint.y));
+    root.child(testsupport::panel("takepic").size(1363, 768));
+    art.layout(kBrewingLayoutFile, root);
+
+    art.picture(picturePath("brewing_bg"), 1363, 768);
+    art.picture(picturePath("teapot_back"), kTeapotSize - 40, kTeapotSize - 40);
+    art.picture(picturePath("water"), 240, 120);
+    art.picture(picturePath("power"), 20, 20);
+    art.picture(picturePath("fire"), 200, 80);
+    art.picture(picturePath("off"), 40, 40);
+    art.picture(picturePath("on"), 40, 40);
+    art.picture(picturePath("kattle"), kKettleSize, kKettleSize);
+    art.picture(picturePath("plate"), kPlateWidth, kPlateHeight);
+    for (int i = 1; i <= 5; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "tea_flower%03d", i);
+        art.picture(picturePath(name), kPlateFlowerSize, kPlateFlowerSize);
+    }
+    for (const char* particle : {"Particle_2", "Particle_2_front", "particle_water", "littlebowl", "tea"})
+        art.particle(std::string("particles/") + particle + ".plist");
+}
+
 }  // namespace
 
 void writeTeaArt(const ArtWriter& art) {
     writeRunnerStep(art);
     writeSlicingStep(art);
+    writeBrewingStep(art);
 }
 
 }  // namespace placeholderart
