@@ -71,7 +71,8 @@ PBase* CookingPageTest::enter(GameNumber number) {
     page = dynamic_cast<PBase*>(loader->getCreateSceneSelector()(nullptr));
     EXPECT_NE(page, nullptr) << "the entry of " << number << " built no page";
     if (!page) return nullptr;
-    engine::Scene* scene = engine::Scene::create();
+    // As the loading screen makes it: a scene with a physics world, which the throwing steps use.
+    engine::Scene* scene = engine::Scene::createWithPhysics();
     scene->addChild(page);
     engine::Director::getInstance()->replaceScene(scene);
     engine::AudioEngine::getNullOutput()->clearEvents();

@@ -78,7 +78,9 @@ void writeRewardRoomArt(const ArtWriter& art);
 void writeIceCreamArt(const ArtWriter& art);
 /// The macaroni dish: the boiling step's pot, pasta, box, shovel, fire and shape files.
 void writeMacaroniArt(const ArtWriter& art);
-/// The tea dish: the flower runner step's meadow panels, flowers, bomb, magnet, heroine and bar.
+/// The tea dish: the flower runner step's meadow panels, flowers, bomb, magnet, heroine and bar; the fruit
+/// slicing step's ground, fruits and halves, bomb, combo, launch values and trail; the brewing step's teapot,
+/// flowers, kettle and stove.
 void writeTeaArt(const ArtWriter& art);
 /// The wash-dishes game's sink, dishes, tool and hand, and the set-the-table game's table, targets and items.
 void writeWashDishesArt(const ArtWriter& art);

@@ -1,4 +1,6 @@
-// The tea dish: the flower runner step's meadow panels, flowers, bomb, magnet, heroine and bar.
+// The tea dish: the flower runner step's meadow panels, flowers, bomb, magnet, heroine and bar; the fruit
+// slicing step's ground, fruits and halves, bomb, combo, launch values and trail; the brewing step's teapot,
+// flowers, kettle and stove.
 
 #include "TeaArt.h"
 
@@ -6,6 +8,7 @@
 #include <string>
 
 #include "PlaceholderArt.h"
+#include "support/ShapeFileWriter.h"
 
 namespace placeholderart {
 
@@ -18,6 +21,18 @@ constexpr const char* kSkeletons = "game/skeleton/p012/";
 
 std::string picturePath(const std::string& name) { return std::string(kFolder) + name + ".png"; }
 std::string skeletonBase(const std::string& name) { return std::string(kSkeletons) + name; }
+
+LayoutObject particleObject(const std::string& name, double x, double y) {
+    return LayoutObject("ParticleObjectData", name).file("FileData", "particles/" + name + ".plist").position(x, y);
+}
+
+/// The bar frame "barframe" with the bar "bar" inside it, as every tea step with a bar has it.
+LayoutObject barFrame() {
+    using namespace tea;
+    return centredSprite("barframe", picturePath("barframe"))
+        .position(kBarFrame.x, kBarFrame.y)
+        .child(centredSprite("bar", picturePath("bar")).position(kBarFrameWidth / 2.0, kBarFrameHeight / 2.0));
+}
 
 /// A panel of the meadow at the layout's left edge (the page lines them up); the repeating ones carry ten
 /// flowers, all of one picture.
@@ -49,9 +64,7 @@ void writeRunnerStep(const ArtWriter& art) {
                    .child(testsupport::panel("modelLayer")
                               .size(kHitBoxWidth, kHitBoxHeight)
                               .position(kHitBoxOffset.x, kHitBoxOffset.y)));
-    root.child(centredSprite("barframe", picturePath("barframe"))
-                   .position(kBarFrame.x, kBarFrame.y)
-                   .child(centredSprite("bar", picturePath("bar")).position(kBarFrameWidth / 2.0, kBarFrameHeight / 2.0)));
+    root.child(barFrame());
     art.layout(kRunnerLayoutFile, root);
 
     for (const char* panel : {"bg001", "bg002", "bg003"}) art.picture(picturePath(panel), kPanelWidth, kPanelHeight);
@@ -66,8 +79,102 @@ void writeRunnerStep(const ArtWriter& art) {
         art.particle(std::string("particles/") + particle + ".plist");
 }
 
+void writeSlicingStep(const ArtWriter& art) {
+    using namespace tea;
+    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    root.child(centredSprite("bg001", picturePath("slicing_bg")).position(kSlicingGround.x, kSlicingGround.y));
+    root.child(barFrame());
+    root.child(testsupport::panel("vars")
+                   .size(10, 10)
+                   .child(testsupport::panel("upV").size(10, kLaunchSpeed))
+                   .child(testsupport::panel("upG").size(10, kLaunchGravity)));
+    root.child(skeletonAt("boom", skeletonBase("slicing_boom"), kSlicingBomb.x, kSlicingBomb.y));
+    root.child(centredSprite("combo", picturePath("combo"))
+                   .position(kCombo.x, kCombo.y)
+                   .flag("VisibleForFrame", false)
+                   .child(particleObject("particle_combo", 100, 40)));
+    art.layout(kSlicingLayoutFile, root);
+
+    art.picture(picturePath("slicing_bg"), 1363, 768);
+    art.picture(picturePath("combo"), 200, 80);
+    for (int number = 1; number <= 8; ++number) {
+        char name[16];
+        std::snprintf(name, sizeof name, "fruit/%03d", number);
+        art.picture(picturePath(name), kFruitSize, kFruitSize);
+        art.picture(picturePath(std::string(name) + "_l"), kFruitSize / 2, kFruitSize);
+        art.picture(picturePath(std::string(name) + "_r"), kFruitSize / 2, kFruitSize);
+    }
+    art.picture(kTrailTexture, 16, 16);
+    art.skeleton(skeletonBase("slicing_boom"), {{"aniIdle", kBombIdleSeconds}}, kBombSize, kBombSize);
+    // The ground: a strip along the bottom of the view, below the ground sprite's centre.
+    const auto w = static_cast<float>(kSlicingGround.x), h = static_cast<float>(kSlicingGround.y);
+    art.file(kGroundShapeFile,
+             testsupport::ShapeFileWriter().body("bg001").polygons({{{-w, -h - 20}, {w, -h - 20}, {w, -h}, {-w, -h}}}).text());
+    for (const char* particle : {"particle_combo", "deco001", "bigboom", "complete"})
+        art.particle(std::string("particles/") + particle + ".plist");
+}
+
+void writeBrewingStep(const ArtWriter& art) {
+    using namespace tea;
+    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    root.child(centredSprite("bg001", picturePath("brewing_bg")).position(kBrewingGround.x, kBrewingGround.y));
+    LayoutObject teapot = testsupport::panel("teapot").size(kTeapotSize, kTeapotSize).position(kTeapot.x, kTeapot.y);
+    teapot.child(testsupport::sprite("posNode").position(kTeapotBottom.x, kTeapotBottom.y));
+    teapot.child(testsupport::sprite("flowerNode").position(kFlowerEntry.x, kFlowerEntry.y));
+    teapot.child(centredSprite("back", picturePath("teapot_back")).position(kTeapotSize / 2.0, kTeapotSize / 2.0));
+    teapot.child(centredSprite("water", picturePath("water")).position(kWaterFull.x, kWaterFull.y));
+    for (int i = 1; i <= 7; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "power%03d", i);
+        teapot.child(centredSprite(name, picturePath("power")).position(60 + i * 25, kPieceFirstY + i * kPieceStepY));
+    }
+    root.child(teapot);
+    root.child(centredSprite("fire", picturePath("fire"))
+                   .position(kStove.x, kStove.y)
+                   .child(particleObject("Particle_2", 100, 40))
+                   .child(centredSprite("off", picturePath("off")).position(kStoveSwitch.x, kStoveSwitch.y)));
+    root.child(particleObject("Particle_2_front", kStove.x, kStove.y + 20));
+    root.child(centredSprite("kattle", picturePath("kattle"))
+                   .position(kKettle.x, kKettle.y)
+                   .child(particleObject("particle_water", 20, 140))
+                   .child(testsupport::panel("kateleLayer").size(kSpoutSize, kSpoutSize).position(kSpout.x, kSpout.y)));
+    LayoutObject plate = centredSprite("plate", picturePath("plate")).position(kPlate.x, kPlate.y);
+    for (int i = 1; i <= 5; ++i) {
+        char name[8];
+        std::snprintf(name, sizeof name, "%03d", i);
+        plate.child(centredSprite(name, picturePath(std::string("tea_flower") + name))
+                        .position(kPlateFlowerFirst.x + (i - 1) * kPlateFlowerStep, kPlateFlowerFirst.y));
+    }
+    root.child(plate);
+    root.child(testsupport::panel("Panel_2").size(kOpeningWidth, kOpeningHeight).position(kOpening.x, kOpening.y));
+    root.child(testsupport::panel("panelNode").size(10, 10).position(kPourPoint.x, kPourPoint.y));
+    root.child(testsupport::panel("takepic").size(1363, 768));
+    art.layout(kBrewingLayoutFile, root);
+
+    art.picture(picturePath("brewing_bg"), 1363, 768);
+    art.picture(picturePath("teapot_back"), kTeapotSize - 40, kTeapotSize - 40);
+    art.picture(picturePath("water"), 240, 120);
+    art.picture(picturePath("power"), 20, 20);
+    art.picture(picturePath("fire"), 200, 80);
+    art.picture(picturePath("off"), 40, 40);
+    art.picture(picturePath("on"), 40, 40);
+    art.picture(picturePath("kattle"), kKettleSize, kKettleSize);
+    art.picture(picturePath("plate"), kPlateWidth, kPlateHeight);
+    for (int i = 1; i <= 5; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "tea_flower%03d", i);
+        art.picture(picturePath(name), kPlateFlowerSize, kPlateFlowerSize);
+    }
+    for (const char* particle : {"Particle_2", "Particle_2_front", "particle_water", "littlebowl", "tea"})
+        art.particle(std::string("particles/") + particle + ".plist");
+}
+
 }  // namespace
 
-void writeTeaArt(const ArtWriter& art) { writeRunnerStep(art); }
+void writeTeaArt(const ArtWriter& art) {
+    writeRunnerStep(art);
+    writeSlicingStep(art);
+    writeBrewingStep(art);
+}
 
 }  // namespace placeholderart

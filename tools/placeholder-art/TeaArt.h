@@ -1,6 +1,8 @@
 #pragma once
-// Where the tea dish's stand-ins put the flower runner's panels, flowers, bomb, magnet, heroine and bar, and
-// how long their skeletons play, for the cooking tests. Later tea steps add theirs here.
+// Where the tea dish's stand-ins put the flower runner's panels, flowers, bomb, magnet, heroine and bar, the
+// fruit slicing step's fruits, bomb and launch values, the brewing step's teapot, flowers, kettle and stove,
+// and how long their skeletons play, for the cooking
+// tests. Later tea steps add theirs here.
 
 namespace placeholderart::tea {
 
@@ -44,5 +46,60 @@ constexpr float kFlySeconds = 1.0f;
 constexpr float kShockSeconds = 0.6f;
 constexpr float kBoomSeconds = 0.8f;
 constexpr float kBombIdleSeconds = 1.0f;
+
+/// The fruit slicing step's layout; its ground "bg001" (a sprite of the design's size at its centre) with the
+/// shape of the same name in the shape file, its bar frame and bar as the runner's.
+constexpr const char* kSlicingLayoutFile = "game/json/p012_tea002.json";
+constexpr const char* kGroundShapeFile = "game/03_minigames/p011/bg001.plist";
+constexpr Place kSlicingGround = {681.5, 384};
+/// The launch values: content heights of "upV" (points per second up) and "upG" (points per second squared
+/// down); a throw from 200 below the view rises to about 475.
+constexpr int kLaunchSpeed = 900;
+constexpr int kLaunchGravity = 600;
+/// The fruits 1..8 "fruit/00N.png" (square) and their halves "00N_l.png", "00N_r.png" (half as wide).
+constexpr int kFruitSize = 80;
+/// The bomb skeleton "boom" where the layout puts it before its first throw, and its content's size.
+constexpr Place kSlicingBomb = {1100, 600};
+constexpr int kBombSize = 80;
+/// The combo picture "combo" (with the particle "particle_combo") where the layout parks it, hidden.
+constexpr Place kCombo = {300, 600};
+/// The swipe trail's texture.
+constexpr const char* kTrailTexture = "game/03_minigames/p012/quad_dot.png";
+
+/// The brewing step's layout. The teapot "teapot": a layer of this size anchored at its corner; inside it the
+/// bottom mark "posNode", the flowers' entry "flowerNode", the back "back", the water "water" at its full
+/// height and the floating pieces "power001".."power007" (piece i at kPieceFirstY + i x kPieceStepY, so the
+/// upper ones lie above the water's height).
+constexpr const char* kBrewingLayoutFile = "game/json/p012_tea003.json";
+constexpr Place kTeapot = {400, 250};
+constexpr int kTeapotSize = 300;
+constexpr Place kTeapotBottom = {150, 40};
+constexpr Place kFlowerEntry = {150, 260};
+constexpr Place kWaterFull = {150, 100};
+constexpr double kPieceFirstY = 70;
+constexpr double kPieceStepY = 10;
+/// The opening "Panel_2": a layer anchored at its corner, the drop target of flowers and kettle.
+constexpr Place kOpening = {450, 480};
+constexpr int kOpeningWidth = 200;
+constexpr int kOpeningHeight = 60;
+/// The plate "plate" (centred) with the flowers "001".."005" centred in it, flower i at kPlateFlowerFirst.x
+/// + (i - 1) x kPlateFlowerStep across.
+constexpr Place kPlate = {1000, 500};
+constexpr int kPlateWidth = 360;
+constexpr int kPlateHeight = 100;
+constexpr int kPlateFlowerSize = 60;
+constexpr Place kPlateFlowerFirst = {40, 50};
+constexpr double kPlateFlowerStep = 70;
+/// The kettle "kattle" (centred) and its spout area "kateleLayer", a layer at its upper left corner.
+constexpr Place kKettle = {1100, 450};
+constexpr int kKettleSize = 160;
+constexpr Place kSpout = {0, 120};
+constexpr int kSpoutSize = 40;
+/// The stove "fire" (centred) with its switch "off" (centred in it), the pouring point "panelNode" and the
+/// ground "bg001" whose x the teapot and stove slide to.
+constexpr Place kStove = {1000, 150};
+constexpr Place kStoveSwitch = {160, 40};
+constexpr Place kPourPoint = {700, 600};
+constexpr Place kBrewingGround = {681.5, 384};
 
 }  // namespace placeholderart::tea

@@ -12,6 +12,7 @@
 #include "base/Log.h"
 #include "base/Random.h"
 #include "base/Ref.h"
+#include "cooking/common/StepBar.h"
 #include "engine/Touch.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/ProgressTimer.h"
@@ -72,8 +73,6 @@ constexpr float kBarFrameMoveSeconds = 0.5f;
 constexpr float kHeroineMoveSeconds = 1.0f;
 constexpr float kVoiceAfterArrival = 0.5f;
 constexpr const char* kVoiceSound = "P012:001";
-const Vec2 kBarMidpoint(0.0f, 0.0f);
-const Vec2 kBarChangeRate(1.0f, 0.0f);
 constexpr float kStarBarDelay = 1.0f;
 
 // Steering.
@@ -275,26 +274,13 @@ void P012_01::setRunning(bool running) {
 }
 
 void P012_01::setProgress() {
-    auto* picture = childOf<engine::Sprite>(barFrame_, kBarName);
-    if (!picture || progressBar_) return;
-    progressBar_ = engine::ProgressTimer::create(picture);
-    if (!progressBar_) return;
-    progressBar_->setType(engine::ProgressTimer::Type::BAR);
-    progressBar_->setMidpoint(kBarMidpoint);
-    progressBar_->setBarChangeRate(kBarChangeRate);
-    progressBar_->setPosition(picture->getPosition());
-    progressBar_->setPercentage(0.0f);
-    barFrame_->addChild(progressBar_, picture->getLocalZOrder());
-    picture->removeFromParent();
+    if (progressBar_) return;
+    progressBar_ = cooking::replaceWithStepBar(childOf<engine::Sprite>(barFrame_, kBarName));
 }
 
 float P012_01::getProgress() const { return progressBar_ ? progressBar_->getPercentage() : 0.0f; }
 
-void P012_01::addProgress(float amount) {
-    if (!progressBar_) return;
-    const float next = progressBar_->getPercentage() + amount;
-    progressBar_->setPercentage(next > 0.0f ? next : 0.0f);
-}
+void P012_01::addProgress(float amount) { cooking::addStepBarProgress(progressBar_, amount); }
 
 // ---- steering ----
 
@@ -555,28 +541,19 @@ float P012_01::widthOf(const engine::Node* panel) { return panel->getBoundingBox
 
 void P012_01::onSnapshotBefore() {
     PBase::onSnapshotBefore();
-    if (progressBar_) {
-        progressBar_->setVisible(false);
-        barFrame_->setVisible(false);
-    }
+    cooking::setStepBarShown(progressBar_, barFrame_, false);
     runningBeforePhoto_ = running_;
     setRunning(false);
 }
 
 void P012_01::onSnapshotAfter() {
     PBase::onSnapshotAfter();
-    if (progressBar_) {
-        progressBar_->setVisible(false);
-        barFrame_->setVisible(false);
-    }
+    cooking::setStepBarShown(progressBar_, barFrame_, false);
 }
 
 void P012_01::onSnapshotClosed() {
     PBase::onSnapshotClosed();
-    if (progressBar_) {
-        progressBar_->setVisible(true);
-        barFrame_->setVisible(true);
-    }
+    cooking::setStepBarShown(progressBar_, barFrame_, true);
     // Only a run the photo paused goes on: neither one that has not begun nor one that has ended.
     if (runningBeforePhoto_) setRunning(true);
     runningBeforePhoto_ = false;
