@@ -1,6 +1,7 @@
 #pragma once
 // Where the chips dish's stand-ins put the peeling and slicing step's board, potato and peel pieces, the
-// potato's picture and shape, and how long the rolling potato's animations play; for the cooking tests.
+// potato's picture and shape, and how long the rolling potato's animations play; and the frying step's pot,
+// fries, gauge and switch; for the cooking tests.
 
 namespace placeholderart::chips {
 
@@ -36,5 +37,38 @@ constexpr Place kPotatoLayer = {680, 360};
 /// Seconds of the rolling potato's animations "aniGun" and "aniStop".
 constexpr float kRollSeconds = 0.5f;
 constexpr float kStopSeconds = 0.5f;
+
+/// The frying step's layout and the shape files of the pot's oil and of a fry.
+constexpr const char* kFryingLayoutFile = "game/json/p011_chips002.json";
+constexpr const char* kOilShapeFile = "game/03_minigames/p011/oil.plist";
+constexpr const char* kFryShapeFile = "game/03_minigames/p011/shutiaos003.plist";
+
+/// The pot "guo" and the oil "oil" (both centred there); the oil's shape "oil" is a rim of four bars of the
+/// thickness along the oil's edges, so that the fries stay in the pot.
+constexpr Place kPot = {600, 330};
+constexpr int kPotWidth = 640;
+constexpr int kPotHeight = 360;
+constexpr int kOilWidth = 520;
+constexpr int kOilHeight = 280;
+constexpr int kOilRim = 20;
+/// The fries "01".."030" of the layer "potato" (at the origin, layout space), centred in rows of kFryColumns
+/// from the first place by the steps; the shape "shutiaos003" is the fry's box.
+constexpr int kFryCount = 30;
+constexpr int kFryColumns = 6;
+constexpr Place kFirstFry = {400, 230};
+constexpr Place kFryStep = {80, 50};
+constexpr int kFryWidth = 60;
+constexpr int kFryHeight = 16;
+/// The gauge's layer "gauge" and, in it, the needle "zhizhen" at the start x and the marks "rawEnd", "goodEnd",
+/// "charredEnd" at their x (one height).
+constexpr Place kGauge = {1000, 650};
+constexpr float kNeedleStartX = 20;
+constexpr float kRawMarkX = 80;
+constexpr float kGoodMarkX = 140;
+constexpr float kCharredMarkX = 220;
+constexpr float kGaugeY = 20;
+/// The switch "switch" (centred).
+constexpr Place kSwitch = {1150, 300};
+constexpr int kSwitchSide = 120;
 
 }  // namespace placeholderart::chips

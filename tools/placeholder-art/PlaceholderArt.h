@@ -66,7 +66,7 @@ void writeFindDifferenceHardArt(const ArtWriter& art);
 /// oven and switch; the cutting step's board, toast and knife.
 void writeToastArt(const ArtWriter& art);
 /// The chips dish's steps: the peeling and slicing step's board, rolling potato, peel pieces, potato picture
-/// and shape file.
+/// and shape file; the frying step's pot, fries with their overlays, gauge, switch and shape files.
 void writeChipsArt(const ArtWriter& art);
 /// The recipe book with its dish pages' pictures, the recipes' icons and silhouettes and the cook confirmation.
 void writeRecipeBookArt(const ArtWriter& art);
