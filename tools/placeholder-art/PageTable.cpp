@@ -26,6 +26,7 @@ const std::vector<PageArt>& pageArts() {
         {"icecream", {245, 170, 200}, &writeIceCreamArt},
         {"macaroni", {214, 168, 62}, &writeMacaroniArt},
         {"tea", {110, 200, 150}, &writeTeaArt},
+        {"bagel", {203, 151, 97}, &writeBagelArt},
     };
     return table;
 }

@@ -77,5 +77,7 @@ void writeIceCreamArt(const ArtWriter& art);
 void writeMacaroniArt(const ArtWriter& art);
 /// The tea dish: the flower runner step's meadow panels, flowers, bomb, magnet, heroine and bar.
 void writeTeaArt(const ArtWriter& art);
+/// The bagel dish: the dough step's machine, switches, bowls, board, dough pieces, knife, strips and pets.
+void writeBagelArt(const ArtWriter& art);
 
 }  // namespace placeholderart

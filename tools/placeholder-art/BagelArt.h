@@ -1,0 +1,54 @@
+#pragma once
+// Where the bagel dish's stand-ins put the dough step's machine, switches, bowls, board, dough, knife, strips
+// and pets, and how long their skeletons play, for the cooking tests. Later bagel steps add theirs here.
+
+namespace placeholderart::bagel {
+
+struct Place {
+    double x, y;
+};
+
+/// The dough step's layout.
+constexpr const char* kDoughLayoutFile = "game/json/p014_bagel.json";
+
+/// The machine "machine" at rest (centred) and its size; its switches "off001".."off004" in it, switch i
+/// (from 0) at kSwitchFirst + i x kSwitchStep across, all of one size.
+constexpr Place kMachine = {680, 620};
+constexpr int kMachineWidth = 860;
+constexpr int kMachineHeight = 200;
+constexpr Place kSwitchFirst = {130, 70};
+constexpr double kSwitchStep = 200;
+constexpr int kSwitchSize = 90;
+/// The bowls "b001".."b004" at rest, bowl i at kBowlFirst + i x kBowlStep across; their size.
+constexpr Place kBowlFirst = {380, 420};
+constexpr double kBowlStep = 200;
+constexpr int kBowlWidth = 140;
+constexpr int kBowlHeight = 90;
+/// The board "board" at rest and its size; the dough pieces "miantuan_fang001".."004" on it, piece i at
+/// kDoughFirst + i x kDoughStep across, and where bowl i pours ("dingwei%03d", kPourLift above its piece).
+constexpr Place kBoard = {680, 190};
+constexpr int kBoardWidth = 760;
+constexpr int kBoardHeight = 180;
+constexpr Place kDoughFirst = {470, 190};
+constexpr double kDoughStep = 140;
+constexpr int kDoughWidth = 110;
+constexpr int kDoughHeight = 60;
+constexpr double kPourLift = 120;
+/// The knife "knife" at rest and its size; the cut's start and end "knifePos", "knifePosTwo".
+constexpr Place kKnife = {1180, 300};
+constexpr int kKnifeWidth = 60;
+constexpr int kKnifeHeight = 200;
+constexpr Place kKnifePos = {900, 300};
+constexpr Place kKnifePosTwo = {460, 300};
+/// The strips skeleton "spineend" before it moves onto the board, and the pets "pet_005", "pet_009".
+constexpr Place kStrips = {680, 420};
+constexpr Place kPets[] = {{110, 120}, {1250, 120}};
+
+/// Lengths of the skeletons' animations (seconds).
+constexpr float kPourSeconds = 2.0f;
+constexpr float kFoldSeconds = 1.5f;
+constexpr float kPetIdleSeconds = 2.0f;
+constexpr float kPetClickSeconds = 1.0f;
+constexpr float kPetWalkSeconds = 1.5f;
+
+}  // namespace placeholderart::bagel
