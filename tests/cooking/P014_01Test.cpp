@@ -14,7 +14,6 @@
 #include "app/PLoader.h"
 #include "base/Random.h"
 #include "cooking/bagel/P014_01.h"
-#include "engine/textures/TextureCache.h"
 #include "framework/GXSkeletonAnimation.h"
 #include "framework/GXSprite.h"
 #include "support/CookingPageHarness.h"
@@ -61,7 +60,7 @@ protected:
     engine::Node* bowlChild(int n, const std::string& child) const { return node(numbered("b%03d", n))->getChildByName(child); }
     static Vec2 worldOf(const engine::Node* n) { return n->getParent()->convertToWorldSpace(n->getPosition()); }
     bool shows(const std::string& name, const char* picture) const {
-        return sprite(name)->getTexture() == engine::TextureCache::getInstance()->addImage(picture);
+        return sprite(name)->getSpriteFileName() == picture;
     }
 
     /// Presses switch n and lets its bowl fill until the next switch works.

@@ -1,4 +1,5 @@
-// The bagel dish: the dough step's machine, switches, bowls, board, dough pieces, knife, strips and pets.
+// The bagel dish: the dough step's machine, switches, bowls, board, dough pieces, knife, strips and pets; the oven
+// step's oven, dish, ring, board and pet.
 
 #include "BagelArt.h"
 
@@ -89,8 +90,47 @@ void writeDoughStep(const ArtWriter& art) {
         art.particle(std::string("particles/") + particle + ".plist");
 }
 
+void writeOvenStep(const ArtWriter& art) {
+    using namespace bagel;
+    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    root.child(centredSprite("board", picturePath("oven_board")).position(kOvenBoard.x, kOvenBoard.y));
+    auto at = [](LayoutObject object, Place place) { return object.position(place.x, place.y); };
+    LayoutObject oven = at(centredSprite("oven001", picturePath("oven001")), kOven);
+    oven.child(at(centredSprite("open", picturePath("open")), kGlowInOven));
+    oven.child(at(centredSprite("oven002_B", picturePath("oven002_B")), kGlowInOven));
+    oven.child(at(centredSprite("dish", picturePath("dish")), kDishInOven)
+                   .child(centredSprite("sisi003_place", picturePath("sisi003"))
+                              .position(kDishWidth / 2.0, kDishHeight / 2.0)));
+    oven.child(at(centredSprite("close", picturePath("close")), kGlowInOven));
+    oven.child(at(centredSprite("oven_off", "game/03_minigames/p009/oven_off.png"), kOvenSwitchInOven)
+                   .child(particleObject("particle", "switch", kOvenSwitchSize / 2.0, kOvenSwitchSize / 2.0)));
+    oven.child(at(centredSprite("stickarrowdown", picturePath("stickarrowdown")), kJumpArrowInOven));
+    oven.child(at(testsupport::sprite("shadow"), kShadowInOven));
+    oven.child(at(testsupport::sprite("poLayer"), kOvenTargetInOven));
+    root.child(oven);
+    root.child(at(centredSprite("sisi003", picturePath("sisi003")), kRing));
+    root.child(skeletonAt("pet007", skeletonBase("pet007"), kOvenPet.x, kOvenPet.y));
+    root.child(testsupport::panel("takepic").size(1363, 768).position(0, 0));
+    art.layout(kOvenLayoutFile, root);
+
+    art.picture(picturePath("oven_board"), kOvenBoardWidth, kOvenBoardHeight);
+    art.picture(picturePath("oven001"), kOvenWidth, kOvenHeight);
+    for (const char* door : {"open", "close", "oven002_B"}) art.picture(picturePath(door), kGlowWidth, kGlowHeight);
+    art.picture(picturePath("dish"), kDishWidth, kDishHeight);
+    art.buttonPicture(picturePath("sisi003"), kRingSize, kRingSize);
+    art.picture(picturePath("stickarrowdown"), 50, 70);
+    art.skeleton(skeletonBase("pet007"),
+                 {{"aniIdle", kPetIdleSeconds}, {"aniClick", kPetClickSeconds}, {"aniWalk", kPetWalkSeconds}}, 120,
+                 160);
+    for (const char* particle : {"switch", "smoke", "yellowstar", "complete"})
+        art.particle(std::string("particles/") + particle + ".plist");
+}
+
 }  // namespace
 
-void writeBagelArt(const ArtWriter& art) { writeDoughStep(art); }
+void writeBagelArt(const ArtWriter& art) {
+    writeDoughStep(art);
+    writeOvenStep(art);
+}
 
 }  // namespace placeholderart

@@ -51,4 +51,31 @@ constexpr float kPetIdleSeconds = 2.0f;
 constexpr float kPetClickSeconds = 1.0f;
 constexpr float kPetWalkSeconds = 1.5f;
 
+/// The oven step's layout.
+constexpr const char* kOvenLayoutFile = "game/json/p014_bagel001.json";
+/// The oven "oven001" (centred) and its size; its children in its space: the dish "dish" (with the ring's
+/// place "sisi003_place"), the doors "open" and "close", the glow "oven002_B" (the ring's drop target), the
+/// switch "oven_off", the jump arrow "stickarrowdown", the shadow "shadow" and the dish's end "poLayer".
+constexpr Place kOven = {680, 430};
+constexpr int kOvenWidth = 600;
+constexpr int kOvenHeight = 420;
+constexpr Place kDishInOven = {300, 80};
+constexpr int kDishWidth = 260;
+constexpr int kDishHeight = 60;
+constexpr Place kGlowInOven = {300, 210};
+constexpr int kGlowWidth = 360;
+constexpr int kGlowHeight = 260;
+constexpr Place kOvenSwitchInOven = {540, 370};
+constexpr int kOvenSwitchSize = 60;
+constexpr Place kJumpArrowInOven = {300, 150};
+constexpr Place kShadowInOven = {300, 200};
+constexpr Place kOvenTargetInOven = {300, 200};
+/// The board "board" with the ring "sisi003" on it, and the pet "pet007".
+constexpr Place kOvenBoard = {250, 130};
+constexpr int kOvenBoardWidth = 420;
+constexpr int kOvenBoardHeight = 160;
+constexpr Place kRing = {300, 150};
+constexpr int kRingSize = 120;
+constexpr Place kOvenPet = {1230, 120};
+
 }  // namespace placeholderart::bagel

@@ -17,7 +17,6 @@
 #include "engine/Touch.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/particles/ParticleSystemQuad.h"
-#include "engine/textures/TextureCache.h"
 #include "skeleton/Animation.h"
 #include "framework/GXLayerJson.h"
 #include "framework/GXLayerJsonPreload.h"
@@ -179,13 +178,6 @@ Vec2 inParentOf(const engine::Node* node, const Vec2& world) {
 template <typename T>
 T* childOf(engine::Node* parent, const std::string& name) {
     return parent ? dynamic_cast<T*>(parent->getChildByName(name)) : nullptr;
-}
-
-void showPicture(GXSprite* sprite, const char* file) {
-    if (engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(file))
-        sprite->setTexture(texture);
-    else
-        engine::log("P014_01: picture \"%s\" cannot be loaded", file);
 }
 
 /// A self-removing particle on the layout at the layout point.
@@ -408,7 +400,7 @@ void P014_01::onOffSwitchTouchEnded(int index) {
     Bowl& b = bowls_[static_cast<size_t>(index)];
     b.water->resetSystem();
     b.button->setEnabled(false, true);
-    showPicture(b.button, kSwitchOnPicture);
+    b.button->loadSpriteTexture(kSwitchOnPicture, false, true);
     Common::sound.play(kFillSound);
     b.button->runAction(engine::ScaleTo::create(kPressSeconds, b.button->getSavedScale()));
     runActionDelay(kFillAfter, [this, index] {
@@ -429,7 +421,7 @@ void P014_01::bowlFilled(int index) {
     Common::sound.play(kFilledSound);
     GXSprite* button = b.button;
     runActionDelay(kSwitchFreeAfter, [this, button] {
-        showPicture(button, kSwitchOffPicture);
+        button->loadSpriteTexture(kSwitchOffPicture, false, true);
         switchBusy_ = false;
     });
     const auto next = std::find_if(bowls_.begin(), bowls_.end(), [](const Bowl& o) { return o.button->isEnabled(); });
