@@ -1,5 +1,5 @@
 // The bagel dish: the dough step's machine, switches, bowls, board, dough pieces, knife, strips and pets; the oven
-// step's oven, dish, ring, board and pet.
+// step's oven, dish, ring, board and pet; the shape step's four cards, one of them locked.
 
 #include "BagelArt.h"
 
@@ -126,11 +126,37 @@ void writeOvenStep(const ArtWriter& art) {
         art.particle(std::string("particles/") + particle + ".plist");
 }
 
+void writeShapeStep(const ArtWriter& art) {
+    using namespace bagel;
+    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    const double centre = kShapeLayerSize / 2.0;
+    for (int n = 1; n <= 4; ++n) {
+        LayoutObject layer = testsupport::panel(numbered("shape%03d", n))
+                                 .size(kShapeLayerSize, kShapeLayerSize)
+                                 .position(kShapeFirst.x + (n - 1) * kShapeStep, kShapeFirst.y);
+        layer.child(centredSprite(numbered("card%03d", n), picturePath("card"))
+                        .position(centre, centre)
+                        .child(centredSprite("001", picturePath(numbered("shape%03d", n)))
+                                   .position(kCardSize / 2.0, kCardSize / 2.0)));
+        if (n == kLockedCard)
+            layer.child(centredSprite(numbered("star%03d", n), picturePath("lock"))
+                            .position(centre + 60, centre + 60)
+                            .child(testsupport::text("price", std::to_string(kLockedCardPrice))));
+        root.child(layer);
+    }
+    art.layout(kShapeLayoutFile, root);
+
+    art.buttonPicture(picturePath("card"), kCardSize, kCardSize);
+    for (int n = 1; n <= 4; ++n) art.picture(picturePath(numbered("shape%03d", n)), 120, 120);
+    art.picture(picturePath("lock"), 50, 50);
+}
+
 }  // namespace
 
 void writeBagelArt(const ArtWriter& art) {
     writeDoughStep(art);
     writeOvenStep(art);
+    writeShapeStep(art);
 }
 
 }  // namespace placeholderart

@@ -78,4 +78,15 @@ constexpr Place kRing = {300, 150};
 constexpr int kRingSize = 120;
 constexpr Place kOvenPet = {1230, 120};
 
+/// The shape step's layout: shape layers "shape001".."shape004" (size kShapeLayerSize, lower left corner at
+/// kShapeFirst + i x kShapeStep across), each with its card "card%03d" at its centre holding the picture "001";
+/// card kLockedCard (1 .. 4) has the lock marker "star%03d" of its number, priced kLockedCardPrice hearts.
+constexpr Place kShapeFirst = {180, 260};
+constexpr double kShapeStep = 260;
+constexpr int kShapeLayerSize = 220;
+constexpr int kCardSize = 180;
+constexpr int kLockedCard = 4;
+constexpr int kLockedCardPrice = 3;
+constexpr const char* kShapeLayoutFile = "game/json/p014_bagel002.json";
+
 }  // namespace placeholderart::bagel

@@ -77,7 +77,8 @@ void writeIceCreamArt(const ArtWriter& art);
 void writeMacaroniArt(const ArtWriter& art);
 /// The tea dish: the flower runner step's meadow panels, flowers, bomb, magnet, heroine and bar.
 void writeTeaArt(const ArtWriter& art);
-/// The bagel dish: the dough step's machine, switches, bowls, board, dough pieces, knife, strips and pets.
+/// The bagel dish: the dough step's machine, bowls, knife and pets; the oven step's oven, ring and pet; the
+/// shape step's four cards.
 void writeBagelArt(const ArtWriter& art);
 
 }  // namespace placeholderart
