@@ -153,6 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Dishes, P050CookTest,
                                            CookCase{"Chips", 3, GAME_CHIPS, "chips"},
                                            CookCase{"Tea", 4, GAME_TEA, "tea"},
                                            CookCase{"Macaroni", 5, GAME_MACARONI, "macaroni"},
+                                           CookCase{"Bagel", 6, GAME_BAGEL, "bagel"},
                                            CookCase{"FruitSlush", 8, GAME_FRUIT_SLUSH, "slush"}),
                          [](const ::testing::TestParamInfo<CookCase>& param) { return std::string(param.param.name); });
 

@@ -29,6 +29,7 @@ const std::vector<PageArt>& pageArts() {
         {"chips", {215, 200, 70}, &writeChipsArt},
         {"washdishes", {92, 160, 205}, &writeWashDishesArt},
         {"slush", {150, 205, 235}, &writeSlushArt},
+        {"bagel", {203, 151, 97}, &writeBagelArt},
     };
     return table;
 }

@@ -87,5 +87,8 @@ void writeWashDishesArt(const ArtWriter& art);
 /// The fruit slush dish: the fruit choice step's dish, cabinet and places; the blender step's dish, tray, blender,
 /// switch and cup.
 void writeSlushArt(const ArtWriter& art);
+/// The bagel dish: the dough step's machine, bowls, knife and pets; the oven step's oven, ring and pet; the
+/// shape step's four cards.
+void writeBagelArt(const ArtWriter& art);
 
 }  // namespace placeholderart

@@ -1,0 +1,162 @@
+// The bagel dish: the dough step's machine, switches, bowls, board, dough pieces, knife, strips and pets; the oven
+// step's oven, dish, ring, board and pet; the shape step's four cards, one of them locked.
+
+#include "BagelArt.h"
+
+#include <cstdio>
+#include <string>
+
+#include "PlaceholderArt.h"
+
+namespace placeholderart {
+
+namespace {
+
+using testsupport::LayoutObject;
+
+constexpr const char* kFolder = "game/03_minigames/p014/";
+constexpr const char* kSkeletons = "game/skeleton/p014/";
+
+std::string picturePath(const std::string& name) { return std::string(kFolder) + name + ".png"; }
+std::string skeletonBase(const std::string& name) { return std::string(kSkeletons) + name; }
+
+std::string numbered(const char* format, int n) {
+    char name[32];
+    std::snprintf(name, sizeof name, format, n);
+    return name;
+}
+
+LayoutObject particleObject(const std::string& name, const std::string& file, double x, double y) {
+    return LayoutObject("ParticleObjectData", name).file("FileData", "particles/" + file + ".plist").position(x, y);
+}
+
+void writeDoughStep(const ArtWriter& art) {
+    using namespace bagel;
+    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    root.child(centredSprite("board", picturePath("board")).position(kBoard.x, kBoard.y));
+    for (int i = 0; i < 4; ++i) {
+        const int n = i + 1;
+        const double doughX = kDoughFirst.x + i * kDoughStep;
+        root.child(centredSprite(numbered("miantuan_fang%03d", n), picturePath("dough")).position(doughX, kDoughFirst.y));
+        root.child(testsupport::sprite(numbered("dingwei%03d", n)).position(doughX, kDoughFirst.y + kPourLift));
+        root.child(skeletonAt(numbered("spinebowl%03d", n), skeletonBase("bowl"), doughX, kDoughFirst.y + kPourLift));
+        const double bowlX = kBowlFirst.x + i * kBowlStep;
+        root.child(centredSprite(numbered("b%03d", n), picturePath("bowl"))
+                       .position(bowlX, kBowlFirst.y)
+                       .child(centredSprite(numbered("t%03d", n), picturePath("empty"))
+                                  .position(kBowlWidth / 2.0, kBowlHeight / 2.0))
+                       .child(centredSprite("c001", picturePath("full")).position(kBowlWidth / 2.0, kBowlHeight / 2.0)));
+        root.child(particleObject(numbered("water%03d", n), "water", bowlX, kBowlFirst.y + 100));
+    }
+    LayoutObject machine = centredSprite("machine", picturePath("machine")).position(kMachine.x, kMachine.y);
+    for (int i = 0; i < 4; ++i)
+        machine.child(centredSprite(numbered("off%03d", i + 1), picturePath("off"))
+                          .position(kSwitchFirst.x + i * kSwitchStep, kSwitchFirst.y));
+    root.child(machine);
+    for (int n = 1; n <= 3; ++n)
+        root.child(centredSprite(numbered("sisi%03d", n), picturePath("sisi")).position(kBoard.x, kBoard.y));
+    root.child(centredSprite("cut_miantuan", picturePath("cut")).position(kBoard.x, kBoard.y));
+    root.child(centredSprite("cut_maintuan_end", picturePath("cut_end")).position(kBoard.x, kBoard.y));
+    root.child(skeletonAt("spineend", skeletonBase("end"), kStrips.x, kStrips.y));
+    root.child(centredSprite("knife", picturePath("knife"))
+                   .position(kKnife.x, kKnife.y)
+                   .child(particleObject("cut_particle", "cut", kKnifeWidth / 2.0, 20)));
+    root.child(testsupport::panel("knifePos").position(kKnifePos.x, kKnifePos.y));
+    root.child(testsupport::panel("knifePosTwo").position(kKnifePosTwo.x, kKnifePosTwo.y));
+    root.child(skeletonAt("pet_005", skeletonBase("pet_005"), kPets[0].x, kPets[0].y));
+    root.child(skeletonAt("pet_009", skeletonBase("pet_009"), kPets[1].x, kPets[1].y));
+    root.child(testsupport::panel("takepic").size(1363, 768).position(0, 0));
+    art.layout(kDoughLayoutFile, root);
+
+    art.picture(picturePath("machine"), kMachineWidth, kMachineHeight);
+    art.buttonPicture(picturePath("off"), kSwitchSize, kSwitchSize);
+    art.buttonPicture(picturePath("on"), kSwitchSize, kSwitchSize);
+    art.picture(picturePath("bowl"), kBowlWidth, kBowlHeight);
+    art.picture(picturePath("empty"), kBowlWidth - 30, kBowlHeight - 30);
+    art.picture(picturePath("full"), kBowlWidth - 30, kBowlHeight - 30);
+    art.picture(picturePath("board"), kBoardWidth, kBoardHeight);
+    art.picture(picturePath("dough"), kDoughWidth, kDoughHeight);
+    art.picture(picturePath("sisi"), 60, 20);
+    art.picture(picturePath("cut"), 4 * kDoughWidth, kDoughHeight);
+    art.picture(picturePath("cut_end"), 4 * kDoughWidth, kDoughHeight);
+    art.buttonPicture(picturePath("knife"), kKnifeWidth, kKnifeHeight);
+    art.skeleton(skeletonBase("bowl"), {{"aniPour", kPourSeconds}}, 140, 90);
+    art.skeleton(skeletonBase("end"), {{"aniFold", kFoldSeconds}}, 300, 120);
+    for (const char* pet : {"pet_005", "pet_009"})
+        art.skeleton(skeletonBase(pet),
+                     {{"aniIdle", kPetIdleSeconds}, {"aniClick", kPetClickSeconds}, {"aniWalk", kPetWalkSeconds}},
+                     120, 160);
+    for (const char* particle : {"water", "cut", "littlebowl", "magic", "yellowstar", "stick", "complete"})
+        art.particle(std::string("particles/") + particle + ".plist");
+}
+
+void writeOvenStep(const ArtWriter& art) {
+    using namespace bagel;
+    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    root.child(centredSprite("board", picturePath("oven_board")).position(kOvenBoard.x, kOvenBoard.y));
+    auto at = [](LayoutObject object, Place place) { return object.position(place.x, place.y); };
+    LayoutObject oven = at(centredSprite("oven001", picturePath("oven001")), kOven);
+    oven.child(at(centredSprite("open", picturePath("open")), kGlowInOven));
+    oven.child(at(centredSprite("oven002_B", picturePath("oven002_B")), kGlowInOven));
+    oven.child(at(centredSprite("dish", picturePath("dish")), kDishInOven)
+                   .child(centredSprite("sisi003_place", picturePath("sisi003"))
+                              .position(kDishWidth / 2.0, kDishHeight / 2.0)));
+    oven.child(at(centredSprite("close", picturePath("close")), kGlowInOven));
+    oven.child(at(centredSprite("oven_off", "game/03_minigames/p009/oven_off.png"), kOvenSwitchInOven)
+                   .child(particleObject("particle", "switch", kOvenSwitchSize / 2.0, kOvenSwitchSize / 2.0)));
+    oven.child(at(centredSprite("stickarrowdown", picturePath("stickarrowdown")), kJumpArrowInOven));
+    oven.child(at(testsupport::sprite("shadow"), kShadowInOven));
+    oven.child(at(testsupport::sprite("poLayer"), kOvenTargetInOven));
+    root.child(oven);
+    root.child(at(centredSprite("sisi003", picturePath("sisi003")), kRing));
+    root.child(skeletonAt("pet007", skeletonBase("pet007"), kOvenPet.x, kOvenPet.y));
+    root.child(testsupport::panel("takepic").size(1363, 768).position(0, 0));
+    art.layout(kOvenLayoutFile, root);
+
+    art.picture(picturePath("oven_board"), kOvenBoardWidth, kOvenBoardHeight);
+    art.picture(picturePath("oven001"), kOvenWidth, kOvenHeight);
+    for (const char* door : {"open", "close", "oven002_B"}) art.picture(picturePath(door), kGlowWidth, kGlowHeight);
+    art.picture(picturePath("dish"), kDishWidth, kDishHeight);
+    art.buttonPicture(picturePath("sisi003"), kRingSize, kRingSize);
+    art.picture(picturePath("stickarrowdown"), 50, 70);
+    art.skeleton(skeletonBase("pet007"),
+                 {{"aniIdle", kPetIdleSeconds}, {"aniClick", kPetClickSeconds}, {"aniWalk", kPetWalkSeconds}}, 120,
+                 160);
+    for (const char* particle : {"switch", "smoke", "yellowstar", "complete"})
+        art.particle(std::string("particles/") + particle + ".plist");
+}
+
+void writeShapeStep(const ArtWriter& art) {
+    using namespace bagel;
+    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    const double centre = kShapeLayerSize / 2.0;
+    for (int n = 1; n <= 4; ++n) {
+        LayoutObject layer = testsupport::panel(numbered("shape%03d", n))
+                                 .size(kShapeLayerSize, kShapeLayerSize)
+                                 .position(kShapeFirst.x + (n - 1) * kShapeStep, kShapeFirst.y);
+        layer.child(centredSprite(numbered("card%03d", n), picturePath("card"))
+                        .position(centre, centre)
+                        .child(centredSprite("001", picturePath(numbered("shape%03d", n)))
+                                   .position(kCardSize / 2.0, kCardSize / 2.0)));
+        if (n == kLockedCard)
+            layer.child(centredSprite(numbered("star%03d", n), picturePath("lock"))
+                            .position(centre + 60, centre + 60)
+                            .child(testsupport::text("price", std::to_string(kLockedCardPrice))));
+        root.child(layer);
+    }
+    art.layout(kShapeLayoutFile, root);
+
+    art.buttonPicture(picturePath("card"), kCardSize, kCardSize);
+    for (int n = 1; n <= 4; ++n) art.picture(picturePath(numbered("shape%03d", n)), 120, 120);
+    art.picture(picturePath("lock"), 50, 50);
+}
+
+}  // namespace
+
+void writeBagelArt(const ArtWriter& art) {
+    writeDoughStep(art);
+    writeOvenStep(art);
+    writeShapeStep(art);
+}
+
+}  // namespace placeholderart

@@ -1,0 +1,92 @@
+#pragma once
+// Where the bagel dish's stand-ins put the dough step's machine, switches, bowls, board, dough, knife, strips
+// and pets, and how long their skeletons play, for the cooking tests. Later bagel steps add theirs here.
+
+namespace placeholderart::bagel {
+
+struct Place {
+    double x, y;
+};
+
+/// The dough step's layout.
+constexpr const char* kDoughLayoutFile = "game/json/p014_bagel.json";
+
+/// The machine "machine" at rest (centred) and its size; its switches "off001".."off004" in it, switch i
+/// (from 0) at kSwitchFirst + i x kSwitchStep across, all of one size.
+constexpr Place kMachine = {680, 620};
+constexpr int kMachineWidth = 860;
+constexpr int kMachineHeight = 200;
+constexpr Place kSwitchFirst = {130, 70};
+constexpr double kSwitchStep = 200;
+constexpr int kSwitchSize = 90;
+/// The bowls "b001".."b004" at rest, bowl i at kBowlFirst + i x kBowlStep across; their size.
+constexpr Place kBowlFirst = {380, 420};
+constexpr double kBowlStep = 200;
+constexpr int kBowlWidth = 140;
+constexpr int kBowlHeight = 90;
+/// The board "board" at rest and its size; the dough pieces "miantuan_fang001".."004" on it, piece i at
+/// kDoughFirst + i x kDoughStep across, and where bowl i pours ("dingwei%03d", kPourLift above its piece).
+constexpr Place kBoard = {680, 190};
+constexpr int kBoardWidth = 760;
+constexpr int kBoardHeight = 180;
+constexpr Place kDoughFirst = {470, 190};
+constexpr double kDoughStep = 140;
+constexpr int kDoughWidth = 110;
+constexpr int kDoughHeight = 60;
+constexpr double kPourLift = 120;
+/// The knife "knife" at rest and its size; the cut's start and end "knifePos", "knifePosTwo".
+constexpr Place kKnife = {1180, 300};
+constexpr int kKnifeWidth = 60;
+constexpr int kKnifeHeight = 200;
+constexpr Place kKnifePos = {900, 300};
+constexpr Place kKnifePosTwo = {460, 300};
+/// The strips skeleton "spineend" before it moves onto the board, and the pets "pet_005", "pet_009".
+constexpr Place kStrips = {680, 420};
+constexpr Place kPets[] = {{110, 120}, {1250, 120}};
+
+/// Lengths of the skeletons' animations (seconds).
+constexpr float kPourSeconds = 2.0f;
+constexpr float kFoldSeconds = 1.5f;
+constexpr float kPetIdleSeconds = 2.0f;
+constexpr float kPetClickSeconds = 1.0f;
+constexpr float kPetWalkSeconds = 1.5f;
+
+/// The oven step's layout.
+constexpr const char* kOvenLayoutFile = "game/json/p014_bagel001.json";
+/// The oven "oven001" (centred) and its size; its children in its space: the dish "dish" (with the ring's
+/// place "sisi003_place"), the doors "open" and "close", the glow "oven002_B" (the ring's drop target), the
+/// switch "oven_off", the jump arrow "stickarrowdown", the shadow "shadow" and the dish's end "poLayer".
+constexpr Place kOven = {680, 430};
+constexpr int kOvenWidth = 600;
+constexpr int kOvenHeight = 420;
+constexpr Place kDishInOven = {300, 80};
+constexpr int kDishWidth = 260;
+constexpr int kDishHeight = 60;
+constexpr Place kGlowInOven = {300, 210};
+constexpr int kGlowWidth = 360;
+constexpr int kGlowHeight = 260;
+constexpr Place kOvenSwitchInOven = {540, 370};
+constexpr int kOvenSwitchSize = 60;
+constexpr Place kJumpArrowInOven = {300, 150};
+constexpr Place kShadowInOven = {300, 200};
+constexpr Place kOvenTargetInOven = {300, 200};
+/// The board "board" with the ring "sisi003" on it, and the pet "pet007".
+constexpr Place kOvenBoard = {250, 130};
+constexpr int kOvenBoardWidth = 420;
+constexpr int kOvenBoardHeight = 160;
+constexpr Place kRing = {300, 150};
+constexpr int kRingSize = 120;
+constexpr Place kOvenPet = {1230, 120};
+
+/// The shape step's layout: shape layers "shape001".."shape004" (size kShapeLayerSize, lower left corner at
+/// kShapeFirst + i x kShapeStep across), each with its card "card%03d" at its centre holding the picture "001";
+/// card kLockedCard (1 .. 4) has the lock marker "star%03d" of its number, priced kLockedCardPrice hearts.
+constexpr Place kShapeFirst = {180, 260};
+constexpr double kShapeStep = 260;
+constexpr int kShapeLayerSize = 220;
+constexpr int kCardSize = 180;
+constexpr int kLockedCard = 4;
+constexpr int kLockedCardPrice = 3;
+constexpr const char* kShapeLayoutFile = "game/json/p014_bagel002.json";
+
+}  // namespace placeholderart::bagel
