@@ -151,7 +151,8 @@ INSTANTIATE_TEST_SUITE_P(Dishes, P050CookTest,
                          ::testing::Values(CookCase{"Toast", 1, GAME_TOAST, "toast"},
                                            CookCase{"IceCream", 2, GAME_ICE_CREAM, "icecream"},
                                            CookCase{"Tea", 4, GAME_TEA, "tea"},
-                                           CookCase{"Macaroni", 5, GAME_MACARONI, "macaroni"}),
+                                           CookCase{"Macaroni", 5, GAME_MACARONI, "macaroni"},
+                                           CookCase{"Brownie", 7, GAME_BROWNIE, "brownie"}),
                          [](const ::testing::TestParamInfo<CookCase>& param) { return std::string(param.param.name); });
 
 TEST_F(P050OrdersTest, CookingADishTheGameLacksKeepsTheRestaurantOpen) {

@@ -26,6 +26,7 @@ const std::vector<PageArt>& pageArts() {
         {"icecream", {245, 170, 200}, &writeIceCreamArt},
         {"macaroni", {214, 168, 62}, &writeMacaroniArt},
         {"tea", {110, 200, 150}, &writeTeaArt},
+        {"brownie", {120, 72, 48}, &writeBrownieArt},
     };
     return table;
 }

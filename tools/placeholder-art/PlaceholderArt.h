@@ -77,5 +77,8 @@ void writeIceCreamArt(const ArtWriter& art);
 void writeMacaroniArt(const ArtWriter& art);
 /// The tea dish: the flower runner step's meadow panels, flowers, bomb, magnet, heroine and bar.
 void writeTeaArt(const ArtWriter& art);
+/// The brownie dish: the melting step's pots, kettle and cooker, the nut crushing step's bag, nuts, hammer and
+/// tip popup, the sifting step's bowl, sieve and flour with its pour skeleton.
+void writeBrownieArt(const ArtWriter& art);
 
 }  // namespace placeholderart
