@@ -48,7 +48,9 @@ protected:
     GXBase* base(const std::string& name) const { return GXBase::convertToGXBase(node(name)); }
     static std::string pot(int n) { return n == 1 ? "001" : "002"; }
     static std::string zone(int n) { return n == 1 ? "layerpos" : "layerposTwo"; }
-    static Vec2 worldOf(const engine::Node* item) { return item->getParent()->convertToWorldSpace(item->getPosition()); }
+    static Vec2 worldOf(const engine::Node* item) {
+        return item->getParent()->convertToWorldSpace(item->getPosition());
+    }
     GXSprite* dragFinger() const {
         return dynamic_cast<GXSprite*>(node("takepic")->getChildByName(HVTipHelper::kDragFingerName));
     }

@@ -51,7 +51,8 @@ void writeMeltingStep(const ArtWriter& art) {
     for (int n = 1; n <= 2; ++n) {
         const Place in = kIngredientInPot;
         LayoutObject pot =
-            testsupport::panel(numbered("%03d", n)).size(kPotWidth, kPotHeight).position(kPots[n - 1].x, kPots[n - 1].y);
+            testsupport::panel(numbered("%03d", n)).size(kPotWidth, kPotHeight).position(kPots[n - 1].x,
+                                                                                           kPots[n - 1].y);
         pot.child(spriteAt(numbered("water%03d", n), "water", in.x, in.y - 20));
         pot.child(spriteAt(numbered("dish%03d", n), "dish", in.x, in.y));
         for (int k = 1; k <= 3; ++k) {
@@ -117,7 +118,8 @@ void writeNutStep(const ArtWriter& art) {
     art.picture(picturePath("hammer"), 60, 140);
     art.picture(picturePath("pop"), kPopupWidth, kPopupHeight);
     art.buttonPicture(picturePath("close"), kCloseSide, kCloseSide);
-    for (const char* particle : {"particlehit", "yellowstar"}) art.particle(std::string("particles/") + particle + ".plist");
+    for (const char* particle : {"particlehit", "yellowstar"})
+        art.particle(std::string("particles/") + particle + ".plist");
 }
 
 void writeSiftingStep(const ArtWriter& art) {

@@ -11,6 +11,7 @@
 #include "base/Ref.h"
 #include "cooking/common/AdleAction.h"
 #include "cooking/common/DragHintFinger.h"
+#include "cooking/common/NodePlaces.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/particles/ParticleSystemQuad.h"
 #include "framework/GXLayer.h"
@@ -116,21 +117,6 @@ constexpr float kFinishAfter = 4.0f;
 constexpr const char* kStarParticle = "particles/yellowstar.plist";
 constexpr float kNextStepAfter = 2.5f;
 
-Vec2 worldPositionOf(const engine::Node* node) {
-    return node->getParent() ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition();
-}
-
-/// The target's place in the mover's parent space, so that both may hang anywhere in the layout.
-Vec2 placeOf(const engine::Node* target, const engine::Node* mover) {
-    return mover->getParent() ? mover->getParent()->convertToNodeSpace(worldPositionOf(target))
-                              : worldPositionOf(target);
-}
-
-template <typename T>
-T* childOf(engine::Node* parent, const char* name) {
-    return parent ? dynamic_cast<T*>(parent->getChildByName(name)) : nullptr;
-}
-
 std::string numbered(const char* format, int number) {
     char name[32];
     std::snprintf(name, sizeof name, format, number);
@@ -184,38 +170,40 @@ bool P015_01::findNodes() {
         Pot& pot = pots_[index(n)];
         pot.layer = layout->getSubLayer(names.layer);
         need(pot.layer, names.layer);
-        pot.water = childOf<GXSprite>(pot.layer, numbered(kWaterFormat, n).c_str());
+        pot.water = cooking::childOf<GXSprite>(pot.layer, numbered(kWaterFormat, n).c_str());
         need(pot.water, numbered(kWaterFormat, n));
-        pot.rack = childOf<GXSprite>(pot.layer, numbered(kRackFormat, n).c_str());
+        pot.rack = cooking::childOf<GXSprite>(pot.layer, numbered(kRackFormat, n).c_str());
         need(pot.rack, numbered(kRackFormat, n));
-        pot.bowl = childOf<engine::Node>(pot.layer, numbered(kBowlFormat, n).c_str());
+        pot.bowl = cooking::childOf<engine::Node>(pot.layer, numbered(kBowlFormat, n).c_str());
         need(pot.bowl, numbered(kBowlFormat, n));
         for (int k = 1; k <= 3; ++k) {
-            pot.stages[static_cast<size_t>(k - 1)] = childOf<engine::Node>(pot.layer, numbered(names.stageFormat, k).c_str());
-            need(pot.stages[static_cast<size_t>(k - 1)], numbered(names.stageFormat, k));
+            const std::string stage = numbered(names.stageFormat, k);
+            engine::Node*& slot = pot.stages[static_cast<size_t>(k - 1)];
+            slot = cooking::childOf<engine::Node>(pot.layer, stage.c_str());
+            need(slot, stage);
         }
-        pot.heat = childOf<engine::ParticleSystemQuad>(pot.layer, numbered(kHeatFormat, n).c_str());
+        pot.heat = cooking::childOf<engine::ParticleSystemQuad>(pot.layer, numbered(kHeatFormat, n).c_str());
         need(pot.heat, numbered(kHeatFormat, n));
         pot.zone = layout->getSubNode(names.zone);
         need(pot.zone, names.zone);
         pot.pourSpot = layout->getSubNode(names.pourSpot);
         need(pot.pourSpot, names.pourSpot);
-        pot.switchSprite = childOf<GXSprite>(cooker_, names.switchName);
+        pot.switchSprite = cooking::childOf<GXSprite>(cooker_, names.switchName);
         need(pot.switchSprite, names.switchName);
         pot.highlight = layout->getSubSprite(names.highlight);
         need(pot.highlight, names.highlight);
     }
     kettle_ = layout->getSubSprite(kKettleName);
     need(kettle_, kKettleName);
-    stream_ = childOf<engine::ParticleSystemQuad>(kettle_, kStreamName);
+    stream_ = cooking::childOf<engine::ParticleSystemQuad>(kettle_, kStreamName);
     need(stream_, kStreamName);
     hand_ = layout->getSubSprite(kHandName);
     need(hand_, kHandName);
     for (int n = 1; n <= 2; ++n) {
-        pots_[index(n)].handItem = childOf<engine::Node>(hand_, kPotNames[n - 1].handItem);
+        pots_[index(n)].handItem = cooking::childOf<engine::Node>(hand_, kPotNames[n - 1].handItem);
         need(pots_[index(n)].handItem, kPotNames[n - 1].handItem);
     }
-    handDish_ = childOf<engine::Node>(hand_, kHandDishName);
+    handDish_ = cooking::childOf<engine::Node>(hand_, kHandDishName);
     need(handDish_, kHandDishName);
     hintLayer_ = layout->getSubLayer(kHintLayerName);
     need(hintLayer_, kHintLayerName);
@@ -312,9 +300,9 @@ void P015_01::kettleIn() {
 // ---- finger hint ----
 
 void P015_01::fingerTip() {
-    const Vec2 from = hintLayer_->convertToNodeSpace(worldPositionOf(kettle_));
+    const Vec2 from = hintLayer_->convertToNodeSpace(cooking::worldPositionOf(kettle_));
     const GXLayer* target = pot1PourBegun_ ? pots_[1].layer : pots_[0].layer;
-    const Vec2 to = hintLayer_->convertToNodeSpace(worldPositionOf(target));
+    const Vec2 to = hintLayer_->convertToNodeSpace(cooking::worldPositionOf(target));
     cooking::playDragHint(hintLayer_, from, to, hintDelay_, kHintMoveSeconds);
     hintDelay_ = kLaterHintDelay;
 }
@@ -356,7 +344,7 @@ void P015_01::onKettleSwitchTouchEnded() {
 }
 
 void P015_01::moveKettleToPour(int pot) {
-    const Vec2 spot = placeOf(pots_[index(pot)].pourSpot, kettle_);
+    const Vec2 spot = cooking::placeOf(pots_[index(pot)].pourSpot, kettle_);
     kettle_->runAction(engine::Sequence::create(engine::MoveTo::create(kKettleMoveSeconds, spot),
                                                 engine::RotateTo::create(kTiltSeconds, kTiltRotation),
                                                 engine::CallFunc::create([this, pot] { this->pour(pot); })));
@@ -418,7 +406,7 @@ void P015_01::bringIngredient(int number, const std::function<void()>& back) {
     Common::sound.play(kHandSound);
     const Vec2 home = hand_->getSavedPosition();
     hand_->runAction(engine::Sequence::create(
-        engine::MoveTo::create(kHandMoveSeconds, placeOf(pot.zone, hand_)),
+        engine::MoveTo::create(kHandMoveSeconds, cooking::placeOf(pot.zone, hand_)),
         engine::CallFunc::create([this, &pot] {
             Common::sound.play(kDeliverSound);
             Common::sound.play(kDeliverSecondSound);

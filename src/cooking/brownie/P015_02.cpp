@@ -8,6 +8,7 @@
 #include "app/PLoader.h"
 #include "base/Log.h"
 #include "base/Ref.h"
+#include "cooking/common/NodePlaces.h"
 #include "cooking/common/OffScreenParking.h"
 #include "engine/Director.h"
 #include "engine/Touch.h"
@@ -88,11 +89,6 @@ constexpr int kParticleZOrder = 499;
 constexpr const char* kDoneSound = "Common:090";
 constexpr float kNextStepAfter = 3.5f;
 
-template <typename T>
-T* childOf(engine::Node* parent, const char* name) {
-    return parent ? dynamic_cast<T*>(parent->getChildByName(name)) : nullptr;
-}
-
 }  // namespace
 
 engine::Node* P015_02::createSceneNode(void* /*data*/) {
@@ -125,16 +121,16 @@ bool P015_02::findNodes() {
     GXLayerJson* layout = _sceneJson;
     background_ = layout->getSubNode(kBackgroundName);
     nuts_ = layout->getSubLayer(kNutsName);
-    board_ = childOf<GXSprite>(nuts_, kBoardName);
-    bag_ = childOf<GXSprite>(nuts_, kBagName);
-    wholeNut_ = childOf<GXSprite>(nuts_, kWholeNutName);
-    crushed1_ = childOf<GXSprite>(nuts_, kCrushed1Name);
-    crushed2_ = childOf<GXSprite>(nuts_, kCrushed2Name);
+    board_ = cooking::childOf<GXSprite>(nuts_, kBoardName);
+    bag_ = cooking::childOf<GXSprite>(nuts_, kBagName);
+    wholeNut_ = cooking::childOf<GXSprite>(nuts_, kWholeNutName);
+    crushed1_ = cooking::childOf<GXSprite>(nuts_, kCrushed1Name);
+    crushed2_ = cooking::childOf<GXSprite>(nuts_, kCrushed2Name);
     hammerLayer_ = layout->getSubLayer(kHammerLayerName);
-    hammer_ = childOf<GXSprite>(hammerLayer_, kHammerName);
-    hitParticles_ = childOf<engine::ParticleSystemQuad>(hammer_, kHitParticlesName);
+    hammer_ = cooking::childOf<GXSprite>(hammerLayer_, kHammerName);
+    hitParticles_ = cooking::childOf<engine::ParticleSystemQuad>(hammer_, kHitParticlesName);
     popup_ = layout->getSubSprite(kPopupName);
-    close_ = childOf<GXSprite>(popup_, kCloseName);
+    close_ = cooking::childOf<GXSprite>(popup_, kCloseName);
     swingHint_ = layout->getSubSprite(kSwingHintName);
     const std::pair<const void*, const char*> required[] = {
         {background_, kBackgroundName}, {nuts_, kNutsName},

@@ -9,6 +9,7 @@
 #include "base/Log.h"
 #include "base/Ref.h"
 #include "cooking/common/DragHintFinger.h"
+#include "cooking/common/NodePlaces.h"
 #include "cooking/common/OffScreenParking.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/particles/ParticleSystemQuad.h"
@@ -89,15 +90,6 @@ constexpr const char* kEndParticles[] = {"particles/yellowstar.plist", "particle
 constexpr int kParticleZOrder = 499;
 constexpr float kNextStepAfter = 3.5f;
 
-Vec2 worldPositionOf(const engine::Node* node) {
-    return node->getParent() ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition();
-}
-
-template <typename T>
-T* childOf(engine::Node* parent, const char* name) {
-    return parent ? dynamic_cast<T*>(parent->getChildByName(name)) : nullptr;
-}
-
 }  // namespace
 
 P015_03::P015_03() : hintDelay_(kFirstHintDelay) {}
@@ -139,24 +131,24 @@ bool P015_03::findNodes() {
     for (int n = 0; n < kFlourStages; ++n) {
         char name[16];
         std::snprintf(name, sizeof name, kFlourStageFormat, n + 1);
-        flourStages_[static_cast<size_t>(n)] = childOf<engine::Node>(bowl_, name);
+        flourStages_[static_cast<size_t>(n)] = cooking::childOf<engine::Node>(bowl_, name);
         need(flourStages_[static_cast<size_t>(n)], kFlourStageFormat);
     }
     for (size_t i = 0; i < bowlParticles_.size(); ++i) {
         char name[16];
         std::snprintf(name, sizeof name, kBowlParticleFormat, kFirstBowlParticle + static_cast<int>(i));
-        bowlParticles_[i] = childOf<engine::ParticleSystemQuad>(bowl_, name);
+        bowlParticles_[i] = cooking::childOf<engine::ParticleSystemQuad>(bowl_, name);
         need(bowlParticles_[i], kBowlParticleFormat);
     }
-    light_ = childOf<engine::Node>(bowl_, kLightName);
+    light_ = cooking::childOf<engine::Node>(bowl_, kLightName);
     need(light_, kLightName);
     sieve_ = layout->getSubSprite(kSieveName);
     need(sieve_, kSieveName);
     flour_ = layout->getSubLayer(kFlourName);
     need(flour_, kFlourName);
-    pour_ = childOf<GXSkeletonAnimation>(flour_, kPourName);
+    pour_ = cooking::childOf<GXSkeletonAnimation>(flour_, kPourName);
     need(pour_, kPourName);
-    flourShadow_ = childOf<engine::Node>(flour_, kShadowName);
+    flourShadow_ = cooking::childOf<engine::Node>(flour_, kShadowName);
     need(flourShadow_, kShadowName);
     background_ = layout->getSubNode(kBackgroundName);
     need(background_, kBackgroundName);
@@ -165,7 +157,7 @@ bool P015_03::findNodes() {
     swingHint_ = layout->getSubNode(kSwingHintName);
     need(swingHint_, kSwingHintName);
     // Looked up at the drop; checked here so that a drop never meets a missing node.
-    need(childOf<engine::Node>(bowl_, kBowlBackName), kBowlBackName);
+    need(cooking::childOf<engine::Node>(bowl_, kBowlBackName), kBowlBackName);
     need(layout->getSubNode(kPourPointName), kPourPointName);
     if (!missing) return true;
     engine::log("P015_03: layout \"%s\" has no node \"%s\"", kLayoutFile, missing);
@@ -219,8 +211,8 @@ void P015_03::showGameStart() {
 // ---- finger hint ----
 
 void P015_03::fingerTip() {
-    const Vec2 from = hintLayer_->convertToNodeSpace(worldPositionOf(flour_));
-    const Vec2 to = hintLayer_->convertToNodeSpace(worldPositionOf(bowl_));
+    const Vec2 from = hintLayer_->convertToNodeSpace(cooking::worldPositionOf(flour_));
+    const Vec2 to = hintLayer_->convertToNodeSpace(cooking::worldPositionOf(bowl_));
     cooking::playDragHint(hintLayer_, from, to, hintDelay_, kHintMoveSeconds);
     hintDelay_ = kLaterHintDelay;
 }
@@ -244,7 +236,7 @@ void P015_03::onFlourSwitchTouchEnded() {
     engine::Node* back = bowl_->getChildByName(kBowlBackName);
     if (GameUtils::isNodeIntersectOtherNode(flour_, back, engine::Size(1, 1), engine::Size(1, 1))) {
         engine::Node* pourPoint = _sceneJson->getSubNode(kPourPointName);
-        const Vec2 spot = flour_->getParent()->convertToNodeSpace(worldPositionOf(pourPoint));
+        const Vec2 spot = cooking::placeOf(pourPoint, flour_);
         flour_->runAction(engine::Sequence::create(engine::MoveTo::create(kFlourMoveSeconds, spot),
                                                    engine::RotateTo::create(kTiltSeconds, kTiltRotation),
                                                    engine::CallFunc::create([this] { pour(); })));
@@ -289,7 +281,8 @@ void P015_03::afterPour() {
     pour_->stopAllAnimation();
     pour_->setVisible(false);
     flour_->runAction(engine::Sequence::create(
-        engine::RotateTo::create(kUprightSeconds, 0.0f), engine::MoveTo::create(kFlourMoveSeconds, flour_->getSavedPosition()),
+        engine::RotateTo::create(kUprightSeconds, 0.0f),
+        engine::MoveTo::create(kFlourMoveSeconds, flour_->getSavedPosition()),
         engine::CallFunc::create([this] {
             flourShadow_->setVisible(true);
             moveOutItem(flour_, flour_->getPosition(),
@@ -298,8 +291,7 @@ void P015_03::afterPour() {
                             moveOutItem(sieve_, sieve_->getPosition(),
                                         Vec2(_visibleRect.getMinX() - kSieveOutLeft, sieve_->getPositionY()),
                                         kMoveOutDelay, kMoveOutSeconds, [this] {
-                                            const Vec2 middle = bowl_->getParent()->convertToNodeSpace(
-                                                worldPositionOf(background_));
+                                            const Vec2 middle = cooking::placeOf(background_, bowl_);
                                             bowl_->runAction(engine::Sequence::create(
                                                 engine::MoveTo::create(kBowlToMiddleSeconds, middle),
                                                 engine::CallFunc::create([this] { end(); })));
