@@ -154,6 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Dishes, P050CookTest,
                                            CookCase{"Tea", 4, GAME_TEA, "tea"},
                                            CookCase{"Macaroni", 5, GAME_MACARONI, "macaroni"},
                                            CookCase{"Bagel", 6, GAME_BAGEL, "bagel"},
+                                           CookCase{"Brownie", 7, GAME_BROWNIE, "brownie"},
                                            CookCase{"FruitSlush", 8, GAME_FRUIT_SLUSH, "slush"}),
                          [](const ::testing::TestParamInfo<CookCase>& param) { return std::string(param.param.name); });
 

@@ -30,6 +30,7 @@ const std::vector<PageArt>& pageArts() {
         {"washdishes", {92, 160, 205}, &writeWashDishesArt},
         {"slush", {150, 205, 235}, &writeSlushArt},
         {"bagel", {203, 151, 97}, &writeBagelArt},
+        {"brownie", {120, 72, 48}, &writeBrownieArt},
     };
     return table;
 }

@@ -1,0 +1,164 @@
+// The brownie dish: the melting step's pots, kettle, hand and cooker, the nut crushing step's board, bag, nuts,
+// hammer and tip popup, and the sifting step's bowl, sieve, flour and pour skeleton.
+
+#include "BrownieArt.h"
+
+#include <cstdio>
+#include <string>
+
+#include "PlaceholderArt.h"
+
+namespace placeholderart {
+
+namespace {
+
+using testsupport::LayoutObject;
+
+constexpr const char* kFolder = "game/03_minigames/p015/";
+
+std::string picturePath(const std::string& name) { return std::string(kFolder) + name + ".png"; }
+
+std::string numbered(const char* format, int number) {
+    char name[32];
+    std::snprintf(name, sizeof name, format, number);
+    return name;
+}
+
+LayoutObject particleObject(const std::string& name, double x, double y) {
+    return LayoutObject("ParticleObjectData", name).file("FileData", "particles/" + name + ".plist").position(x, y);
+}
+
+LayoutObject spriteAt(const std::string& name, const std::string& picture, double x, double y) {
+    return centredSprite(name, picturePath(picture)).position(x, y);
+}
+
+void writeMeltingStep(const ArtWriter& art) {
+    using namespace brownie;
+    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    root.child(spriteAt("bg001", "bg001", 681, 384));
+    LayoutObject cooker = spriteAt("diancilu", "diancilu", kCooker.x, kCooker.y);
+    for (int n = 1; n <= 2; ++n) {
+        const Place at = kSwitches[n - 1];
+        cooker.child(spriteAt(numbered("off%03d", n), "off", at.x, at.y));
+    }
+    root.child(cooker);
+    const double cookerLeft = kCooker.x - kCookerWidth / 2.0, cookerBottom = kCooker.y - kCookerHeight / 2.0;
+    for (int n = 1; n <= 2; ++n) {
+        const Place at = kSwitches[n - 1];
+        root.child(spriteAt(numbered("off%03d_f", n), "off_f", cookerLeft + at.x, cookerBottom + at.y));
+    }
+    const char* const stages[] = {"choco%03d", "butter%03d"};
+    for (int n = 1; n <= 2; ++n) {
+        const Place in = kIngredientInPot;
+        LayoutObject pot =
+            testsupport::panel(numbered("%03d", n)).size(kPotWidth, kPotHeight).position(kPots[n - 1].x,
+                                                                                           kPots[n - 1].y);
+        pot.child(spriteAt(numbered("water%03d", n), "water", in.x, in.y - 20));
+        pot.child(spriteAt(numbered("dish%03d", n), "dish", in.x, in.y));
+        for (int k = 1; k <= 3; ++k) {
+            const std::string stage = numbered(stages[n - 1], k);
+            pot.child(spriteAt(stage, stage, in.x, in.y));
+        }
+        pot.child(spriteAt(numbered("zhengjia%03d", n), "zhengjia", in.x, in.y + 40));
+        pot.child(particleObject(numbered("particle%03d", n), in.x, 40));
+        root.child(pot);
+    }
+    const char* const zones[] = {"layerpos", "layerposTwo"};
+    const char* const spots[] = {"pos", "postwo"};
+    for (int n = 0; n < 2; ++n) {
+        root.child(testsupport::panel(zones[n]).size(kZoneWidth, kZoneHeight).position(kZones[n].x, kZones[n].y));
+        root.child(testsupport::panel(spots[n]).size(10, 10).position(kPourSpots[n].x, kPourSpots[n].y));
+    }
+    root.child(spriteAt("kettle", "kettle", kKettle.x, kKettle.y)
+                   .child(particleObject("particle_water", 0, kKettleSide / 2.0)));
+    root.child(spriteAt("hand", "hand", kHand.x, kHand.y)
+                   .child(spriteAt("dish", "dish", 40, 60))
+                   .child(spriteAt("chocohand", "choco001", 40, 80))
+                   .child(spriteAt("butterhand", "butter001", 40, 80)));
+    root.child(testsupport::panel("takepic")
+                   .size(kHintLayerWidth, kHintLayerHeight)
+                   .position(kMeltingHintLayer.x, kMeltingHintLayer.y));
+    art.layout(kMeltingLayoutFile, root);
+
+    art.picture(picturePath("bg001"), 400, 300);
+    art.picture(picturePath("diancilu"), kCookerWidth, kCookerHeight);
+    art.buttonPicture(picturePath("off"), kSwitchSide, kSwitchSide);
+    art.buttonPicture(kSwitchOnPicture, kSwitchSide, kSwitchSide);
+    art.picture(picturePath("off_f"), kSwitchSide + 20, kSwitchSide + 20);
+    art.picture(picturePath("water"), 200, 120);
+    art.buttonPicture(picturePath("kettle"), kKettleSide, kKettleSide);
+    for (const char* particle : {"particle001", "particle002", "particle_water", "magic", "click", "yellowstar"})
+        art.particle(std::string("particles/") + particle + ".plist");
+}
+
+void writeNutStep(const ArtWriter& art) {
+    using namespace brownie;
+    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    root.child(spriteAt("bg001", "bg001", 681, 384));
+    root.child(testsupport::panel("nuts")
+                   .size(1363, 768)
+                   .child(spriteAt("caiban", "caiban", 681, 300))
+                   .child(spriteAt("bag", "bag", kBag.x, kBag.y))
+                   .child(spriteAt("nut001", "nut001", 960, 320))
+                   .child(spriteAt("nut002", "nut002", 620, 340))
+                   .child(spriteAt("nut003", "nut003", 740, 340)));
+    root.child(testsupport::panel("hammerLayer")
+                   .size(10, 10)
+                   .child(spriteAt("hammer", "hammer", kHammerInLayer.x, kHammerInLayer.y)
+                              .number("Rotation", kHammerRotation)
+                              .child(particleObject("particlehit", 10, 10))));
+    root.child(spriteAt("off001_f", "off001_f", 900, 480));
+    root.child(spriteAt("pop", "pop", kPopup.x, kPopup.y)
+                   .child(spriteAt("close", "close", kCloseInPopup.x, kCloseInPopup.y)));
+    art.layout(kNutLayoutFile, root);
+
+    art.picture(picturePath("bg001"), 400, 300);
+    art.picture(picturePath("caiban"), 700, 300);
+    art.buttonPicture(picturePath("bag"), kBagWidth, kBagHeight);
+    art.picture(picturePath("hammer"), 60, 140);
+    art.picture(picturePath("pop"), kPopupWidth, kPopupHeight);
+    art.buttonPicture(picturePath("close"), kCloseSide, kCloseSide);
+    for (const char* particle : {"particlehit", "yellowstar"})
+        art.particle(std::string("particles/") + particle + ".plist");
+}
+
+void writeSiftingStep(const ArtWriter& art) {
+    using namespace brownie;
+    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    root.child(spriteAt("bg001", "bg001", 681, 384));
+    LayoutObject bowl = testsupport::panel("bowl").size(kBowlWidth, kBowlHeight).position(kBowl.x, kBowl.y);
+    bowl.child(spriteAt("back", "back", kBackInBowl.x, kBackInBowl.y));
+    for (int n = 1; n <= 3; ++n) bowl.child(spriteAt(numbered("flour%03d", n), numbered("flour%03d", n), 200, 120));
+    for (int n = 3; n <= 5; ++n) bowl.child(particleObject(numbered("Particle_%d", n), 100 * (n - 2), 200));
+    bowl.child(spriteAt("light", "light", 200, 130));
+    root.child(bowl);
+    root.child(spriteAt("shaizi", "shaizi", kSieve.x, kSieve.y));
+    root.child(testsupport::panel("flour")
+                   .size(kFlourWidth, kFlourHeight)
+                   .position(kFlour.x, kFlour.y)
+                   .child(spriteAt("shadow", "shadow", kFlourWidth / 2.0, -10))
+                   .child(spriteAt("box", "flour", kFlourWidth / 2.0, kFlourHeight / 2.0))
+                   .child(skeletonAt("pour", kPourSkeleton, kFlourWidth / 2.0, 0)));
+    root.child(testsupport::sprite("pos").position(kPourPoint.x, kPourPoint.y));
+    root.child(spriteAt("off001_f", "off001_f", 200, 600));
+    root.child(testsupport::panel("takepic").size(kHintLayerWidth, kHintLayerHeight).position(100, 50));
+    art.layout(kSiftingLayoutFile, root);
+
+    art.picture(picturePath("back"), kBackWidth, kBackHeight);
+    art.picture(picturePath("shaizi"), 300, 80);
+    art.buttonPicture(picturePath("flour"), kFlourWidth, kFlourHeight);
+    art.picture(picturePath("shadow"), 160, 30);
+    art.skeleton(kPourSkeleton, {{"aniPour", kPourSeconds}}, 80, 120);
+    for (const char* particle : {"Particle_3", "Particle_4", "Particle_5", "yellowstar", "click", "deco004"})
+        art.particle(std::string("particles/") + particle + ".plist");
+}
+
+}  // namespace
+
+void writeBrownieArt(const ArtWriter& art) {
+    writeMeltingStep(art);
+    writeNutStep(art);
+    writeSiftingStep(art);
+}
+
+}  // namespace placeholderart

@@ -1,0 +1,77 @@
+#pragma once
+// Where the brownie dish's stand-ins put the melting step's pots, kettle, hand and switches, the nut crushing
+// step's bag, nuts, hammer and tip popup, and the sifting step's bowl, sieve and flour, for the cooking tests.
+// Layout space is the world's on a 1363 x 768 window. Later brownie steps add theirs here.
+
+namespace placeholderart::brownie {
+
+struct Place {
+    double x, y;
+};
+
+/// The melting step's layout and the picture a switch shows once it is on.
+constexpr const char* kMeltingLayoutFile = "game/json/p015_brownie.json";
+constexpr const char* kSwitchOnPicture = "game/03_minigames/p015/on.png";
+
+/// The pot layers "001" and "002" (lower left corners, size) and the place of their children in them.
+constexpr Place kPots[] = {{330, 250}, {730, 250}};
+constexpr int kPotWidth = 300;
+constexpr int kPotHeight = 260;
+constexpr Place kIngredientInPot = {150, 160};
+/// The kettle's drop zones "layerpos" and "layerposTwo" (lower left corners, size): 20 points apart, so a
+/// kettle held over the gap touches both.
+constexpr Place kZones[] = {{380, 420}, {740, 420}};
+constexpr int kZoneWidth = 240;
+constexpr int kZoneHeight = 150;
+/// Where the kettle stands to pour into pot 1 ("pos") and pot 2 ("postwo").
+constexpr Place kPourSpots[] = {{640, 620}, {1040, 620}};
+/// The kettle at rest (centred) and its picture's size.
+constexpr Place kKettle = {1200, 560};
+constexpr int kKettleSide = 160;
+/// The cooker "diancilu" (centred), its size and its switches "off001", "off002" in it (centred).
+constexpr Place kCooker = {681, 130};
+constexpr int kCookerWidth = 600;
+constexpr int kCookerHeight = 160;
+constexpr Place kSwitches[] = {{150, 80}, {450, 80}};
+constexpr int kSwitchSide = 80;
+/// The hand at rest (centred) and the finger hint's layer "takepic" (lower left corner, size).
+constexpr Place kHand = {1250, 200};
+constexpr Place kMeltingHintLayer = {100, 50};
+constexpr int kHintLayerWidth = 1100;
+constexpr int kHintLayerHeight = 650;
+
+/// The nut crushing step's layout: the board, bag and nuts in the layer "nuts" at the origin, the hammer
+/// layer, the tip popup "pop" with its button "close", and the swing hint.
+constexpr const char* kNutLayoutFile = "game/json/p015_brownie001.json";
+constexpr Place kBag = {681, 330};
+constexpr int kBagWidth = 300;
+constexpr int kBagHeight = 200;
+constexpr Place kPopup = {681, 384};
+constexpr int kPopupWidth = 500;
+constexpr int kPopupHeight = 360;
+constexpr Place kCloseInPopup = {460, 320};
+constexpr int kCloseSide = 60;
+/// The hammer in the hammer layer and its rotation in the layout (the swing's rest).
+constexpr Place kHammerInLayer = {40, 60};
+constexpr double kHammerRotation = 15;
+
+/// The sifting step's layout: the bowl layer (lower left corner, size) with its back (centred in the bowl,
+/// size), the sieve, the flour layer (lower left corner, size) with its pour skeleton and shadow, and the
+/// pour point "pos".
+constexpr const char* kSiftingLayoutFile = "game/json/p015_brownie002.json";
+constexpr Place kBowl = {480, 100};
+constexpr int kBowlWidth = 400;
+constexpr int kBowlHeight = 260;
+constexpr Place kBackInBowl = {200, 200};
+constexpr int kBackWidth = 300;
+constexpr int kBackHeight = 100;
+constexpr Place kSieve = {681, 440};
+constexpr Place kFlour = {1050, 450};
+constexpr int kFlourWidth = 180;
+constexpr int kFlourHeight = 200;
+constexpr Place kPourPoint = {820, 470};
+/// The pour skeleton's file and the length of its "aniPour", in seconds (shorter than the three flour stages).
+constexpr const char* kPourSkeleton = "game/skeleton/p015/pour";
+constexpr float kPourSeconds = 2.0f;
+
+}  // namespace placeholderart::brownie
