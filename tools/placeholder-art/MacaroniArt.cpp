@@ -1,4 +1,5 @@
-// The macaroni dish: the boiling step's pot, pasta, box, shovel, fire and shape files.
+// The macaroni dish: the boiling step's pot, pasta, box, shovel, fire and shape files; the sauce step's
+// ingredients, bowl, whisk and skeletons.
 
 #include "MacaroniArt.h"
 
@@ -95,8 +96,65 @@ void writeBoilingStep(const ArtWriter& art) {
     art.file(kShovelShapeFile, boxShape("shovel", kShovelShapeSide, kShovelShapeSide));
 }
 
+void writeSauceStep(const ArtWriter& art) {
+    using namespace macaroni;
+    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    LayoutObject bowl = testsupport::panel("bigbowl").size(kBowlWidth, kBowlHeight).position(kBowl.x, kBowl.y);
+    bowl.child(centredSprite("bowl", picturePath("bigbowl")).position(kBowlWidth / 2.0, kBowlHeight / 2.0));
+    bowl.child(centredSprite("mixcream", picturePath("mixcream")).position(kBowlWidth / 2.0, kBowlHeight / 2.0));
+    bowl.child(centredSprite("mixcheese001", picturePath("cheese001"))
+                   .position(kMixCheese1.x, kMixCheese1.y)
+                   .number("Rotation", kMixCheeseRotation));
+    bowl.child(centredSprite("mixcheese002", picturePath("cheese002"))
+                   .position(kMixCheese2.x, kMixCheese2.y)
+                   .number("Rotation", -kMixCheeseRotation));
+    bowl.child(centredSprite("mix001", picturePath("mix001")).position(kBowlWidth / 2.0, kBowlHeight / 2.0));
+    root.child(bowl);
+    root.child(centredSprite("spinebowl_s", picturePath("bowlshadow")).position(kMixBowl.x, kMixBowl.y));
+    root.child(skeletonAt("spinebowl", kMixBowlSkeleton, kMixBowl.x, kMixBowl.y));
+    root.child(testsupport::panel("cheese")
+                   .size(kCheeseWidth, kCheeseHeight)
+                   .position(kCheese.x, kCheese.y)
+                   .child(centredSprite("cheeseshadow", picturePath("shadow")).position(kCheeseWidth / 2.0, 0))
+                   .child(centredSprite("pack", picturePath("cheese")).position(kCheeseWidth / 2.0, kCheeseHeight / 2.0))
+                   .child(centredSprite("cheese001", picturePath("cheese001")).position(kCheeseWidth / 3.0, kCheeseHeight / 2.0))
+                   .child(centredSprite("cheese002", picturePath("cheese002")).position(2 * kCheeseWidth / 3.0, kCheeseHeight / 2.0)));
+    root.child(testsupport::panel("cream")
+                   .size(kCreamWidth, kCreamHeight)
+                   .position(kCream.x, kCream.y)
+                   .child(centredSprite("cheeseshadow", picturePath("shadow")).position(kCreamWidth / 2.0, 0))
+                   .child(skeletonAt("spinecream", kCreamSkeleton, kCreamWidth / 2.0, 0)));
+    root.child(testsupport::panel("position").size(10, 10).position(kPourPlace.x, kPourPlace.y));
+    root.child(skeletonAt("spinetool", kWhiskSkeleton, kWhisk.x, kWhisk.y));
+    for (int i = 3; i <= 5; ++i) root.child(particleObject("Particle_" + std::to_string(i), {kMixBowl.x, kMixBowl.y + 100}));
+    root.child(centredSprite("off001_f", picturePath("off001_f")).position(kWhisk.x, kWhisk.y + kWhiskHeight + 40));
+    root.child(centredSprite("tool", picturePath("tool")).position(kWhisk.x, kWhisk.y));
+    root.child(centredSprite("tool_tips", picturePath("tool_tips")).position(kWhisk.x, kWhisk.y + 100));
+    root.child(testsupport::panel("takepic")
+                   .size(kHintLayerWidth, kHintLayerHeight)
+                   .position(kHintLayer.x, kHintLayer.y));
+    art.layout(kSauceLayoutFile, root);
+
+    art.picture(picturePath("bigbowl"), kBowlWidth, kBowlHeight);
+    art.picture(picturePath("mixcream"), kBowlWidth - 60, kBowlHeight - 80);
+    art.picture(picturePath("mix001"), kBowlWidth - 60, kBowlHeight - 80);
+    art.picture(picturePath("cheese001"), 50, 40);
+    art.picture(picturePath("cheese002"), 50, 40);
+    art.picture(picturePath("bowlshadow"), kBowlWidth, 40);
+    art.buttonPicture(picturePath("cheese"), kCheeseWidth, kCheeseHeight);
+    art.skeleton(kCreamSkeleton, {{"aniPour", kPourSeconds}}, kCreamWidth, kCreamHeight);
+    art.skeleton(kShortCreamSkeleton, {{"aniPour", kShortPourSeconds}}, kCreamWidth, kCreamHeight);
+    art.skeleton(kWhiskSkeleton, {{"aniStop", 1.0f}, {"aniWork", 1.0f}}, kWhiskWidth, kWhiskHeight);
+    art.skeleton(kMixBowlSkeleton, {{"aniMix", kMixSeconds}, {"aniIdle", 1.0f}}, kBowlWidth, kBowlHeight);
+    for (const char* particle : {"Particle_3", "Particle_4", "Particle_5", "deco004", "magic"})
+        art.particle(std::string("particles/") + particle + ".plist");
+}
+
 }  // namespace
 
-void writeMacaroniArt(const ArtWriter& art) { writeBoilingStep(art); }
+void writeMacaroniArt(const ArtWriter& art) {
+    writeBoilingStep(art);
+    writeSauceStep(art);
+}
 
 }  // namespace placeholderart

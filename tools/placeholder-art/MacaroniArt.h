@@ -1,6 +1,7 @@
 #pragma once
 // Where the macaroni dish's stand-ins put the boiling step's pot, water, pasta box, shovel and fire, and the
-// outlines of its shape files, for the cooking tests. Later macaroni steps add theirs here.
+// outlines of its shape files, and the sauce step's ingredients, bowl, whisk and skeletons, for the cooking
+// tests. Later macaroni steps add theirs here.
 
 namespace placeholderart::macaroni {
 
@@ -50,5 +51,39 @@ constexpr Place kFire = {560, 110};
 constexpr Place kHintLayer = {369, 145};
 constexpr int kHintLayerWidth = 624;
 constexpr int kHintLayerHeight = 478;
+
+/// The sauce step's layout and its skeletons.
+constexpr const char* kSauceLayoutFile = "game/json/p013_macaroni001.json";
+constexpr const char* kCreamSkeleton = "game/skeleton/p013/cream";
+constexpr const char* kWhiskSkeleton = "game/skeleton/p013/tool";
+constexpr const char* kMixBowlSkeleton = "game/skeleton/p013/bowl";
+/// A cream skeleton whose "aniPour" is shorter than the pouring sound's lead (1.3 s): tests put it in place of
+/// the cream's to see the pouring loop stopped all the same.
+constexpr const char* kShortCreamSkeleton = "game/skeleton/p013/cream_short";
+/// Lengths of the cream's pours and of the bowl's mixing (seconds).
+constexpr float kPourSeconds = 2.5f;
+constexpr float kShortPourSeconds = 0.6f;
+constexpr float kMixSeconds = 2.0f;
+
+/// The cream and cheese layers at rest (lower left corner, size), the bowl (lower left corner, size), where the
+/// cheese pieces land in it, and the point "position" a dropped ingredient moves to.
+constexpr Place kCream = {1050, 140};
+constexpr int kCreamWidth = 140;
+constexpr int kCreamHeight = 220;
+constexpr Place kCheese = {1050, 460};
+constexpr int kCheeseWidth = 180;
+constexpr int kCheeseHeight = 120;
+constexpr Place kBowl = {420, 160};
+constexpr int kBowlWidth = 380;
+constexpr int kBowlHeight = 240;
+constexpr Place kMixCheese1 = {150, 150};
+constexpr Place kMixCheese2 = {230, 140};
+constexpr double kMixCheeseRotation = 20;
+constexpr Place kPourPlace = {560, 520};
+/// The whisk skeleton at rest and its size, and the mixing bowl skeleton.
+constexpr Place kWhisk = {1100, 200};
+constexpr int kWhiskWidth = 120;
+constexpr int kWhiskHeight = 260;
+constexpr Place kMixBowl = {610, 160};
 
 }  // namespace placeholderart::macaroni
