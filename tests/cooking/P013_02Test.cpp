@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -80,17 +78,6 @@ protected:
         pourWhole("cheese");
         run(0.5 + 1.0 + 2 * kFrame);
     }
-    /// Replaces the cream's skeleton with the stand-in whose "aniPour" is short.
-    void useShortPour() {
-        for (const char* extension : {".json", ".atlas"}) {
-            std::ifstream in(app.assetsPath() + art::kShortCreamSkeleton + extension, std::ios::binary);
-            std::ostringstream bytes;
-            bytes << in.rdbuf();
-            ASSERT_FALSE(bytes.str().empty());
-            app.writeAsset(std::string(art::kCreamSkeleton) + extension, bytes.str());
-        }
-    }
-
     P013_02* sauce = nullptr;
 };
 
@@ -276,7 +263,7 @@ class P013_02PourSoundTest : public P013_02Test, public ::testing::WithParamInte
 
 TEST_P(P013_02PourSoundTest, ThePouringLoopIsNeverLeftSounding) {
     const PourSoundCase& pour = GetParam();
-    if (pour.shortPour) useShortPour();
+    if (pour.shortPour) replaceSkeleton(art::kCreamSkeleton, art::kShortCreamSkeleton);
     toChoosing();
     dropOnBowl("cream");
     const double releasedAt = now();
