@@ -14,6 +14,7 @@
 #include "base/Random.h"
 #include "base/Ref.h"
 #include "cooking/common/DragHintFinger.h"
+#include "cooking/common/NodeLookup.h"
 #include "cooking/common/OffScreenParking.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/particles/ParticleSystemQuad.h"
@@ -122,14 +123,8 @@ constexpr int kCompleteZOrder = 499;
 constexpr const char* kCompleteSound = "Common:091";
 constexpr float kNextStepAfter = 3.0f;
 
-Vec2 worldPositionOf(const engine::Node* node) {
-    return node->getParent() ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition();
-}
-
-template <typename T>
-T* childOf(engine::Node* parent, const char* name) {
-    return parent ? dynamic_cast<T*>(parent->getChildByName(name)) : nullptr;
-}
+using cooking::childOf;
+using cooking::worldPositionOf;
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "app/PLoader.h"
 #include "base/Log.h"
 #include "cooking/common/DragHintFinger.h"
+#include "cooking/common/NodeLookup.h"
 #include "cooking/common/OffScreenParking.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/particles/ParticleSystemQuad.h"
@@ -126,14 +127,8 @@ constexpr const char* kMixSound = "P013:005";
 constexpr const char* kCompleteSound = "Common:091";
 constexpr float kNextStepAfter = 2.5f;
 
-Vec2 worldPositionOf(const engine::Node* node) {
-    return node->getParent() ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition();
-}
-
-template <typename T>
-T* childOf(engine::Node* parent, const char* name) {
-    return parent ? dynamic_cast<T*>(parent->getChildByName(name)) : nullptr;
-}
+using cooking::childOf;
+using cooking::worldPositionOf;
 
 }  // namespace
 

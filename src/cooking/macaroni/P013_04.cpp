@@ -14,6 +14,7 @@
 #include "base/Log.h"
 #include "cooking/common/AdleAction.h"
 #include "cooking/common/DragHintFinger.h"
+#include "cooking/common/NodeLookup.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/particles/ParticleSystemQuad.h"
 #include "engine/physics/BodyBitMask.h"
@@ -165,14 +166,8 @@ constexpr int kStirCounts = 5;
 constexpr const char* kCompleteSound = "Common:091";
 constexpr float kNextStepAfter = 2.5f;
 
-Vec2 worldPositionOf(const engine::Node* node) {
-    return node->getParent() ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition();
-}
-
-template <typename T>
-T* childOf(engine::Node* parent, const char* name) {
-    return parent ? dynamic_cast<T*>(parent->getChildByName(name)) : nullptr;
-}
+using cooking::childOf;
+using cooking::worldPositionOf;
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <box2d/b2_mouse_joint.h>
 #include <box2d/b2_world.h>
 
+#include "cooking/common/NodeLookup.h"
 #include "engine/Touch.h"
 #include "engine/actions/Actions.h"
 #include "engine/physics/BodyBitMask.h"
@@ -25,9 +26,7 @@ constexpr float kJointFrequency = 5.0f;
 constexpr float kJointDampingRatio = 0.7f;
 constexpr float kBackSeconds = 0.5f;
 
-Vec2 worldPositionOf(const engine::Node* node) {
-    return node->getParent() ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition();
-}
+using cooking::worldPositionOf;
 
 b2Vec2 metres(const Vec2& points) {
     return b2Vec2(points.x / SimpleBox2d::kPointsPerMetre, points.y / SimpleBox2d::kPointsPerMetre);
