@@ -1,6 +1,8 @@
 #include "support/CookingPageHarness.h"
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 #include "app/Loading.h"
 #include "app/PBase.h"
@@ -129,6 +131,16 @@ engine::Vec2 CookingPageTest::centreOf(const engine::Node* target) {
     const engine::Rect box = target->getBoundingBox();
     const engine::Vec2 centre(box.getMidX(), box.getMidY());
     return target->getParent() ? target->getParent()->convertToWorldSpace(centre) : centre;
+}
+
+void CookingPageTest::replaceSkeleton(const std::string& base, const std::string& standIn) {
+    for (const char* extension : {".json", ".atlas"}) {
+        std::ifstream in(app.assetsPath() + "/" + standIn + extension, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        ASSERT_FALSE(bytes.str().empty()) << standIn << extension;
+        app.writeAsset(base + extension, bytes.str());
+    }
 }
 
 void CookingPageTest::tapNamed(const std::string& name) {

@@ -96,6 +96,9 @@ protected:
     static bool starsDialogShown();
     /// The number of times the fake page was built.
     static int built(GameNumber number) { return loadingtest::g_pages[number].built; }
+    /// Puts the skeleton files "<standIn>.json" and ".atlas" of the assets in place of "<base>"'s (a variant the
+    /// stand-in art wrote beside the page's own, say with a shorter animation); a failure when one is missing.
+    void replaceSkeleton(const std::string& base, const std::string& standIn);
     /// The game state the hand-over fields are read from.
     static GameSaveData* state();
 

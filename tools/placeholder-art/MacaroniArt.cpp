@@ -1,4 +1,5 @@
-// The macaroni dish: the boiling step's pot, pasta, box, shovel, fire and shape files.
+// The macaroni dish: the boiling step's pot, pasta, box, shovel, fire and shape files; the sauce step's
+// ingredients, bowl, whisk and skeletons; the frying step's pan, oil, pasta, side dishes, bowl and shapes.
 
 #include "MacaroniArt.h"
 
@@ -25,25 +26,37 @@ LayoutObject particleObject(const std::string& name, macaroni::Place place) {
     return LayoutObject("ParticleObjectData", name).file("FileData", "particles/" + name + ".plist").position(place.x, place.y);
 }
 
-/// The pot's inside wall: a ring of convex pieces about the body's origin.
-std::string wallShapes() {
+/// A wall: a ring of convex pieces of the inner radius about the body's origin, in the shape file's writer.
+testsupport::ShapeFileWriter& ring(testsupport::ShapeFileWriter& writer, const char* name, double radius) {
     using namespace macaroni;
     std::vector<std::vector<Vec2>> pieces;
     const double step = 2.0 * M_PI / kWallPieces;
     for (int i = 0; i < kWallPieces; ++i) {
-        auto at = [](double radius, double angle) {
-            return Vec2(static_cast<float>(radius * std::cos(angle)), static_cast<float>(radius * std::sin(angle)));
+        auto at = [](double distance, double angle) {
+            return Vec2(static_cast<float>(distance * std::cos(angle)), static_cast<float>(distance * std::sin(angle)));
         };
-        const double from = i * step, to = (i + 1) * step, outer = kWallRadius + kWallThickness;
-        pieces.push_back({at(kWallRadius, from), at(outer, from), at(outer, to), at(kWallRadius, to)});
+        const double from = i * step, to = (i + 1) * step, outer = radius + kWallThickness;
+        pieces.push_back({at(radius, from), at(outer, from), at(outer, to), at(radius, to)});
     }
-    return testsupport::ShapeFileWriter().body("water").polygons(pieces).text();
+    return writer.body(name).polygons(pieces);
 }
 
-/// A centred box shape of the name.
-std::string boxShape(const char* name, double width, double height) {
+/// The pot's inside wall.
+std::string wallShapes() {
+    testsupport::ShapeFileWriter writer;
+    return ring(writer, "water", macaroni::kWallRadius).text();
+}
+
+/// A centred box of the size as the writer's next body.
+testsupport::ShapeFileWriter& box(testsupport::ShapeFileWriter& writer, const char* name, double width, double height) {
     const auto w = static_cast<float>(width / 2), h = static_cast<float>(height / 2);
-    return testsupport::ShapeFileWriter().body(name).polygons({{{-w, -h}, {w, -h}, {w, h}, {-w, h}}}).text();
+    return writer.body(name).polygons({{{-w, -h}, {w, -h}, {w, h}, {-w, h}}});
+}
+
+/// A shape file of one centred box shape of the name.
+std::string boxShape(const char* name, double width, double height) {
+    testsupport::ShapeFileWriter writer;
+    return box(writer, name, width, height).text();
 }
 
 void writeBoilingStep(const ArtWriter& art) {
@@ -95,8 +108,138 @@ void writeBoilingStep(const ArtWriter& art) {
     art.file(kShovelShapeFile, boxShape("shovel", kShovelShapeSide, kShovelShapeSide));
 }
 
+void writeSauceStep(const ArtWriter& art) {
+    using namespace macaroni;
+    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    LayoutObject bowl = testsupport::panel("bigbowl").size(kBowlWidth, kBowlHeight).position(kBowl.x, kBowl.y);
+    bowl.child(centredSprite("bowl", picturePath("bigbowl")).position(kBowlWidth / 2.0, kBowlHeight / 2.0));
+    bowl.child(centredSprite("mixcream", picturePath("mixcream")).position(kBowlWidth / 2.0, kBowlHeight / 2.0));
+    bowl.child(centredSprite("mixcheese001", picturePath("cheese001"))
+                   .position(kMixCheese1.x, kMixCheese1.y)
+                   .number("Rotation", kMixCheeseRotation));
+    bowl.child(centredSprite("mixcheese002", picturePath("cheese002"))
+                   .position(kMixCheese2.x, kMixCheese2.y)
+                   .number("Rotation", -kMixCheeseRotation));
+    bowl.child(centredSprite("mix001", picturePath("mix001")).position(kBowlWidth / 2.0, kBowlHeight / 2.0));
+    root.child(bowl);
+    root.child(centredSprite("spinebowl_s", picturePath("bowlshadow")).position(kMixBowl.x, kMixBowl.y));
+    root.child(skeletonAt("spinebowl", kMixBowlSkeleton, kMixBowl.x, kMixBowl.y));
+    root.child(testsupport::panel("cheese")
+                   .size(kCheeseWidth, kCheeseHeight)
+                   .position(kCheese.x, kCheese.y)
+                   .child(centredSprite("cheeseshadow", picturePath("shadow")).position(kCheeseWidth / 2.0, 0))
+                   .child(centredSprite("pack", picturePath("cheese")).position(kCheeseWidth / 2.0, kCheeseHeight / 2.0))
+                   .child(centredSprite("cheese001", picturePath("cheese001")).position(kCheeseWidth / 3.0, kCheeseHeight / 2.0))
+                   .child(centredSprite("cheese002", picturePath("cheese002")).position(2 * kCheeseWidth / 3.0, kCheeseHeight / 2.0)));
+    root.child(testsupport::panel("cream")
+                   .size(kCreamWidth, kCreamHeight)
+                   .position(kCream.x, kCream.y)
+                   .child(centredSprite("cheeseshadow", picturePath("shadow")).position(kCreamWidth / 2.0, 0))
+                   .child(skeletonAt("spinecream", kCreamSkeleton, kCreamWidth / 2.0, 0)));
+    root.child(testsupport::panel("position").size(10, 10).position(kPourPlace.x, kPourPlace.y));
+    root.child(skeletonAt("spinetool", kWhiskSkeleton, kWhisk.x, kWhisk.y));
+    for (int i = 3; i <= 5; ++i) root.child(particleObject("Particle_" + std::to_string(i), {kMixBowl.x, kMixBowl.y + 100}));
+    root.child(centredSprite("off001_f", picturePath("off001_f")).position(kWhisk.x, kWhisk.y + kWhiskHeight + 40));
+    root.child(centredSprite("tool", picturePath("tool")).position(kWhisk.x, kWhisk.y));
+    root.child(centredSprite("tool_tips", picturePath("tool_tips")).position(kWhisk.x, kWhisk.y + 100));
+    root.child(testsupport::panel("takepic")
+                   .size(kHintLayerWidth, kHintLayerHeight)
+                   .position(kHintLayer.x, kHintLayer.y));
+    art.layout(kSauceLayoutFile, root);
+
+    art.picture(picturePath("bigbowl"), kBowlWidth, kBowlHeight);
+    art.picture(picturePath("mixcream"), kBowlWidth - 60, kBowlHeight - 80);
+    art.picture(picturePath("mix001"), kBowlWidth - 60, kBowlHeight - 80);
+    art.picture(picturePath("cheese001"), 50, 40);
+    art.picture(picturePath("cheese002"), 50, 40);
+    art.picture(picturePath("bowlshadow"), kBowlWidth, 40);
+    art.buttonPicture(picturePath("cheese"), kCheeseWidth, kCheeseHeight);
+    art.skeleton(kCreamSkeleton, {{"aniPour", kPourSeconds}}, kCreamWidth, kCreamHeight);
+    art.skeleton(kShortCreamSkeleton, {{"aniPour", kShortPourSeconds}}, kCreamWidth, kCreamHeight);
+    art.skeleton(kWhiskSkeleton, {{"aniStop", 1.0f}, {"aniWork", 1.0f}}, kWhiskWidth, kWhiskHeight);
+    art.skeleton(kMixBowlSkeleton, {{"aniMix", kMixSeconds}, {"aniIdle", 1.0f}}, kBowlWidth, kBowlHeight);
+    for (const char* particle : {"Particle_3", "Particle_4", "Particle_5", "deco004", "magic"})
+        art.particle(std::string("particles/") + particle + ".plist");
+}
+
+std::string threeDigits(const char* pattern, int n) {
+    char name[8];
+    std::snprintf(name, sizeof name, pattern, n);
+    return name;
+}
+
+void writeFryingStep(const ArtWriter& art) {
+    using namespace macaroni;
+    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    root.child(centredSprite("guo002", picturePath("guo002")).position(kPan.x, kPan.y));
+    root.child(centredSprite("oilput", picturePath("oilput")).position(kPan.x, kPan.y));
+    LayoutObject food = testsupport::panel("food").size(kFoodWidth, kFoodHeight).position(kPan.x, kPan.y);
+    for (int i = 1; i <= kFryPastaCount; ++i) {
+        // Eleven to a row about the pan's centre, inside its wall.
+        food.child(centredSprite(threeDigits("%03d", i), picturePath("cooked001"))
+                       .position(-125 + (i - 1) % 11 * 25, -75 + (i - 1) / 11 * 30));
+    }
+    food.child(testsupport::sprite("layer").position(kDropPoint.x, kDropPoint.y));
+    root.child(food);
+    root.child(centredSprite("guo_huhu", picturePath("guo_huhu")).position(kPan.x, kPan.y + 180));
+    const char* patterns[] = {"a%03d", "b%03d", "c%03d"};
+    for (int d = 0; d < 3; ++d) {
+        LayoutObject layer = testsupport::panel("peicaiLayer0" + std::to_string(d + 1))
+                                 .size(kSideDishWidth, kSideDishHeight)
+                                 .child(centredSprite("plate", picturePath("peicai00" + std::to_string(d + 1)))
+                                            .position(kSideDishWidth / 2.0, kSideDishHeight / 2.0));
+        for (int n = 1; n <= kSideDishPieces; ++n)
+            layer.child(centredSprite(threeDigits(patterns[d], n), picturePath(threeDigits("%03d_001", d + 1)))
+                            .position(30 + (n - 1) % 6 * 20, 35 + (n - 1) / 6 * 25));
+        LayoutObject dish = testsupport::panel("peicai00" + std::to_string(d + 1))
+                                .size(kSideDishWidth, kSideDishHeight)
+                                .position(kSideDishes[d].x, kSideDishes[d].y)
+                                .child(layer);
+        if (d == 2)
+            dish.child(centredSprite("star003", picturePath("heart"))
+                           .position(kSideDishWidth - 20, kSideDishHeight - 20)
+                           .child(testsupport::text("price", std::to_string(kSideDishPrice))));
+        root.child(dish);
+    }
+    root.child(testsupport::panel("bowl")
+                   .size(kPourBowlWidth, kPourBowlHeight)
+                   .position(kPourBowl.x, kPourBowl.y)
+                   .child(skeletonAt("spinebowl", kPourBowlSkeleton, kPourBowlWidth / 2.0, 0)));
+    root.child(centredSprite("nextStep", picturePath("nextStep")).position(kNextStep.x, kNextStep.y));
+    root.child(skeletonAt("TRSpine_2", kBottleSkeleton, kBottle.x, kBottle.y));
+    root.child(centredSprite("shovel", picturePath("shovel")).position(kFryShovel.x, kFryShovel.y));
+    root.child(testsupport::panel("takepic")
+                   .size(kHintLayerWidth, kHintLayerHeight)
+                   .position(kHintLayer.x, kHintLayer.y));
+    art.layout(kFryingLayoutFile, root);
+
+    art.picture(picturePath("guo002"), 2 * static_cast<int>(kPanWallRadius + kWallThickness) + 40,
+                2 * static_cast<int>(kPanWallRadius + kWallThickness) + 40);
+    art.picture(picturePath("oilput"), kOilWidth, kOilHeight);
+    art.picture(picturePath("cooked001"), kPastaWidth, kPastaHeight);
+    art.picture(picturePath("guo_huhu"), 200, 80);
+    for (int d = 1; d <= 3; ++d) {
+        art.buttonPicture(picturePath("peicai00" + std::to_string(d)), kSideDishWidth, kSideDishHeight);
+        art.picture(picturePath(threeDigits("%03d_001", d)), kSideDishPieceSide, kSideDishPieceSide);
+    }
+    art.picture(picturePath("heart"), 40, 40);
+    art.picture(picturePath("nextStep"), 40, 40);
+    art.skeleton(kBottleSkeleton, {{"aniPour", kOilPourSeconds}}, kBottleWidth, kBottleHeight);
+    art.skeleton(kPourBowlSkeleton, {{"aniPour", kBowlPourSeconds}}, kPourBowlWidth, kPourBowlHeight);
+
+    testsupport::ShapeFileWriter shapes;
+    ring(shapes, "guo002", kPanWallRadius);
+    box(shapes, "cooked001", kPastaWidth, kPastaHeight);
+    for (const char* piece : {"001_001", "002_001", "003_001"}) box(shapes, piece, kSideDishPieceSide, kSideDishPieceSide);
+    art.file(kOilShapeFile, shapes.text());
+}
+
 }  // namespace
 
-void writeMacaroniArt(const ArtWriter& art) { writeBoilingStep(art); }
+void writeMacaroniArt(const ArtWriter& art) {
+    writeBoilingStep(art);
+    writeSauceStep(art);
+    writeFryingStep(art);
+}
 
 }  // namespace placeholderart

@@ -1,6 +1,7 @@
 #pragma once
 // Where the macaroni dish's stand-ins put the boiling step's pot, water, pasta box, shovel and fire, and the
-// outlines of its shape files, for the cooking tests. Later macaroni steps add theirs here.
+// outlines of its shape files, the sauce step's ingredients, bowl, whisk and skeletons, and the frying step's
+// pan, oil, pasta, side dishes and bowl, for the cooking tests. Later macaroni steps add theirs here.
 
 namespace placeholderart::macaroni {
 
@@ -50,5 +51,81 @@ constexpr Place kFire = {560, 110};
 constexpr Place kHintLayer = {369, 145};
 constexpr int kHintLayerWidth = 624;
 constexpr int kHintLayerHeight = 478;
+
+/// The sauce step's layout and its skeletons.
+constexpr const char* kSauceLayoutFile = "game/json/p013_macaroni001.json";
+constexpr const char* kCreamSkeleton = "game/skeleton/p013/cream";
+constexpr const char* kWhiskSkeleton = "game/skeleton/p013/tool";
+constexpr const char* kMixBowlSkeleton = "game/skeleton/p013/bowl";
+/// A skeleton whose "aniPour" is shorter than the pouring sound's lead (1.3 s, and the frying bowl's 1.5 s):
+/// tests put it in place of the cream's or the frying bowl's to see the pouring loop stopped all the same.
+constexpr const char* kShortCreamSkeleton = "game/skeleton/p013/cream_short";
+/// Lengths of the cream's pours and of the bowl's mixing (seconds).
+constexpr float kPourSeconds = 2.5f;
+constexpr float kShortPourSeconds = 0.6f;
+constexpr float kMixSeconds = 2.0f;
+
+/// The cream and cheese layers at rest (lower left corner, size), the bowl (lower left corner, size), where the
+/// cheese pieces land in it, and the point "position" a dropped ingredient moves to.
+constexpr Place kCream = {1050, 140};
+constexpr int kCreamWidth = 140;
+constexpr int kCreamHeight = 220;
+constexpr Place kCheese = {1050, 460};
+constexpr int kCheeseWidth = 180;
+constexpr int kCheeseHeight = 120;
+constexpr Place kBowl = {420, 160};
+constexpr int kBowlWidth = 380;
+constexpr int kBowlHeight = 240;
+constexpr Place kMixCheese1 = {150, 150};
+constexpr Place kMixCheese2 = {230, 140};
+constexpr double kMixCheeseRotation = 20;
+constexpr Place kPourPlace = {560, 520};
+/// The whisk skeleton at rest and its size, and the mixing bowl skeleton.
+constexpr Place kWhisk = {1100, 200};
+constexpr int kWhiskWidth = 120;
+constexpr int kWhiskHeight = 260;
+constexpr Place kMixBowl = {610, 160};
+
+/// The frying step's layout, its shape file (the pan's wall "guo002", the pasta "cooked001", the side-dish
+/// pieces "001_001" .. "003_001") and its skeletons.
+constexpr const char* kFryingLayoutFile = "game/json/p013_macaroni003.json";
+constexpr const char* kOilShapeFile = "game/03_minigames/p013/oilput.plist";
+constexpr const char* kBottleSkeleton = "game/skeleton/p013/oil";
+constexpr const char* kPourBowlSkeleton = "game/skeleton/p013/pourbowl";
+/// Lengths of the bottle's and the bowl's "aniPour" (seconds).
+constexpr float kOilPourSeconds = 2.0f;
+constexpr float kBowlPourSeconds = 2.0f;
+
+/// The pan and the oil, centred on one point; the oil's picture; the pan wall's inner radius (a ring of
+/// kWallPieces pieces, kWallThickness thick).
+constexpr Place kPan = {600, 330};
+constexpr int kOilWidth = 440;
+constexpr int kOilHeight = 320;
+constexpr double kPanWallRadius = 200;
+/// The food layer "food" at kPan (its position, the stirring centre) and its size; its pasta "001" .. "061"
+/// lie about its origin, its drop point "layer" at kDropPoint (food space).
+constexpr int kFoodWidth = 300;
+constexpr int kFoodHeight = 200;
+constexpr int kFryPastaCount = 61;
+constexpr Place kDropPoint = {0, 0};
+/// The oil bottle skeleton at rest and its size.
+constexpr Place kBottle = {1000, 300};
+constexpr int kBottleWidth = 100;
+constexpr int kBottleHeight = 220;
+/// The side dishes "peicai001" .. "peicai003" at rest (lower left corners) and their size; each holds its
+/// layer "peicaiLayer0n" of 18 pieces. Side dish 3 is priced at kSideDishPrice hearts (its marker "star003").
+constexpr Place kSideDishes[] = {{1080, 560}, {1080, 380}, {1080, 200}};
+constexpr int kSideDishWidth = 160;
+constexpr int kSideDishHeight = 120;
+constexpr int kSideDishPieces = 18;
+constexpr int kSideDishPieceSide = 16;
+constexpr int kSideDishPrice = 5;
+/// The bowl layer at rest (lower left corner, size) and where it tips ("nextStep").
+constexpr Place kPourBowl = {1060, 300};
+constexpr int kPourBowlWidth = 200;
+constexpr int kPourBowlHeight = 150;
+constexpr Place kNextStep = {640, 480};
+/// The frying step's shovel sprite at rest (centred).
+constexpr Place kFryShovel = {1150, 120};
 
 }  // namespace placeholderart::macaroni

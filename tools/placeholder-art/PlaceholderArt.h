@@ -76,7 +76,8 @@ void writeSortFoodArt(const ArtWriter& art);
 void writeRewardRoomArt(const ArtWriter& art);
 /// The ice-cream dish's steps: the flavour step's list, the dipping step's cone and bowls.
 void writeIceCreamArt(const ArtWriter& art);
-/// The macaroni dish: the boiling step's pot, pasta, box, shovel, fire and shape files.
+/// The macaroni dish: the boiling step's pot, pasta, box, shovel, fire and shape files; the sauce step's
+/// ingredients, bowl, whisk and skeletons; the frying step's pan, oil, pasta, side dishes, bowl and shapes.
 void writeMacaroniArt(const ArtWriter& art);
 /// The tea dish: the flower runner step's meadow panels, flowers, bomb, magnet, heroine and bar; the fruit
 /// slicing step's ground, fruits and halves, bomb, combo, launch values and trail; the brewing step's teapot,

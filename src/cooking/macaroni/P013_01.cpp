@@ -1,7 +1,6 @@
 #include "cooking/macaroni/P013_01.h"
 
 #include <box2d/b2_fixture.h>
-#include <box2d/b2_mouse_joint.h>
 #include <box2d/b2_world.h>
 
 #include <cmath>
@@ -15,8 +14,8 @@
 #include "base/Random.h"
 #include "base/Ref.h"
 #include "cooking/common/DragHintFinger.h"
+#include "cooking/common/NodeLookup.h"
 #include "cooking/common/OffScreenParking.h"
-#include "engine/Touch.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/particles/ParticleSystemQuad.h"
 #include "engine/physics/BodyBitMask.h"
@@ -42,8 +41,6 @@ constexpr const char* kWaterShapes = "game/03_minigames/p013/water.plist";
 constexpr const char* kWaterShape = "water";
 constexpr const char* kSingleShapes = "game/03_minigames/p013/single.plist";
 constexpr const char* kSingleShape = "single";
-constexpr const char* kShovelShapes = "game/03_minigames/p013/shivel.plist";
-constexpr const char* kShovelShape = "shovel";
 constexpr const char* kCookedPicture = "game/03_minigames/p013/single001.png";
 constexpr const char* kCompleteParticle = "particles/complete.plist";
 
@@ -62,15 +59,10 @@ constexpr const char* kWaterWallName = "water01";
 constexpr const char* kShovelWaterParticleName = "particlewater";
 constexpr const char* kNotePosName = "notePos";
 
-// Physics world: the ground's, the pasta's and the shovel's filters; the pasta's damping; the shovel joint.
-constexpr float kPointsPerMetre = SimpleBox2d::kPointsPerMetre;
+// Physics world: the ground's and the pasta's filters; the pasta's damping.
 constexpr int kGroundBits = 1;
 constexpr int kPastaBits = 17;
 constexpr float kPastaDamping = 0.9f;
-constexpr int kShovelBits = 16;
-constexpr float kJointForcePerMass = 2000.0f;
-constexpr float kJointFrequency = 5.0f;
-constexpr float kJointDampingRatio = 0.7f;
 
 // Set-up.
 constexpr float kOffScreen = 300.0f;
@@ -123,7 +115,6 @@ constexpr float kStirRadius = 220.0f;
 constexpr float kStirPathPerCount = 600.0f;
 constexpr float kCookSeconds = 4.0f;
 constexpr int kStirCounts = 5;
-constexpr float kShovelBackSeconds = 0.5f;
 constexpr const char* kStirredSound = "P013:001";
 constexpr float kCompleteAfter = 0.7f;
 
@@ -132,20 +123,12 @@ constexpr int kCompleteZOrder = 499;
 constexpr const char* kCompleteSound = "Common:091";
 constexpr float kNextStepAfter = 3.0f;
 
-Vec2 worldPositionOf(const engine::Node* node) {
-    return node->getParent() ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition();
-}
-
-b2Vec2 metres(const Vec2& points) { return b2Vec2(points.x / kPointsPerMetre, points.y / kPointsPerMetre); }
-
-template <typename T>
-T* childOf(engine::Node* parent, const char* name) {
-    return parent ? dynamic_cast<T*>(parent->getChildByName(name)) : nullptr;
-}
+using cooking::childOf;
+using cooking::worldPositionOf;
 
 }  // namespace
 
-P013_01::P013_01() : hintDelay_(kFirstHintDelay) {}
+P013_01::P013_01() : stir_(kStirRadius, kStirPathPerCount), hintDelay_(kFirstHintDelay) {}
 
 P013_01::~P013_01() = default;
 
@@ -399,32 +382,15 @@ void P013_01::setShovelTouches() {
 
 bool P013_01::onShovelBoxSwitchTouchAble() {
     Common::sound.play(kPickSound);
-    b2Body* body = physics_->addBodyByPlist(shovel_, b2_dynamicBody, kShovelShapes, kShovelShape, 0.0f);
-    // The sprite follows the finger, not the body; the joint pulls the body after the sprite.
-    body->GetUserData().pointer = 0;
-    engine::setBodyBitMask(body, kShovelBits);
-    b2Body* ground = physics_->getBodyGround();
-    b2MouseJointDef joint;
-    joint.bodyA = ground;
-    joint.bodyB = body;
-    joint.collideConnected = true;
-    joint.target = metres(worldPositionOf(shovel_));
-    joint.maxForce = kJointForcePerMass * body->GetMass();
-    b2LinearStiffness(joint.stiffness, joint.damping, kJointFrequency, kJointDampingRatio, ground, body);
-    shovelJoint_ = static_cast<b2MouseJoint*>(physics_->getWorld()->CreateJoint(&joint));
-    body->SetAwake(true);
+    stir_.take(physics_.get(), shovel_);
     return true;
 }
 
 bool P013_01::onShovelBoxSwitchWillMoveTo(GXTouchEvent* event) {
-    const Vec2 shovelAt = worldPositionOf(shovel_);
-    if (shovelJoint_) shovelJoint_->SetTarget(metres(shovelAt));
-    if (GameUtils::isPointInsideCircle(shovelAt, water_, kStirRadius)) {
-        if (!shovelWaterParticle_->isActive()) shovelWaterParticle_->resetSystem();
-        stirPath_ += event->touch->getLocation().distance(event->touch->getPreviousLocation());
-    }
-    if (stirPath_ >= kStirPathPerCount) {
-        stirPath_ = 0.0f;
+    bool inWater = false;
+    const bool counted = stir_.step(shovel_, water_, event, &inWater);
+    if (inWater && !shovelWaterParticle_->isActive()) shovelWaterParticle_->resetSystem();
+    if (counted) {
         ++stirCount_;
         if (!cookedLookStarted_) startCookedLook();
         if (stirCount_ == kStirCounts) done_ = true;
@@ -443,17 +409,7 @@ void P013_01::startCookedLook() {
 }
 
 void P013_01::onShovelBoxSwitchTouchEnded() {
-    shovel_->stopAllActions();
-    shovel_->runAction(engine::MoveTo::create(kShovelBackSeconds, shovel_->getSavedPosition()));
-    b2World* world = physics_->getWorld();
-    if (shovelJoint_) {
-        world->DestroyJoint(shovelJoint_);
-        shovelJoint_ = nullptr;
-    }
-    if (auto* body = static_cast<b2Body*>(shovel_->getUserData())) {
-        shovel_->setUserData(nullptr);
-        world->DestroyBody(body);
-    }
+    stir_.release(physics_.get(), shovel_);
     if (!done_) return;
     shovel_->setEnabled(false, true);
     Common::sound.play(kStirredSound);

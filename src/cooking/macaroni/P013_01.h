@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/PBase.h"
+#include "cooking/macaroni/ShovelStir.h"
 
 namespace engine {
 class Node;
@@ -52,13 +53,13 @@ public:
     int getBodyCount() const { return bodyCount_; }
     b2Body* getPastaBody(int index) const { return pastaBodies_[static_cast<size_t>(index)]; }
     int getStirCount() const { return stirCount_; }
-    float getStirPath() const { return stirPath_; }
+    float getStirPath() const { return stir_.path(); }
     bool isDone() const { return done_; }
     bool isCookedLookStarted() const { return cookedLookStarted_; }
     /// The physics world; null when the page's set-up failed.
     SimpleBox2d* getPhysics() const { return physics_.get(); }
     /// The joint pulling the shovel; null while it is not held.
-    b2MouseJoint* getShovelJoint() const { return shovelJoint_; }
+    b2MouseJoint* getShovelJoint() const { return stir_.joint(); }
     /// Seconds the next finger hint waits.
     float getHintDelay() const { return hintDelay_; }
 
@@ -97,8 +98,7 @@ private:
     std::unique_ptr<SimpleBox2d> physics_;
     std::array<b2Body*, kPastaSlots> pastaBodies_{};
     int bodyCount_ = 0;
-    b2MouseJoint* shovelJoint_ = nullptr;
-    float stirPath_ = 0.0f;
+    cooking::ShovelStir stir_;
     float hintDelay_;
     engine::ParticleSystemQuad* pourParticle_ = nullptr;
     std::array<GXSprite*, kPictureSlots> rawPictures_{};
