@@ -14,7 +14,7 @@
 #include "base/Random.h"
 #include "base/Ref.h"
 #include "cooking/common/DragHintFinger.h"
-#include "cooking/common/NodeLookup.h"
+#include "cooking/common/NodePlaces.h"
 #include "cooking/common/OffScreenParking.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/particles/ParticleSystemQuad.h"

@@ -9,7 +9,7 @@
 #include "app/PLoader.h"
 #include "base/Log.h"
 #include "cooking/common/DragHintFinger.h"
-#include "cooking/common/NodeLookup.h"
+#include "cooking/common/NodePlaces.h"
 #include "cooking/common/OffScreenParking.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/particles/ParticleSystemQuad.h"

@@ -14,7 +14,7 @@
 #include "base/Log.h"
 #include "cooking/common/AdleAction.h"
 #include "cooking/common/DragHintFinger.h"
-#include "cooking/common/NodeLookup.h"
+#include "cooking/common/NodePlaces.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/particles/ParticleSystemQuad.h"
 #include "engine/physics/BodyBitMask.h"

@@ -3,7 +3,7 @@
 #include <box2d/b2_mouse_joint.h>
 #include <box2d/b2_world.h>
 
-#include "cooking/common/NodeLookup.h"
+#include "cooking/common/NodePlaces.h"
 #include "engine/Touch.h"
 #include "engine/actions/Actions.h"
 #include "engine/physics/BodyBitMask.h"
