@@ -18,8 +18,10 @@
 #include "framework/GXLayerJson.h"
 #include "framework/GXSprite.h"
 #include "state/GameUtils.h"
+#include "engine/nodes/particles/ParticleSystemQuad.h"
 #include "support/ImageFixtures.h"
 #include "support/LayoutWriter.h"
+#include "support/ParticleFixtures.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -201,6 +203,26 @@ TEST_F(DecorationShelfTest, CapClosesAtTwoHundredAndStaysClosed) {
     app.stepFrames(1);
     EXPECT_EQ(deco().placed().size(), static_cast<size_t>(cooking::kMaxDecorations - 1));
     EXPECT_TRUE(item(0)->isEnabled()) << "below the cap the shelf opens";
+}
+
+TEST_F(DecorationShelfTest, SparklesTakeTheSixFilesInTurn) {
+    // Sparkle k lasts k seconds, so its duration names its file.
+    testsupport::writeEmitterDot(app);
+    for (int k = 1; k <= 6; ++k)
+        testsupport::writeEmitter(app, "particles/deco00" + std::to_string(k) + ".plist",
+                                  [k](engine::ValueMap& emitter) { emitter["duration"] = engine::Value(1.0 * k); });
+    ASSERT_NE(open(), nullptr);
+    std::vector<float> durations;
+    for (int k = 0; k < 7; ++k) {
+        placeDirectly(k % kItems);
+        engine::ParticleSystemQuad* newest = nullptr;
+        for (engine::Node* child : page->getChildren())
+            if (auto* sparkle = dynamic_cast<engine::ParticleSystemQuad*>(child)) newest = sparkle;
+        ASSERT_NE(newest, nullptr);
+        durations.push_back(newest->getDuration());
+        newest->removeFromParent();
+    }
+    EXPECT_EQ(durations, (std::vector<float>{1, 2, 3, 4, 5, 6, 1}));
 }
 
 TEST_F(DecorationShelfTest, HandOverCopiesInPlacingOrderAboveTheDishZ) {

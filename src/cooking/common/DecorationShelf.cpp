@@ -38,7 +38,8 @@ constexpr int kTopDecorationZ = 2147483645;
 constexpr int kTopZ = std::numeric_limits<int>::max();
 constexpr const char* kTouchSound = "Common:010";
 constexpr const char* kPlaceSound = "Common:060";
-constexpr const char* kSparklePattern = "deco%03d";
+constexpr const char* kSparklePrefix = "deco";
+constexpr int kNameDigits = 3;
 constexpr int kSparkleCount = 6;
 constexpr int kSparkleZOrder = 200;
 constexpr TRAniTypeTip kWiggle = 4;
@@ -52,12 +53,6 @@ constexpr float kThrowSeconds = 1.2f;
 constexpr float kThrownRemovedAfter = 2.0f;
 constexpr float kHintAfter = 5.0f;
 const engine::Size kSecondFoodScale(1.0f, 1.0f);
-
-std::string numbered(const char* pattern, int n) {
-    char buffer[96];
-    std::snprintf(buffer, sizeof buffer, pattern, n);
-    return buffer;
-}
 
 std::string formatted(const char* pattern, const std::string& name) {
     char buffer[256];
@@ -119,7 +114,7 @@ bool DecorationShelf::setUp(GXSprite* shelf) {
 bool DecorationShelf::addEvent4Deco() {
     engine::Node* layout = page_->getSceneJson();
     for (int n = 1; n <= params_.itemCount; ++n) {
-        auto* item = dynamic_cast<GXSprite*>(shelf_->getChildByName(numbered("%03d", n)));
+        auto* item = dynamic_cast<GXSprite*>(shelf_->getChildByName(GXUtils::stringAddInt("", n, kNameDigits)));
         if (!item) {
             engine::log("DecorationShelf: shelf item %03d missing", n);
             return false;
@@ -312,8 +307,8 @@ void DecorationShelf::commonAddDeco(GXSprite* item) {
         GXSprite* copy = followerOf(item);
         if (copy) {
             Interaction::tip(copy, kWiggle, 0.0f, kWiggleRepeats, false, kWigglePause, kWiggleUnit, nullptr, nullptr);
-            if (auto* sparkle =
-                    HVUtils::playParticle(numbered(kSparklePattern, particleIndex_ + 1).c_str(), page_, kSparkleZOrder))
+            const std::string sparkleName = GXUtils::stringAddInt(kSparklePrefix, particleIndex_ + 1, kNameDigits);
+            if (auto* sparkle = HVUtils::playParticle(sparkleName.c_str(), page_, kSparkleZOrder))
                 sparkle->setPosition(page_->convertToNodeSpace(copy->getPositionWorld()));
             particleIndex_ = (particleIndex_ + 1) % kSparkleCount;
             Common::sound.play(kPlaceSound);
