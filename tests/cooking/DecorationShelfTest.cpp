@@ -17,6 +17,7 @@
 #include "framework/GXLayer.h"
 #include "framework/GXLayerJson.h"
 #include "framework/GXSprite.h"
+#include "state/GameSaveData.h"
 #include "state/GameUtils.h"
 #include "engine/nodes/particles/ParticleSystemQuad.h"
 #include "support/ImageFixtures.h"
@@ -75,9 +76,9 @@ protected:
         LayoutObject shelf = testsupport::sprite("shelf", "shelftest/shelf.png").position(kShelf.x, kShelf.y).anchor(0.5, 0.5);
         for (int n = 1; n <= kItems; ++n) {
             const std::string name = "00" + std::to_string(n);
-            app.writeAsset("shelftest/" + name + ".png", item);
+            app.writeAsset("shelftest/decoicon/" + name + ".png", item);
             app.writeAsset("shelftest/deco/" + name + ".png", item);
-            shelf.child(testsupport::sprite(name, "shelftest/" + name + ".png").position(40, 40 + 80 * (n - 1)).anchor(0.5, 0.5));
+            shelf.child(testsupport::sprite(name, "shelftest/decoicon/" + name + ".png").position(40, 40 + 80 * (n - 1)).anchor(0.5, 0.5));
         }
         app.writeAsset("shelftest/shelf.png",
                        testsupport::encodePng(testsupport::Pixels::filled(80, 260, 90, 60, 30, 255)));
@@ -240,5 +241,29 @@ TEST_F(DecorationShelfTest, HandOverCopiesInPlacingOrderAboveTheDishZ) {
     EXPECT_FALSE(item(0)->isEnabled());
     EXPECT_FALSE(deco().placed()[0]->isEnabled());
 }
+
+struct WishCase {
+    const char* name;
+    std::vector<int> placed;
+    bool thirdStar;
+};
+
+class DecorationShelfWishTest : public DecorationShelfTest, public ::testing::WithParamInterface<WishCase> {};
+
+TEST_P(DecorationShelfWishTest, OnlyAWishedDecorationSetsTheThirdStarAndOnlyAtTheHandOver) {
+    GameSaveData::getInstance()->setNeedIconName("shelftest/decoicon/002.png");
+    ASSERT_NE(open(), nullptr);
+    for (int n : GetParam().placed) placeDirectly(n - 1);
+    EXPECT_FALSE(GameSaveData::getInstance()->getFull3Love()) << "not when placed";
+    GXLayer* dish = engine::createAutoreleased<GXLayer>();
+    page->addChild(dish);
+    deco().handOver(dish, 3);
+    EXPECT_EQ(GameSaveData::getInstance()->getFull3Love(), GetParam().thirdStar);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wishes, DecorationShelfWishTest,
+                         ::testing::Values(WishCase{"Wished", {1, 2}, true}, WishCase{"Others", {1, 3, 3}, false},
+                                           WishCase{"None", {}, false}),
+                         [](const ::testing::TestParamInfo<WishCase>& wish) { return wish.param.name; });
 
 }  // namespace
