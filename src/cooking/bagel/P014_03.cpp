@@ -146,7 +146,7 @@ void P014_03::ShowShapeMoveIn() {
     runActionDelay(0.0f, [this] {
         const int k = moveInIndex_;
         runActionDelay(kCardSoundAfter, [k] {
-            char key[24];
+            char key[32];
             std::snprintf(key, sizeof key, kCardSound, k + 1);
             Common::sound.play(key);
         });

@@ -129,7 +129,7 @@ bool P015_03::findNodes() {
     bowl_ = layout->getSubLayer(kBowlName);
     need(bowl_, kBowlName);
     for (int n = 0; n < kFlourStages; ++n) {
-        char name[16];
+        char name[32];
         std::snprintf(name, sizeof name, kFlourStageFormat, n + 1);
         flourStages_[static_cast<size_t>(n)] = cooking::childOf<engine::Node>(bowl_, name);
         need(flourStages_[static_cast<size_t>(n)], kFlourStageFormat);

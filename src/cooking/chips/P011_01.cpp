@@ -196,7 +196,7 @@ bool P011_01::initShow() {
     photoLayer_ = layout->getSubLayer(kPhotoLayerName);
     std::array<std::string, kPeelCount> peelNames;
     for (int i = 0; i < kPeelCount; ++i) {
-        char name[8];
+        char name[32];
         std::snprintf(name, sizeof name, kPeelNameFormat, i + 1);
         peelNames[i] = name;
         peels_[i] = potato_ ? dynamic_cast<GXSprite*>(potato_->getChildByName(name)) : nullptr;

@@ -220,7 +220,7 @@ bool P011_02::initStopSwitch() {
     friesLayer_->setEnabled(false, true);
 
     for (int i = 0; i < kFryCount; ++i) {
-        char name[8];
+        char name[32];
         std::snprintf(name, sizeof name, kFryNameFormat, i + 1);
         GXSprite* fry = dynamic_cast<GXSprite*>(friesLayer_->getChildByName(name));
         fries_[static_cast<size_t>(i)] = fry;

@@ -190,7 +190,7 @@ bool P013_01::initStartGame() {
         return false;
     }
     for (int i = 0; i < kPastaCount; ++i) {
-        char name[8];
+        char name[32];
         std::snprintf(name, sizeof name, "%03d", i + 1);
         rawPictures_[i] = childOf<GXSprite>(pot_, name);
         if (!rawPictures_[i]) {

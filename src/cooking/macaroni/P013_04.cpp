@@ -225,7 +225,7 @@ bool P013_04::initGameStart() {
         if (!node) return missing(name);
     if (!food_->getChildByName(kDropPointName)) return missing(kDropPointName);
     for (int i = 0; i < kPastaCount; ++i) {
-        char name[8];
+        char name[32];
         std::snprintf(name, sizeof name, "%03d", i + 1);
         foodPieces_[i] = childOf<GXSprite>(food_, name);
         if (!foodPieces_[i]) return missing(name);
@@ -237,7 +237,7 @@ bool P013_04::initGameStart() {
         sideDishLayers_[d] = childOf<GXLayer>(sideDishes_[d], row.layer);
         if (!sideDishLayers_[d]) return missing(row.layer);
         for (int n = 0; n < kPiecesPerDish; ++n) {
-            char name[8];
+            char name[32];
             std::snprintf(name, sizeof name, row.piecePattern, n + 1);
             sideDishPieces_[d][n] = childOf<GXSprite>(sideDishLayers_[d], name);
             if (!sideDishPieces_[d][n]) return missing(name);

@@ -127,7 +127,7 @@ constexpr int kMagnetPanel = 1;
 constexpr int kBombPanel = 0;
 
 std::string flowerName(int number) {
-    char name[16];
+    char name[32];
     std::snprintf(name, sizeof name, kFlowerNameFormat, number);
     return name;
 }

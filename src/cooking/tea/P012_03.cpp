@@ -132,7 +132,7 @@ constexpr float kNextStepAfter = 3.0f;
 constexpr int kParticleZOrder = 499;
 
 std::string numbered(const char* format, int number) {
-    char name[16];
+    char name[32];
     std::snprintf(name, sizeof name, format, number);
     return name;
 }
