@@ -135,7 +135,7 @@ bool P015_03::findNodes() {
         need(flourStages_[static_cast<size_t>(n)], kFlourStageFormat);
     }
     for (size_t i = 0; i < bowlParticles_.size(); ++i) {
-        char name[16];
+        char name[32];
         std::snprintf(name, sizeof name, kBowlParticleFormat, kFirstBowlParticle + static_cast<int>(i));
         bowlParticles_[i] = cooking::childOf<engine::ParticleSystemQuad>(bowl_, name);
         need(bowlParticles_[i], kBowlParticleFormat);
