@@ -12,6 +12,7 @@
 #include "base/Log.h"
 #include "base/Random.h"
 #include "base/Ref.h"
+#include "cooking/common/NumberedName.h"
 #include "cooking/common/AdleAction.h"
 #include "cooking/common/DragHintFinger.h"
 #include "engine/Touch.h"
@@ -30,6 +31,8 @@
 #include "ui/TipArrowSprite.h"
 
 namespace {
+
+using cooking::numbered;
 
 using engine::Vec2;
 
@@ -159,12 +162,6 @@ constexpr float kNextStepAfter = 2.5f;
 
 // Pets.
 constexpr float kPetIdleSeconds = 6.0f;
-
-std::string numbered(const char* format, int n) {
-    char name[32];
-    std::snprintf(name, sizeof name, format, n);
-    return name;
-}
 
 Vec2 worldPositionOf(const engine::Node* node) {
     return node->getParent() ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition();

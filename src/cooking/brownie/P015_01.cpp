@@ -9,6 +9,7 @@
 #include "app/PLoader.h"
 #include "base/Log.h"
 #include "base/Ref.h"
+#include "cooking/common/NumberedName.h"
 #include "cooking/common/AdleAction.h"
 #include "cooking/common/DragHintFinger.h"
 #include "cooking/common/NodePlaces.h"
@@ -25,6 +26,8 @@
 #include "ui/StarProgressBar.h"
 
 namespace {
+
+using cooking::numbered;
 
 using engine::Vec2;
 
@@ -116,12 +119,6 @@ constexpr float kFinishAfter = 4.0f;
 // Finish.
 constexpr const char* kStarParticle = "particles/yellowstar.plist";
 constexpr float kNextStepAfter = 2.5f;
-
-std::string numbered(const char* format, int number) {
-    char name[32];
-    std::snprintf(name, sizeof name, format, number);
-    return name;
-}
 
 engine::FiniteTimeAction* fadeInShown(float seconds) {
     return engine::Spawn::create(engine::FadeIn::create(seconds), engine::Show::create());

@@ -11,6 +11,7 @@
 #include "app/Loading.h"
 #include "app/PLoader.h"
 #include "base/Log.h"
+#include "cooking/common/NumberedName.h"
 #include "cooking/common/AdleAction.h"
 #include "cooking/common/DragHintFinger.h"
 #include "engine/Touch.h"
@@ -28,6 +29,8 @@
 #include "ui/TipArrowSprite.h"
 
 namespace {
+
+using cooking::numbered;
 
 using engine::Vec2;
 
@@ -130,12 +133,6 @@ constexpr const char* kTeaParticle = "particles/tea.plist";
 constexpr float kNextStepAfter = 3.0f;
 
 constexpr int kParticleZOrder = 499;
-
-std::string numbered(const char* format, int number) {
-    char name[32];
-    std::snprintf(name, sizeof name, format, number);
-    return name;
-}
 
 template <typename T>
 T* childOf(engine::Node* parent, const std::string& name) {
