@@ -7,6 +7,7 @@
 #include <string>
 
 #include "PlaceholderArt.h"
+#include "support/ImageFixtures.h"
 
 namespace placeholderart {
 
@@ -151,12 +152,61 @@ void writeShapeStep(const ArtWriter& art) {
     art.picture(picturePath("lock"), 50, 50);
 }
 
+void writePaintStep(const ArtWriter& art) {
+    using namespace bagel;
+    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    root.child(centredSprite("shadow", picturePath("diyshape/004_s")).position(kPaintShape.x, kPaintShape.y - 10));
+    root.child(centredSprite("shape", picturePath("diyshape/004")).position(kPaintShape.x, kPaintShape.y));
+    root.child(centredSprite("pen", picturePath("pen/tool"))
+                   .position(kTool.x, kTool.y)
+                   .child(testsupport::sprite("nodePos").position(kToolTip.x, kToolTip.y))
+                   .child(testsupport::panel("penLayer").position(kToolTip.x, kToolTip.y)));
+    LayoutObject turntable = centredSprite("zhuanpan", picturePath("zhuanpan"))
+                                 .position(kTurntableInPanel.x, kTurntableInPanel.y);
+    for (int n = 1; n <= 6; ++n) {
+        const Place place = kPenPlaces[n - 1];
+        turntable.child(centredSprite(numbered("%03d_l", n), picturePath("pen_light")).position(place.x, place.y));
+        turntable.child(centredSprite(numbered("%03d", n), picturePath(numbered("pen/%03d_icon", n)))
+                            .position(place.x, place.y));
+        if (n == kLockedPen)
+            turntable.child(centredSprite(numbered("star%03d", n), picturePath("lock"))
+                                .position(place.x + 20, place.y + 20)
+                                .child(testsupport::text("price", std::to_string(kLockedPenPrice))));
+    }
+    root.child(testsupport::panel("panelpen").position(1363, 384).child(turntable));
+    root.child(centredSprite("button", picturePath("button")).position(1200, 80));
+    root.child(testsupport::panel("takepic").size(1363, 768).position(0, 0));
+    art.layout(kPaintLayoutFile, root);
+
+    const std::string solid = testsupport::encodePng(testsupport::Pixels::filled(
+        kPaintShapeSize, kPaintShapeSize, kSolidPattern[0], kSolidPattern[1], kSolidPattern[2], kSolidPattern[3]));
+    for (const char* card : {"001", "002", "003", "004"}) {
+        art.picture(picturePath(std::string("diyshape/") + card), kPaintShapeSize, kPaintShapeSize);
+        art.picture(picturePath(std::string("diyshape/") + card + "_s"), kPaintShapeSize, kPaintShapeSize);
+        art.file(picturePath(std::string("pattern/") + card + "_001"), solid);
+        for (int n = 2; n <= 6; ++n)
+            art.picture(picturePath(std::string("pattern/") + card + numbered("_%03d", n)), kPaintShapeSize,
+                        kPaintShapeSize);
+    }
+    art.picture(picturePath("pen/tool"), kToolWidth, kToolHeight);
+    for (int n = 1; n <= 6; ++n) {
+        art.picture(picturePath(numbered("pen/%03d", n)), kToolWidth, kToolHeight);
+        art.buttonPicture(picturePath(numbered("pen/%03d_icon", n)), kPenSize, kPenSize);
+    }
+    art.file("pen/solid_brush.png", testsupport::encodePng(testsupport::Pixels::filled(16, 16, 255, 255, 255, 255)));
+    art.picture(picturePath("zhuanpan"), kTurntableSize, kTurntableSize);
+    art.picture(picturePath("pen_light"), kPenSize + 10, kPenSize + 10);
+    art.buttonPicture(picturePath("button"), 100, 60);
+    art.particle("particles/complete.plist");
+}
+
 }  // namespace
 
 void writeBagelArt(const ArtWriter& art) {
     writeDoughStep(art);
     writeOvenStep(art);
     writeShapeStep(art);
+    writePaintStep(art);
 }
 
 }  // namespace placeholderart

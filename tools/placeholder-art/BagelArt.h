@@ -89,4 +89,26 @@ constexpr int kLockedCard = 4;
 constexpr int kLockedCardPrice = 3;
 constexpr const char* kShapeLayoutFile = "game/json/p014_bagel002.json";
 
+/// The painting step's layout: the shape "shape" and its shadow "shadow" at kPaintShape (centred, kPaintShapeSize
+/// square, opaque all over); the tool "pen" at rest at kTool (kToolWidth x kToolHeight, centred) with its brush
+/// tip "nodePos" and sound tip "penLayer" both at kToolTip in its space; the pen panel "panelpen" with the
+/// turntable "zhuanpan" (kTurntableSize square) at kTurntableInPanel, pens "001".."006" and highlights
+/// "001_l".."006_l" on it, pen i (from 0) at kPenPlaces[i] in the turntable's space, kPenSize square; pen
+/// kLockedPen (1 .. 6) has the lock marker "star%03d", priced kLockedPenPrice hearts; the button "button".
+constexpr const char* kPaintLayoutFile = "game/json/p014_bagel003.json";
+constexpr Place kPaintShape = {560, 400};
+constexpr int kPaintShapeSize = 240;
+constexpr Place kTool = {220, 220};
+constexpr int kToolWidth = 60;
+constexpr int kToolHeight = 140;
+constexpr Place kToolTip = {30, 0};
+constexpr Place kTurntableInPanel = {-160, 0};
+constexpr int kTurntableSize = 300;
+constexpr Place kPenPlaces[] = {{150, 270}, {254, 210}, {254, 90}, {150, 30}, {46, 90}, {46, 210}};
+constexpr int kPenSize = 56;
+constexpr int kLockedPen = 6;
+constexpr int kLockedPenPrice = 2;
+/// Pen 1's pattern of every card is one opaque colour (the others are labelled pictures).
+constexpr unsigned char kSolidPattern[4] = {40, 160, 220, 255};
+
 }  // namespace placeholderart::bagel

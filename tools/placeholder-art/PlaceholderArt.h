@@ -89,7 +89,7 @@ void writeWashDishesArt(const ArtWriter& art);
 /// switch and cup.
 void writeSlushArt(const ArtWriter& art);
 /// The bagel dish: the dough step's machine, bowls, knife and pets; the oven step's oven, ring and pet; the
-/// shape step's four cards.
+/// shape step's four cards; the painting step's shapes, tool, pen wheel and patterns.
 void writeBagelArt(const ArtWriter& art);
 /// The brownie dish: the melting step's pots, kettle and cooker, the nut crushing step's bag, nuts, hammer and
 /// tip popup, the sifting step's bowl, sieve and flour with its pour skeleton.
