@@ -3,27 +3,23 @@
 #include <box2d/b2_body.h>
 #include <box2d/b2_world.h>
 
-#include <functional>
 #include <new>
 #include <utility>
 
 #include "app/Common.h"
 #include "app/Loading.h"
 #include "app/PLoader.h"
+#include "cooking/common/SlicingStage.h"
 #include "base/Log.h"
 #include "base/Ref.h"
-#include "engine/Touch.h"
-#include "engine/actions/ActionEase.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/MotionStreak.h"
 #include "engine/nodes/particles/ParticleSystemQuad.h"
 #include "framework/GXLayerJson.h"
 #include "framework/GXLayerJsonPreload.h"
 #include "framework/GXSprite.h"
-#include "framework/GXTouchEvent.h"
 #include "physics/PhysicsLoader.h"
 #include "physics/PolygonSlicer.h"
-#include "physics/SimpleBox2d.h"
 #include "state/HVUtils.h"
 #include "ui/StarProgressBar.h"
 
@@ -38,12 +34,8 @@ constexpr const char* kShapeFile = "game/03_minigames/p013/board.plist";
 constexpr const char* kBoardShape = "board";
 constexpr const char* kOnionShape = "onion";
 
-// Physics: gravity, 32 points per metre, the bodies' filter.
+// Physics (32 points per metre, the bodies' filter: the slicing stage's).
 constexpr float kGravity = -10.0f;
-constexpr float kPointsPerMetre = SimpleBox2d::kPointsPerMetre;
-constexpr unsigned short kCategory = 1;
-constexpr unsigned short kMask = 0xFFFF;
-constexpr unsigned short kGroup = 0;
 
 // The star bar.
 constexpr float kStarBarDelay = 1.0f;
@@ -64,16 +56,7 @@ constexpr int kOnionMoveSound = 0;
 constexpr float kTrailFade = 0.1f;
 constexpr float kTrailMinSegment = 2.0f;
 constexpr float kTrailStroke = 7.0f;
-constexpr const char* kStreakPicture = "game/03_minigames/p011/streak.png";
 constexpr int kTrailZOrder = 500;
-constexpr float kHintStreakFade = 0.2f;
-constexpr float kHintStreakMinSegment = 0.05f;
-constexpr float kHintStreakStroke = 20.0f;
-constexpr int kHintStreakZOrder = 499;
-constexpr float kHintStreakSeconds = 1.0f;
-constexpr float kHintStreakEaseRate = 3.0f;
-constexpr float kSecondStreakAfter = 1.0f;
-constexpr float kHintAgainAfter = 1.0f;
 
 // Cutting.
 constexpr const char* kHitSound = "P013:006";
@@ -87,14 +70,6 @@ constexpr const char* kCompleteParticles = "particles/complete.plist";
 constexpr int kCompleteZOrder = 499;
 constexpr const char* kFinishSound = "Common:091";
 constexpr float kNextStepAfter = 2.5f;
-
-/// A white motion streak of the hint or the trail, or null (logged).
-engine::MotionStreak* newStreak(float fade, float minSegment, float stroke) {
-    engine::MotionStreak* streak =
-        engine::MotionStreak::create(fade, minSegment, stroke, engine::Color3B::WHITE, kStreakPicture);
-    if (!streak) engine::log("P013_03: picture \"%s\" cannot be loaded", kStreakPicture);
-    return streak;
-}
 
 }  // namespace
 
@@ -181,21 +156,9 @@ void P013_03::showstartPosAddBox() {
     loader->reset();
     loader->addShapesWithFile(kShapeFile);
 
-    _sceneJson->setOnTouchAble([this](engine::Node* node, GXTouchEvent* event) {
-        swipeTouch_ = event ? event->touch : nullptr;
-        return slicer_ && slicer_->onSceneTouchAble(node, event);
-    });
-    _sceneJson->setOnWillMoveTo([this](engine::Node* node, GXTouchEvent* event) {
-        swipeTouch_ = event ? event->touch : nullptr;
-        return slicer_ && slicer_->onSceneWillMoveTo(node, event);
-    });
-    _sceneJson->setOnTouchEnded([this](engine::Node* node, GXTouchEvent* event) {
-        if (slicer_) slicer_->onSceneTouchEnd(node, event);
-        swipeTouch_ = nullptr;
-    });
-    _sceneJson->noClickMoveEffect();
+    slicingstage::routeTouches(_sceneJson, slicer_, swipeTouch_);
 
-    swipeStreak_ = newStreak(kTrailFade, kTrailMinSegment, kTrailStroke);
+    swipeStreak_ = slicingstage::newStreak("P013_03", kTrailFade, kTrailMinSegment, kTrailStroke);
     if (swipeStreak_) addChild(swipeStreak_, kTrailZOrder);
     cutFirstTip();
 
@@ -215,18 +178,6 @@ void P013_03::showstartPosAddBox() {
     slicer_ = std::make_unique<PolygonSlicer>(std::move(host));
 }
 
-void P013_03::copyBaseProperty(engine::Node* from, engine::Node* to) {
-    to->setAnchorPoint(from->getAnchorPoint());
-    to->setScaleX(from->getScaleX());
-    to->setScaleY(from->getScaleY());
-    to->setRotationSkewX(from->getRotationSkewX());
-    to->setRotationSkewY(from->getRotationSkewY());
-    to->setAnchorPoint(from->getAnchorPoint());
-    to->setPosition(from->getPosition());
-    to->setVisible(from->isVisible());
-    to->setLocalZOrder(from->getLocalZOrder());
-}
-
 void P013_03::addPumpkingBox() {
     if (piecesLayer_) piecesLayer_->removeFromParent();
     onion_->saveCurrentPosition();
@@ -234,43 +185,11 @@ void P013_03::addPumpkingBox() {
     _sceneJson->addChild(piecesLayer_, onion_->getLocalZOrder());
 
     HVUtils::setNodeNewAnchorPoint(onion_, Vec2::ZERO);
-    GXLayer* piece = engine::createAutoreleased<GXLayer>();
-    if (GXSprite* sprite = GXSprite::create(onion_->getSpriteFileName(), true)) {
-        sprite->setAnchorPoint(Vec2::ZERO);
-        piece->setContentSize(sprite->getContentSize());
-        piece->addChild(sprite);
-    } else {
-        engine::log("P013_03: picture \"%s\" cannot be loaded", onion_->getSpriteFileName().c_str());
-    }
-    piece->setIgnoreAnchorPointForPosition(false);
-    copyBaseProperty(onion_, piece);
-    onion_->removeFromParent();
+    slicingstage::addFirstPiece(physicsWorld_.get(), piecesLayer_, onion_, onion_, kOnionShape, "P013_03");
     onion_ = nullptr;
-    piecesLayer_->addChild(piece, piece->getLocalZOrder());
-
-    const Vec2 origin = piecesLayer_->convertToWorldSpace(piece->getPosition());
-    b2BodyDef definition;
-    definition.type = b2_dynamicBody;
-    definition.position.Set(origin.x / kPointsPerMetre, origin.y / kPointsPerMetre);
-    definition.userData.pointer = reinterpret_cast<uintptr_t>(static_cast<GXBase*>(piece));
-    b2Body* body = physicsWorld_->CreateBody(&definition);
-    PhysicsLoader::getInstance()->addFixturesToBody(body, kOnionShape, kCategory, kMask, kGroup);
-    piece->setUserData(body);
 }
 
-void P013_03::addCaiBanBox() {
-    board_->saveCurrentPosition();
-    const Vec2 place = board_->getPositionWorld();
-    b2BodyDef definition;
-    definition.type = b2_staticBody;
-    definition.position.Set(place.x / kPointsPerMetre, place.y / kPointsPerMetre);
-    definition.userData.pointer = reinterpret_cast<uintptr_t>(static_cast<GXBase*>(board_));
-    b2Body* body = physicsWorld_->CreateBody(&definition);
-    PhysicsLoader* loader = PhysicsLoader::getInstance();
-    loader->addFixturesToBody(body, kBoardShape, kCategory, kMask, kGroup);
-    board_->setUserData(body);
-    board_->setAnchorPoint(loader->getAnchorPointForShape(kBoardShape));
-}
+void P013_03::addCaiBanBox() { slicingstage::addBoardBody(physicsWorld_.get(), board_, kBoardShape); }
 
 void P013_03::update(float dt) {
     if (slicer_) slicer_->update(dt);
@@ -281,28 +200,7 @@ bool P013_03::isFirstTouchDone() const { return slicer_ && slicer_->isTouched();
 // ---- the cutting hint ----
 
 void P013_03::cutFirstTip() {
-    const engine::Size size = board_->getContentScaleSize();
-    const Vec2 centre = convertToNodeSpace(board_->getPositionWorld());
-    const Vec2 half(size.width / 2, size.height / 2);
-    auto sweep = [](const Vec2& to, const std::function<void()>& after) {
-        return engine::Sequence::create(
-            engine::EaseIn::create(engine::MoveTo::create(kHintStreakSeconds, to), kHintStreakEaseRate),
-            engine::CallFunc::create(after), engine::RemoveSelf::create());
-    };
-    if (engine::MotionStreak* first = newStreak(kHintStreakFade, kHintStreakMinSegment, kHintStreakStroke)) {
-        addChild(first, kHintStreakZOrder);
-        first->setPosition(centre - half);
-        first->runAction(sweep(centre + half, [first] { first->reset(); }));
-    }
-    if (engine::MotionStreak* second = newStreak(kHintStreakFade, kHintStreakMinSegment, kHintStreakStroke)) {
-        addChild(second, kHintStreakZOrder);
-        second->setPosition(Vec2(centre.x - half.x, centre.y + half.y));
-        HVUtils::delayExecuteWithNode(second, kSecondStreakAfter,
-                                      sweep(Vec2(centre.x + half.x, centre.y - half.y), [this, second] {
-                                          second->reset();
-                                          if (!isFirstTouchDone()) runActionDelay(kHintAgainAfter, [this] { cutFirstTip(); });
-                                      }));
-    }
+    slicingstage::playCrossHint(this, board_, "P013_03", [this] { return isFirstTouchDone(); }, [this] { cutFirstTip(); });
 }
 
 // ---- completion ----

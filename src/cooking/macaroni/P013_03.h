@@ -60,7 +60,6 @@ private:
     void showstartPosAddBox();
     /// The onion's first piece node and body in the pieces layer.
     void addPumpkingBox();
-    void copyBaseProperty(engine::Node* from, engine::Node* to);
     /// The board's static body.
     void addCaiBanBox();
     void cutFirstTip();
