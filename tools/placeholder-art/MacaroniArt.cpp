@@ -1,5 +1,6 @@
 // The macaroni dish: the boiling step's pot, pasta, box, shovel, fire and shape files; the sauce step's
-// ingredients, bowl, whisk and skeletons; the frying step's pan, oil, pasta, side dishes, bowl and shapes.
+// ingredients, bowl, whisk and skeletons; the frying step's pan, oil, pasta, side dishes, bowl and shapes; the
+// onion step's board, onion, their shapes and the cut trail's streak.
 
 #include "MacaroniArt.h"
 
@@ -234,12 +235,34 @@ void writeFryingStep(const ArtWriter& art) {
     art.file(kOilShapeFile, shapes.text());
 }
 
+void writeOnionStep(const ArtWriter& art) {
+    using namespace macaroni;
+    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    // The whole screen under the board, so that a swipe anywhere reaches the layout.
+    root.child(centredSprite("bg", picturePath("onion_bg")).position(681.5, 384));
+    root.child(centredSprite("board", picturePath("board")).position(kCuttingBoard.x, kCuttingBoard.y));
+    root.child(centredSprite("onion", picturePath("onion")).position(kOnion.x, kOnion.y));
+    art.layout(kOnionLayoutFile, root);
+
+    art.picture(picturePath("onion_bg"), 1363, 768);
+    art.picture(picturePath("board"), kCuttingBoardWidth, kCuttingBoardHeight);
+    art.picture(picturePath("onion"), kOnionSide, kOnionSide);
+    art.picture("game/03_minigames/p011/streak.png", 32, 32);
+
+    const auto side = static_cast<float>(kOnionSide);
+    testsupport::ShapeFileWriter shapes;
+    box(shapes, "board", kCuttingBoardWidth, kCuttingBoardHeight);
+    shapes.body("onion", Vec2(0, 0)).polygons({{{0, 0}, {side, 0}, {side, side}, {0, side}}});
+    art.file(kOnionShapeFile, shapes.text());
+}
+
 }  // namespace
 
 void writeMacaroniArt(const ArtWriter& art) {
     writeBoilingStep(art);
     writeSauceStep(art);
     writeFryingStep(art);
+    writeOnionStep(art);
 }
 
 }  // namespace placeholderart

@@ -1,7 +1,8 @@
 #pragma once
 // Where the macaroni dish's stand-ins put the boiling step's pot, water, pasta box, shovel and fire, and the
 // outlines of its shape files, the sauce step's ingredients, bowl, whisk and skeletons, and the frying step's
-// pan, oil, pasta, side dishes and bowl, for the cooking tests. Later macaroni steps add theirs here.
+// pan, oil, pasta, side dishes and bowl, and the onion step's board and onion with their shape file, for the
+// cooking tests. Later macaroni steps add theirs here.
 
 namespace placeholderart::macaroni {
 
@@ -127,5 +128,18 @@ constexpr int kPourBowlHeight = 150;
 constexpr Place kNextStep = {640, 480};
 /// The frying step's shovel sprite at rest (centred).
 constexpr Place kFryShovel = {1150, 120};
+
+/// The onion step's layout and its shape file (the board "board", a solid box about its centre, and the onion
+/// "onion", a square over its whole picture from its bottom-left corner).
+constexpr const char* kOnionLayoutFile = "game/json/p013_macaroni002.json";
+constexpr const char* kOnionShapeFile = "game/03_minigames/p013/board.plist";
+/// The board sprite at rest (centred) and its size; the onion sprite at rest (centred) a little above the
+/// board's top, and its square picture's side. Both shapes have density 1, so the onion weighs
+/// (kOnionSide / 32)^2.
+constexpr Place kCuttingBoard = {680, 250};
+constexpr int kCuttingBoardWidth = 700;
+constexpr int kCuttingBoardHeight = 200;
+constexpr Place kOnion = {680, 450};
+constexpr int kOnionSide = 160;
 
 }  // namespace placeholderart::macaroni

@@ -77,7 +77,8 @@ void writeRewardRoomArt(const ArtWriter& art);
 /// The ice-cream dish's steps: the flavour step's list, the dipping step's cone and bowls.
 void writeIceCreamArt(const ArtWriter& art);
 /// The macaroni dish: the boiling step's pot, pasta, box, shovel, fire and shape files; the sauce step's
-/// ingredients, bowl, whisk and skeletons; the frying step's pan, oil, pasta, side dishes, bowl and shapes.
+/// ingredients, bowl, whisk and skeletons; the frying step's pan, oil, pasta, side dishes, bowl and shapes;
+/// the onion step's board, onion, shapes and trail streak.
 void writeMacaroniArt(const ArtWriter& art);
 /// The tea dish: the flower runner step's meadow panels, flowers, bomb, magnet, heroine and bar; the fruit
 /// slicing step's ground, fruits and halves, bomb, combo, launch values and trail; the brewing step's teapot,

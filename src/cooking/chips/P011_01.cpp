@@ -4,7 +4,6 @@
 #include <box2d/b2_world.h>
 
 #include <cstdio>
-#include <functional>
 #include <new>
 #include <string>
 #include <utility>
@@ -14,10 +13,9 @@
 #include "app/Common.h"
 #include "app/Loading.h"
 #include "app/PLoader.h"
+#include "cooking/common/SlicingStage.h"
 #include "base/Log.h"
 #include "base/Ref.h"
-#include "engine/Touch.h"
-#include "engine/actions/ActionEase.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/MotionStreak.h"
 #include "engine/nodes/particles/ParticleSystemQuad.h"
@@ -25,7 +23,6 @@
 #include "framework/GXLayerJsonPreload.h"
 #include "framework/GXSkeletonAnimation.h"
 #include "framework/GXSprite.h"
-#include "framework/GXTouchEvent.h"
 #include "physics/GLESDebugDraw.h"
 #include "physics/PhysicsLoader.h"
 #include "physics/PolygonSlicer.h"
@@ -57,11 +54,8 @@ constexpr const char* kBoardShape = "board";
 constexpr const char* kRollAnimation = "aniGun";
 constexpr const char* kStopAnimation = "aniStop";
 
-// Physics: 32 points per metre, the pieces' filter.
+// Physics: 32 points per metre (the debug drawing's); the bodies' filter is the slicing stage's.
 constexpr float kPointsPerMetre = SimpleBox2d::kPointsPerMetre;
-constexpr unsigned short kCategory = 1;
-constexpr unsigned short kMask = 0xFFFF;
-constexpr unsigned short kGroup = 0;
 
 // Set-up.
 constexpr float kBoardBelowScreen = 300.0f;
@@ -102,16 +96,7 @@ constexpr float kSlicingAfter = 1.5f;
 constexpr float kTrailFade = 0.1f;
 constexpr float kTrailMinSegment = 2.0f;
 constexpr float kTrailStroke = 7.0f;
-constexpr const char* kStreakPicture = "game/03_minigames/p011/streak.png";
 constexpr int kTrailZOrder = 500;
-constexpr float kHintStreakFade = 0.2f;
-constexpr float kHintStreakMinSegment = 0.05f;
-constexpr float kHintStreakStroke = 20.0f;
-constexpr int kHintStreakZOrder = 499;
-constexpr float kHintStreakSeconds = 1.0f;
-constexpr float kHintStreakEaseRate = 3.0f;
-constexpr float kSecondStreakAfter = 1.0f;
-constexpr float kHintAgainAfter = 1.0f;
 constexpr const char* kCutSound = "P011:003";
 constexpr const char* kMissSound = "P011:014";
 constexpr int kPiecesToFinish = 20;
@@ -131,14 +116,6 @@ engine::ParticleSystemQuad* addParticles(engine::Node* parent, const char* file,
     }
     parent->addChild(particles, zOrder);
     return particles;
-}
-
-/// A white motion streak of the hint or the trail, or null (logged).
-engine::MotionStreak* newStreak(float fade, float minSegment, float stroke) {
-    engine::MotionStreak* streak =
-        engine::MotionStreak::create(fade, minSegment, stroke, engine::Color3B::WHITE, kStreakPicture);
-    if (!streak) engine::log("P011_01: picture \"%s\" cannot be loaded", kStreakPicture);
-    return streak;
 }
 
 }  // namespace
@@ -341,21 +318,9 @@ void P011_01::startSlicing() {
     loader->reset();
     loader->addShapesWithFile(kShapeFile);
 
-    _sceneJson->setOnTouchAble([this](engine::Node* node, GXTouchEvent* event) {
-        slicingTouch_ = event ? event->touch : nullptr;
-        return slicer_ && slicer_->onSceneTouchAble(node, event);
-    });
-    _sceneJson->setOnWillMoveTo([this](engine::Node* node, GXTouchEvent* event) {
-        slicingTouch_ = event ? event->touch : nullptr;
-        return slicer_ && slicer_->onSceneWillMoveTo(node, event);
-    });
-    _sceneJson->setOnTouchEnded([this](engine::Node* node, GXTouchEvent* event) {
-        if (slicer_) slicer_->onSceneTouchEnd(node, event);
-        slicingTouch_ = nullptr;
-    });
-    _sceneJson->noClickMoveEffect();
+    slicingstage::routeTouches(_sceneJson, slicer_, slicingTouch_);
 
-    trail_ = newStreak(kTrailFade, kTrailMinSegment, kTrailStroke);
+    trail_ = slicingstage::newStreak("P011_01", kTrailFade, kTrailMinSegment, kTrailStroke);
     if (trail_) addChild(trail_, kTrailZOrder);
     cutFirstTip();
 
@@ -381,39 +346,7 @@ void P011_01::startSlicing() {
 }
 
 void P011_01::cutFirstTip() {
-    const engine::Size size = board_->getContentSize() * board_->getScale();
-    const Vec2 centre = convertToNodeSpace(board_->getPositionWorld());
-    const Vec2 half(size.width / 2, size.height / 2);
-    auto sweep = [](const Vec2& to, const std::function<void()>& after) {
-        return engine::Sequence::create(
-            engine::EaseIn::create(engine::MoveTo::create(kHintStreakSeconds, to), kHintStreakEaseRate),
-            engine::CallFunc::create(after), engine::RemoveSelf::create());
-    };
-    if (engine::MotionStreak* first = newStreak(kHintStreakFade, kHintStreakMinSegment, kHintStreakStroke)) {
-        addChild(first, kHintStreakZOrder);
-        first->setPosition(centre - half);
-        first->runAction(sweep(centre + half, [first] { first->reset(); }));
-    }
-    if (engine::MotionStreak* second = newStreak(kHintStreakFade, kHintStreakMinSegment, kHintStreakStroke)) {
-        addChild(second, kHintStreakZOrder);
-        second->setPosition(Vec2(centre.x - half.x, centre.y + half.y));
-        HVUtils::delayExecuteWithNode(second, kSecondStreakAfter,
-                                      sweep(Vec2(centre.x + half.x, centre.y - half.y), [this, second] {
-                                          second->reset();
-                                          if (!isTouched()) runActionDelay(kHintAgainAfter, [this] { cutFirstTip(); });
-                                      }));
-    }
-}
-
-void P011_01::copyBaseProperty(engine::Node* from, engine::Node* to) {
-    to->setAnchorPoint(from->getAnchorPoint());
-    to->setScaleX(from->getScaleX());
-    to->setScaleY(from->getScaleY());
-    to->setRotationSkewX(from->getRotationSkewX());
-    to->setRotationSkewY(from->getRotationSkewY());
-    to->setPosition(from->getPosition());
-    to->setVisible(from->isVisible());
-    to->setLocalZOrder(from->getLocalZOrder());
+    slicingstage::playCrossHint(this, board_, "P011_01", [this] { return isTouched(); }, [this] { cutFirstTip(); });
 }
 
 void P011_01::addPumpkingBox() {
@@ -423,45 +356,11 @@ void P011_01::addPumpkingBox() {
     potato_->saveCurrentPosition();
     pieceContainer_ = engine::createAutoreleased<GXLayer>();
     _sceneJson->addChild(pieceContainer_, potato_->getLocalZOrder());
-
     HVUtils::setNodeNewAnchorPoint(picture, Vec2::ZERO);
-    GXSprite* sprite = GXSprite::create(picture->getSpriteFileName(), true);
-    GXLayer* pieceLayer = engine::createAutoreleased<GXLayer>();
-    if (sprite) {
-        sprite->setAnchorPoint(Vec2::ZERO);
-        pieceLayer->setContentSize(sprite->getContentSize());
-        pieceLayer->addChild(sprite);
-    } else {
-        engine::log("P011_01: picture \"%s\" cannot be loaded", picture->getSpriteFileName().c_str());
-    }
-    pieceLayer->setIgnoreAnchorPointForPosition(false);
-    copyBaseProperty(potato_, pieceLayer);
-    picture->removeFromParent();
-    pieceContainer_->addChild(pieceLayer, pieceLayer->getLocalZOrder());
-
-    const Vec2 origin = pieceContainer_->convertToWorldSpace(pieceLayer->getPosition());
-    b2BodyDef definition;
-    definition.type = b2_dynamicBody;
-    definition.position.Set(origin.x / kPointsPerMetre, origin.y / kPointsPerMetre);
-    definition.userData.pointer = reinterpret_cast<uintptr_t>(static_cast<GXBase*>(pieceLayer));
-    b2Body* body = world_->CreateBody(&definition);
-    PhysicsLoader::getInstance()->addFixturesToBody(body, kPotatoShape, kCategory, kMask, kGroup);
-    pieceLayer->setUserData(body);
+    slicingstage::addFirstPiece(world_.get(), pieceContainer_, picture, potato_, kPotatoShape, "P011_01");
 }
 
-void P011_01::addCaiBanBox() {
-    board_->saveCurrentPosition();
-    const Vec2 place = board_->getPositionWorld();
-    b2BodyDef definition;
-    definition.type = b2_staticBody;
-    definition.position.Set(place.x / kPointsPerMetre, place.y / kPointsPerMetre);
-    definition.userData.pointer = reinterpret_cast<uintptr_t>(static_cast<GXBase*>(board_));
-    b2Body* body = world_->CreateBody(&definition);
-    PhysicsLoader* loader = PhysicsLoader::getInstance();
-    loader->addFixturesToBody(body, kBoardShape, kCategory, kMask, kGroup);
-    board_->setUserData(body);
-    board_->setAnchorPoint(loader->getAnchorPointForShape(kBoardShape));
-}
+void P011_01::addCaiBanBox() { slicingstage::addBoardBody(world_.get(), board_, kBoardShape); }
 
 void P011_01::update(float dt) {
     if (slicer_) slicer_->update(dt);

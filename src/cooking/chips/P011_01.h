@@ -73,7 +73,6 @@ private:
     void cutFirstTip();
     /// The potato's first piece layer and body in the piece container.
     void addPumpkingBox();
-    void copyBaseProperty(engine::Node* from, engine::Node* to);
     /// The board's static body.
     void addCaiBanBox();
     void gameOver();
