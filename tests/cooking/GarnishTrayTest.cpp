@@ -40,7 +40,8 @@ public:
         initSceneJson(kLayout);
         if (!_sceneJson) return false;
         tray = std::make_unique<cooking::GarnishTray>(this, cooking::kGarnishPages[cooking::kChipsGarnish]);
-        return tray->setUp([this](GXSprite* item, bool placed) { back.push_back({item, placed}); });
+        return tray->setUp([this](GXSprite* item, bool placed) { back.push_back({item, placed}); },
+                           [this](bool pressed) { presses.push_back(pressed); });
     }
     struct Back {
         GXSprite* item;
@@ -48,6 +49,7 @@ public:
     };
     std::unique_ptr<cooking::GarnishTray> tray;
     std::vector<Back> back;
+    std::vector<bool> presses;
 };
 
 class GarnishTrayTest : public ::testing::Test {
@@ -163,6 +165,20 @@ TEST_F(GarnishTrayTest, TapsPlaceOnTheDishCyclingParticlesWithOnePinchHint) {
     ASSERT_EQ(placed.size(), 7u);
     for (GXSprite* garnish : placed) EXPECT_TRUE(tray().landsAt(garnish->getPositionWorld()));
     EXPECT_GT(placed[1]->getLocalZOrder(), placed[0]->getLocalZOrder());
+}
+
+TEST_F(GarnishTrayTest, PressRaisesAGarnishAboveTheOthersAndTellsThePage) {
+    ASSERT_NE(open(), nullptr);
+    ASSERT_TRUE(dropAt(kBox));
+    ASSERT_TRUE(dropAt(kSauce));
+    GXSprite* first = garnishes()[0];
+    GXSprite* second = garnishes()[1];
+    EXPECT_TRUE(tray().VecSpriteTouchAble(first, nullptr));
+    EXPECT_GT(first->getLocalZOrder(), second->getLocalZOrder());
+    EXPECT_TRUE(tray().VecSpriteWillMoveTo(first, nullptr));
+    tray().VecSpriteTouchEnded(first, nullptr);
+    EXPECT_EQ(page->presses, (std::vector<bool>{true, false}));
+    EXPECT_EQ(tray().placedCount(), 2);
 }
 
 TEST_F(GarnishTrayTest, DishWithoutOpaquePixelsMissesTheTapInsteadOfHanging) {
