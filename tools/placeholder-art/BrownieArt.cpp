@@ -1,6 +1,6 @@
 // The brownie dish: the melting step's pots, kettle, hand and cooker, the nut crushing step's board, bag, nuts,
 // hammer and tip popup, the sifting step's bowl, sieve, flour and pour skeleton, and the mixing step's big bowl,
-// shelf of five items, egg skeleton and mixer.
+// shelf of five items, egg skeleton and mixer, and the mould step's six moulds, shelf and bowl of batter.
 
 #include "BrownieArt.h"
 
@@ -206,6 +206,52 @@ void writeMixingStep(const ArtWriter& art) {
         art.particle(std::string("particles/") + particle + ".plist");
 }
 
+void writeMouldStep(const ArtWriter& art) {
+    using namespace brownie;
+    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    root.child(spriteAt("bg001", "bg001", 681, 384));
+    for (int n = 1; n <= 6; ++n)
+        root.child(testsupport::panel(numbered("bigmuju%03d", n))
+                       .size(kBigMouldWidth, kBigMouldHeight)
+                       .position(kBigMould.x, kBigMould.y)
+                       .child(spriteAt("box", numbered("bigmuju%03d", n), kBigMouldWidth / 2.0, kBigMouldHeight / 2.0))
+                       .child(spriteAt("huhu", "huhu", kBigMouldWidth / 2.0, kBigMouldHeight / 2.0))
+                       .child(spriteAt("spriteFood", "food", kBigMouldWidth / 2.0, kBigMouldHeight / 2.0)));
+    LayoutObject shelf = spriteAt("shelf", "mouldshelf", kMouldShelf.x, kMouldShelf.y);
+    for (int n = 1; n <= 6; ++n) {
+        const double x = kFirstShelfMould.x + (n - 1) * kShelfMouldStep;
+        shelf.child(centredSprite(numbered("%03d", n), picturePath("muju/" + numbered("%03d", n))).position(x, kFirstShelfMould.y));
+        if (n == kLockedMould)
+            shelf.child(centredSprite(numbered("star%03d", n), picturePath("lock"))
+                            .position(x + 50, kFirstShelfMould.y + 50)
+                            .child(testsupport::text("price", std::to_string(kLockedMouldPrice))));
+    }
+    root.child(shelf);
+    root.child(testsupport::panel("layerNode")
+                   .size(kMouldTargetWidth, kMouldTargetHeight)
+                   .position(kMouldTarget.x, kMouldTarget.y));
+    root.child(testsupport::panel("layerPos").size(10, 10).position(kMouldPourPlace.x, kMouldPourPlace.y));
+    root.child(testsupport::panel("bigbowl")
+                   .size(kMouldBowlWidth, kMouldBowlHeight)
+                   .position(kMouldBowl.x, kMouldBowl.y)
+                   .child(spriteAt("bowl", "batterbowl", kMouldBowlWidth / 2.0, kMouldBowlHeight / 2.0))
+                   .child(skeletonAt("spinebigbowl", kBatterBowlSkeleton, kMouldBowlWidth / 2.0, 0)));
+    root.child(spriteAt("buttonDown", "buttonDown", 1200, 100));
+    root.child(testsupport::panel("takepic").size(kHintLayerWidth, kHintLayerHeight).position(100, 50));
+    art.layout(kMouldLayoutFile, root);
+
+    art.picture(picturePath("mouldshelf"), kMouldShelfWidth, kMouldShelfHeight);
+    for (int n = 1; n <= 6; ++n) {
+        art.buttonPicture(picturePath("muju/" + numbered("%03d", n)), 120, 100);
+        art.picture(picturePath(numbered("bigmuju%03d", n)), kBigMouldWidth, kBigMouldHeight);
+    }
+    art.picture(picturePath("batterbowl"), kMouldBowlWidth, kMouldBowlHeight);
+    art.picture(picturePath("lock"), 50, 50);
+    art.skeleton(kBatterBowlSkeleton, {{"aniMix", 0.5f}, {"aniPour", kBatterPourSeconds}}, 100, 80);
+    for (const char* particle : {"magic002", "magic003", "yellowstar"})
+        art.particle(std::string("particles/") + particle + ".plist");
+}
+
 }  // namespace
 
 void writeBrownieArt(const ArtWriter& art) {
@@ -213,6 +259,7 @@ void writeBrownieArt(const ArtWriter& art) {
     writeNutStep(art);
     writeSiftingStep(art);
     writeMixingStep(art);
+    writeMouldStep(art);
 }
 
 }  // namespace placeholderart

@@ -107,4 +107,32 @@ constexpr float kEggSlideSeconds = 0.8f;
 constexpr const char* kMixerSkeleton = "game/skeleton/p015/mixer";
 constexpr const char* kMixingBowlSkeleton = "game/skeleton/p015/mixbowl";
 
+/// The mould step's layout: the six big moulds "bigmuju001".."bigmuju006" (lower left corner, size) at one
+/// place, the shelf (centred) with its moulds "001".."006" (centred in the shelf, kShelfMouldStep apart), the
+/// bowl layer (lower left corner, size) with its skeleton, the drop target "layerNode" (lower left corner,
+/// size) and the pour place "layerPos". Shelf mould kLockedMould (1 .. 6) has the lock marker "star%03d" of its
+/// number, priced kLockedMouldPrice hearts; mould n shows the picture kMouldPictureFormat of n.
+constexpr const char* kMouldLayoutFile = "game/json/p015_brownie004.json";
+constexpr const char* kMouldPictureFormat = "game/03_minigames/p015/muju/%03d.png";
+constexpr Place kBigMould = {480, 150};
+constexpr int kBigMouldWidth = 400;
+constexpr int kBigMouldHeight = 260;
+constexpr Place kMouldShelf = {681, 660};
+constexpr int kMouldShelfWidth = 1140;
+constexpr int kMouldShelfHeight = 160;
+constexpr Place kFirstShelfMould = {120, 80};
+constexpr int kShelfMouldStep = 180;
+constexpr int kLockedMould = 6;
+constexpr int kLockedMouldPrice = 3;
+constexpr Place kMouldBowl = {1000, 250};
+constexpr int kMouldBowlWidth = 240;
+constexpr int kMouldBowlHeight = 200;
+constexpr Place kMouldTarget = {380, 80};
+constexpr int kMouldTargetWidth = 600;
+constexpr int kMouldTargetHeight = 460;
+constexpr Place kMouldPourPlace = {560, 380};
+/// The bowl skeleton and the length of its "aniPour", in seconds.
+constexpr const char* kBatterBowlSkeleton = "game/skeleton/p015/batterbowl";
+constexpr float kBatterPourSeconds = 1.5f;
+
 }  // namespace placeholderart::brownie
