@@ -1,5 +1,6 @@
 // The brownie dish: the melting step's pots, kettle, hand and cooker, the nut crushing step's board, bag, nuts,
-// hammer and tip popup, and the sifting step's bowl, sieve, flour and pour skeleton.
+// hammer and tip popup, the sifting step's bowl, sieve, flour and pour skeleton, and the mixing step's big bowl,
+// shelf of five items, egg skeleton and mixer, and the mould step's six moulds, shelf and bowl of batter.
 
 #include "BrownieArt.h"
 
@@ -153,12 +154,112 @@ void writeSiftingStep(const ArtWriter& art) {
         art.particle(std::string("particles/") + particle + ".plist");
 }
 
+void writeMixingStep(const ArtWriter& art) {
+    using namespace brownie;
+    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    root.child(spriteAt("bg001", "bg001", 681, 384));
+    LayoutObject bowl =
+        testsupport::panel("bigbowl").size(kBigBowlWidth, kBigBowlHeight).position(kBigBowl.x, kBigBowl.y);
+    bowl.child(spriteAt("back", "bigback", kBackInBigBowl.x, kBackInBigBowl.y));
+    for (const char* layer : {"flourbowl", "nutbowl", "butterbowl", "chocolatebowl", "eggbowl"})
+        bowl.child(spriteAt(layer, layer, kBackInBigBowl.x, kBackInBigBowl.y));
+    for (int n = 1; n <= 3; ++n) bowl.child(spriteAt(numbered("mix%03d", n), "mix", kBackInBigBowl.x, kBackInBigBowl.y));
+    bowl.child(testsupport::sprite("posLayer").position(kEggSpotInBigBowl.x, kEggSpotInBigBowl.y));
+    bowl.child(spriteAt("front", "front", kBigBowlWidth / 2.0, 40));
+    root.child(bowl);
+
+    LayoutObject shelf = spriteAt("shelf", "shelf", kShelf.x, kShelf.y);
+    shelf.child(testsupport::panel("flour")
+                    .size(kShelfFlourWidth, kShelfFlourHeight)
+                    .position(kFlourInShelf.x, kFlourInShelf.y)
+                    .child(spriteAt("box", "flour", kShelfFlourWidth / 2.0, kShelfFlourHeight / 2.0))
+                    .child(testsupport::sprite("layerFlour").position(kShelfFlourWidth / 2.0, 0))
+                    .child(skeletonAt("TRSpine_flour", kFlourPourSkeleton, kShelfFlourWidth / 2.0, 0)));
+    for (int n = 1; n <= 3; ++n) {
+        const Place at = kPlateSlotsInShelf[n - 1];
+        shelf.child(spriteAt(numbered("plate%03d", n), "slot", at.x, at.y)
+                        .child(spriteAt("plate", numbered("plate%03d", n), kSlotWidth / 2.0, kSlotHeight / 2.0)));
+    }
+    shelf.child(spriteAt("plateJiDan", "slot", kEggSlotInShelf.x, kEggSlotInShelf.y)
+                    .child(skeletonAt("plate", kEggSkeleton, kSlotWidth / 2.0, kSlotHeight / 4.0))
+                    .child(testsupport::sprite("plateLayer").position(kEggCrackInSlot.x, kEggCrackInSlot.y)));
+    root.child(shelf);
+    root.child(spriteAt("tool", "tool", kToolPlace.x, kToolPlace.y));
+    root.child(skeletonAt("spinetool", kMixerSkeleton, kToolPlace.x, kToolPlace.y));
+    root.child(skeletonAt("spinebigbowl", kMixingBowlSkeleton, kBigBowl.x + kBigBowlWidth / 2.0, kBigBowl.y));
+    root.child(spriteAt("off001_f", "off001_f", kToolPlace.x, kToolPlace.y + 60));
+    root.child(spriteAt("spineshadow", "spineshadow", kToolPlace.x, 80));
+    for (int n = 3; n <= 5; ++n) root.child(particleObject(numbered("Particle_%d", n), 150 * n, 400));
+    root.child(testsupport::panel("takepic").size(kHintLayerWidth, kHintLayerHeight).position(100, 50));
+    art.layout(kMixingLayoutFile, root);
+
+    art.picture(picturePath("bigback"), kBigBackWidth, kBigBackHeight);
+    art.picture(picturePath("shelf"), kShelfWidth, kShelfHeight);
+    art.picture(picturePath("slot"), kSlotWidth, kSlotHeight);
+    for (int n = 1; n <= 3; ++n) art.buttonPicture(picturePath(numbered("plate%03d", n)), 120, 80);
+    art.picture(picturePath("front"), 400, 60);
+    art.skeleton(kFlourPourSkeleton, {{"aniPour", 1.0f}}, 60, 100);
+    art.skeleton(kEggSkeleton, {{"aniEgg", kEggCrackSeconds}, {"aniEgg2", kEggSlideSeconds}}, 100, 60);
+    art.skeleton(kMixerSkeleton, {{"aniStop", 1.0f}, {"aniWork", 1.0f}}, 120, 200);
+    art.skeleton(kMixingBowlSkeleton, {{"aniMix", 1.0f}}, 400, 260);
+    for (const char* particle : {"Particle_3", "Particle_4", "Particle_5", "magic002", "huhu", "yellowstar"})
+        art.particle(std::string("particles/") + particle + ".plist");
+}
+
+void writeMouldStep(const ArtWriter& art) {
+    using namespace brownie;
+    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    root.child(spriteAt("bg001", "bg001", 681, 384));
+    for (int n = 1; n <= 6; ++n)
+        root.child(testsupport::panel(numbered("bigmuju%03d", n))
+                       .size(kBigMouldWidth, kBigMouldHeight)
+                       .position(kBigMould.x, kBigMould.y)
+                       .child(spriteAt("box", numbered("bigmuju%03d", n), kBigMouldWidth / 2.0, kBigMouldHeight / 2.0))
+                       .child(spriteAt("huhu", "huhu", kBigMouldWidth / 2.0, kBigMouldHeight / 2.0))
+                       .child(spriteAt("spriteFood", "food", kBigMouldWidth / 2.0, kBigMouldHeight / 2.0)));
+    LayoutObject shelf = spriteAt("shelf", "mouldshelf", kMouldShelf.x, kMouldShelf.y);
+    for (int n = 1; n <= 6; ++n) {
+        const double x = kFirstShelfMould.x + (n - 1) * kShelfMouldStep;
+        shelf.child(centredSprite(numbered("%03d", n), picturePath("muju/" + numbered("%03d", n))).position(x, kFirstShelfMould.y));
+        if (n == kLockedMould)
+            shelf.child(centredSprite(numbered("star%03d", n), picturePath("lock"))
+                            .position(x + 50, kFirstShelfMould.y + 50)
+                            .child(testsupport::text("price", std::to_string(kLockedMouldPrice))));
+    }
+    root.child(shelf);
+    root.child(testsupport::panel("layerNode")
+                   .size(kMouldTargetWidth, kMouldTargetHeight)
+                   .position(kMouldTarget.x, kMouldTarget.y));
+    root.child(testsupport::panel("layerPos").size(10, 10).position(kMouldPourPlace.x, kMouldPourPlace.y));
+    root.child(testsupport::panel("bigbowl")
+                   .size(kMouldBowlWidth, kMouldBowlHeight)
+                   .position(kMouldBowl.x, kMouldBowl.y)
+                   .child(spriteAt("bowl", "batterbowl", kMouldBowlWidth / 2.0, kMouldBowlHeight / 2.0))
+                   .child(skeletonAt("spinebigbowl", kBatterBowlSkeleton, kMouldBowlWidth / 2.0, 0)));
+    root.child(spriteAt("buttonDown", "buttonDown", 1200, 100));
+    root.child(testsupport::panel("takepic").size(kHintLayerWidth, kHintLayerHeight).position(100, 50));
+    art.layout(kMouldLayoutFile, root);
+
+    art.picture(picturePath("mouldshelf"), kMouldShelfWidth, kMouldShelfHeight);
+    for (int n = 1; n <= 6; ++n) {
+        art.buttonPicture(picturePath("muju/" + numbered("%03d", n)), 120, 100);
+        art.picture(picturePath(numbered("bigmuju%03d", n)), kBigMouldWidth, kBigMouldHeight);
+    }
+    art.picture(picturePath("batterbowl"), kMouldBowlWidth, kMouldBowlHeight);
+    art.picture(picturePath("lock"), 50, 50);
+    art.skeleton(kBatterBowlSkeleton, {{"aniMix", 0.5f}, {"aniPour", kBatterPourSeconds}}, 100, 80);
+    for (const char* particle : {"magic002", "magic003", "yellowstar"})
+        art.particle(std::string("particles/") + particle + ".plist");
+}
+
 }  // namespace
 
 void writeBrownieArt(const ArtWriter& art) {
     writeMeltingStep(art);
     writeNutStep(art);
     writeSiftingStep(art);
+    writeMixingStep(art);
+    writeMouldStep(art);
 }
 
 }  // namespace placeholderart

@@ -1,6 +1,7 @@
 #pragma once
 // Where the brownie dish's stand-ins put the melting step's pots, kettle, hand and switches, the nut crushing
-// step's bag, nuts, hammer and tip popup, and the sifting step's bowl, sieve and flour, for the cooking tests.
+// step's bag, nuts, hammer and tip popup, the sifting step's bowl, sieve and flour, and the mixing step's bowl,
+// shelf and mixer, for the cooking tests.
 // Layout space is the world's on a 1363 x 768 window. Later brownie steps add theirs here.
 
 namespace placeholderart::brownie {
@@ -73,5 +74,65 @@ constexpr Place kPourPoint = {820, 470};
 /// The pour skeleton's file and the length of its "aniPour", in seconds (shorter than the three flour stages).
 constexpr const char* kPourSkeleton = "game/skeleton/p015/pour";
 constexpr float kPourSeconds = 2.0f;
+
+/// The mixing step's layout: the big bowl layer (lower left corner, size) with its drop target "back" (centred
+/// in the bowl, size) and the egg spot "posLayer"; the shelf (centred, size) holding the flour layer (lower left
+/// corner in the shelf, size), the plate slots "plate001".."plate003" and the egg slot "plateJiDan" (centred in
+/// the shelf, size) with their plates in the middle; the mixer's place "tool".
+constexpr const char* kMixingLayoutFile = "game/json/p015_brownie003.json";
+constexpr Place kBigBowl = {150, 100};
+constexpr int kBigBowlWidth = 460;
+constexpr int kBigBowlHeight = 300;
+constexpr Place kBackInBigBowl = {230, 180};
+constexpr int kBigBackWidth = 340;
+constexpr int kBigBackHeight = 160;
+constexpr Place kEggSpotInBigBowl = {230, 260};
+constexpr Place kShelf = {1040, 384};
+constexpr int kShelfWidth = 560;
+constexpr int kShelfHeight = 560;
+constexpr Place kFlourInShelf = {30, 340};
+constexpr int kShelfFlourWidth = 160;
+constexpr int kShelfFlourHeight = 180;
+constexpr Place kPlateSlotsInShelf[] = {{90, 120}, {280, 120}, {470, 120}};
+constexpr Place kEggSlotInShelf = {400, 420};
+constexpr int kSlotWidth = 150;
+constexpr int kSlotHeight = 100;
+constexpr Place kEggCrackInSlot = {75, 160};
+constexpr Place kToolPlace = {380, 520};
+/// The skeletons and the lengths of their animations, in seconds.
+constexpr const char* kFlourPourSkeleton = "game/skeleton/p015/flourpour";
+constexpr const char* kEggSkeleton = "game/skeleton/p015/egg";
+constexpr float kEggCrackSeconds = 1.0f;
+constexpr float kEggSlideSeconds = 0.8f;
+constexpr const char* kMixerSkeleton = "game/skeleton/p015/mixer";
+constexpr const char* kMixingBowlSkeleton = "game/skeleton/p015/mixbowl";
+
+/// The mould step's layout: the six big moulds "bigmuju001".."bigmuju006" (lower left corner, size) at one
+/// place, the shelf (centred) with its moulds "001".."006" (centred in the shelf, kShelfMouldStep apart), the
+/// bowl layer (lower left corner, size) with its skeleton, the drop target "layerNode" (lower left corner,
+/// size) and the pour place "layerPos". Shelf mould kLockedMould (1 .. 6) has the lock marker "star%03d" of its
+/// number, priced kLockedMouldPrice hearts; mould n shows the picture kMouldPictureFormat of n.
+constexpr const char* kMouldLayoutFile = "game/json/p015_brownie004.json";
+constexpr const char* kMouldPictureFormat = "game/03_minigames/p015/muju/%03d.png";
+constexpr Place kBigMould = {480, 150};
+constexpr int kBigMouldWidth = 400;
+constexpr int kBigMouldHeight = 260;
+constexpr Place kMouldShelf = {681, 660};
+constexpr int kMouldShelfWidth = 1140;
+constexpr int kMouldShelfHeight = 160;
+constexpr Place kFirstShelfMould = {120, 80};
+constexpr int kShelfMouldStep = 180;
+constexpr int kLockedMould = 6;
+constexpr int kLockedMouldPrice = 3;
+constexpr Place kMouldBowl = {1000, 250};
+constexpr int kMouldBowlWidth = 240;
+constexpr int kMouldBowlHeight = 200;
+constexpr Place kMouldTarget = {380, 80};
+constexpr int kMouldTargetWidth = 600;
+constexpr int kMouldTargetHeight = 460;
+constexpr Place kMouldPourPlace = {560, 380};
+/// The bowl skeleton and the length of its "aniPour", in seconds.
+constexpr const char* kBatterBowlSkeleton = "game/skeleton/p015/batterbowl";
+constexpr float kBatterPourSeconds = 1.5f;
 
 }  // namespace placeholderart::brownie
