@@ -1,7 +1,6 @@
 #include "cooking/bagel/P014_01.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <new>
 #include <string>
 #include <utility>

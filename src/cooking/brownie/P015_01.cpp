@@ -1,6 +1,5 @@
 #include "cooking/brownie/P015_01.h"
 
-#include <cstdio>
 #include <new>
 #include <string>
 

@@ -1,6 +1,5 @@
 #include "cooking/brownie/P015_04.h"
 
-#include <cstdio>
 #include <new>
 
 #include "app/Common.h"
@@ -8,6 +7,7 @@
 #include "app/PLoader.h"
 #include "base/Log.h"
 #include "base/Ref.h"
+#include "cooking/common/NumberedName.h"
 #include "cooking/common/DragHintFinger.h"
 #include "cooking/common/NodePlaces.h"
 #include "cooking/common/OffScreenParking.h"
@@ -24,6 +24,8 @@
 #include "ui/StarProgressBar.h"
 
 namespace {
+
+using cooking::numbered;
 
 using engine::Vec2;
 
@@ -147,12 +149,6 @@ constexpr const char* kFinishSound = "Common:091";
 constexpr const char* kStarParticle = "particles/yellowstar.plist";
 constexpr int kParticleZOrder = 499;
 constexpr float kNextStepAfter = 2.0f;
-
-std::string numbered(const char* format, int n) {
-    char name[16];
-    std::snprintf(name, sizeof name, format, n);
-    return name;
-}
 
 engine::FiniteTimeAction* fadeInAndShow() {
     return engine::Spawn::create(engine::FadeIn::create(kFadeInSeconds), engine::Show::create());

@@ -1,7 +1,6 @@
 #include "cooking/brownie/P015_05.h"
 
 #include <cmath>
-#include <cstdio>
 #include <new>
 #include <string>
 
@@ -10,6 +9,7 @@
 #include "app/PLoader.h"
 #include "base/Log.h"
 #include "base/Ref.h"
+#include "cooking/common/NumberedName.h"
 #include "cooking/common/AdleAction.h"
 #include "cooking/common/DragHintFinger.h"
 #include "cooking/common/NodePlaces.h"
@@ -29,6 +29,8 @@
 #include "ui/StarProgressBar.h"
 
 namespace {
+
+using cooking::numbered;
 
 using engine::Vec2;
 
@@ -98,12 +100,6 @@ constexpr int kWrongStars = 2;
 constexpr const char* kStarParticle = "particles/yellowstar.plist";
 constexpr const char* kNextSound = "Common:090";
 constexpr float kNextStepAfter = 2.0f;
-
-std::string numbered(const char* format, int n) {
-    char name[64];
-    std::snprintf(name, sizeof name, format, n);
-    return name;
-}
 
 }  // namespace
 

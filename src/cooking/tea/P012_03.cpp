@@ -1,6 +1,5 @@
 #include "cooking/tea/P012_03.h"
 
-#include <cstdio>
 #include <functional>
 #include <new>
 #include <string>
