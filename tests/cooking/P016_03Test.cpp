@@ -8,12 +8,15 @@
 
 #include "PlaceholderArt.h"
 #include "SlushArt.h"
+#include "app/PLoader.h"
 #include "cooking/slush/P016_03.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "framework/GXLayerJson.h"
 #include "framework/GXSprite.h"
 #include "framework/GXUtils.h"
 #include "support/CookingPageHarness.h"
+#include "support/LayoutWriter.h"
+#include "ui/HVTipHelper.h"
 
 namespace {
 
@@ -81,6 +84,26 @@ TEST_F(P016_03Test, IsSetUpWithAnEmptyBarAboveTheScreenAndNoCrushedIce) {
     run(1.0 + 2 * kFrame);
     EXPECT_FLOAT_EQ(static_cast<float>(node("barframe")->getPositionY()), static_cast<float>(art::kBarFrame.y));
     EXPECT_EQ(litStars(), 1);
+}
+
+TEST_F(P016_03Test, ALayoutWithoutANodeBuildsNoPage) {
+    app.writeAsset(art::kTapLayoutFile, testsupport::layoutFile(testsupport::panel("root").size(1363, 768)));
+    EXPECT_EQ(PLoader::getLoader(GAME_FRUIT_SLUSH_3)->getCreateSceneSelector()(nullptr), nullptr);
+    EXPECT_TRUE(app.logContains("P016_03: layout \"game/json/p016_shabing003.json\" has no node \"sui001\""));
+}
+
+TEST_F(P016_03Test, ThePhotoHidesTheBarAndTheTouchFinger) {
+    ASSERT_NE(open(), nullptr);
+    run(kTutorialReady);
+    engine::Node* finger = game->getChildByName(HVTipHelper::kTouchFingerName);
+    ASSERT_NE(finger, nullptr);
+    game->onSnapshotBefore();
+    EXPECT_FALSE(node("barframe")->isVisible());
+    EXPECT_EQ(finger->getOpacity(), 0);
+    game->onSnapshotAfter();
+    EXPECT_TRUE(node("barframe")->isVisible());
+    game->onSnapshotClosed();
+    EXPECT_EQ(finger->getOpacity(), 255);
 }
 
 TEST_F(P016_03Test, TheTutorialHitCountsAndStartsTheGameAfterASecondWithoutTheProgressCheck) {

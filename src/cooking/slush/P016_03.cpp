@@ -105,9 +105,6 @@ constexpr int kWonStar = 2;
 constexpr const char* kCompleteParticle = "complete";
 constexpr float kNextStepAfter = 2.5f;
 
-// Photo.
-constexpr const char* kFingerName = "finger_touch_tip";
-
 std::string numbered(const char* format, int n) {
     char text[96];
     std::snprintf(text, sizeof text, format, n);
@@ -480,7 +477,7 @@ void P016_03::isSuccess() {
 void P016_03::onSnapshotBefore() {
     PBase::onSnapshotBefore();
     if (barFrame_) barFrame_->setVisible(false);
-    setOpacityOf(this, kFingerName, 0);
+    setOpacityOf(this, HVTipHelper::kTouchFingerName, 0);
 }
 
 void P016_03::onSnapshotAfter() {
@@ -490,7 +487,7 @@ void P016_03::onSnapshotAfter() {
 
 void P016_03::onSnapshotClosed() {
     PBase::onSnapshotClosed();
-    setOpacityOf(this, kFingerName, 255);
+    setOpacityOf(this, HVTipHelper::kTouchFingerName, 255);
 }
 
 namespace {
