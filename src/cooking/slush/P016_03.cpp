@@ -351,7 +351,8 @@ void P016_03::landed(GXSprite* item) {
         for (auto it = list->begin(); it != list->end(); ++it) {
             if (*it != item) continue;
             list->erase(it);
-            item->release();
+            // Freed after this frame: the item's own flight is what calls here.
+            item->autorelease();
             break;
         }
     }
