@@ -1,5 +1,5 @@
 // The fruit slush dish: the fruit choice step's dish, cabinet and places; the blender step's dish, tray,
-// blender, switch and cup.
+// blender, switch and cup; the tap game's bar, crushed ice and flying items.
 
 #include "SlushArt.h"
 
@@ -20,7 +20,7 @@ constexpr const char* kSkeletons = "game/skeleton/p016/";
 std::string picturePath(const std::string& name) { return std::string(kFolder) + name + ".png"; }
 std::string skeletonBase(const std::string& name) { return std::string(kSkeletons) + name; }
 std::string numbered(const char* format, int n) {
-    char name[16];
+    char name[64];
     std::snprintf(name, sizeof name, format, n);
     return name;
 }
@@ -97,11 +97,36 @@ void writeBlenderStep(const ArtWriter& art) {
         art.particle(std::string("particles/") + particle + ".plist");
 }
 
+void writeTapGame(const ArtWriter& art) {
+    using namespace slush;
+    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    for (int piece = 1; piece <= 6; ++piece)
+        root.child(centredSprite(numbered("sui%03d", piece), picturePath(numbered("sui%03d", piece)))
+                       .position(kFirstCrushedIce.x + (piece - 1) * kCrushedIceStep, kFirstCrushedIce.y));
+    root.child(testsupport::panel("ice").size(10, 10));
+    root.child(testsupport::panel("fruit").size(10, 10));
+    root.child(centredSprite("barframe", picturePath("barframe"))
+                   .position(kBarFrame.x, kBarFrame.y)
+                   .child(centredSprite("bar", picturePath("bar")).position(kBarFrameWidth / 2.0, kBarFrameHeight / 2.0)));
+    art.layout(kTapLayoutFile, root);
+
+    for (int piece = 1; piece <= 6; ++piece) art.picture(picturePath(numbered("sui%03d", piece)), 90, 60);
+    art.picture(picturePath("barframe"), kBarFrameWidth, kBarFrameHeight);
+    art.picture(picturePath("bar"), kBarWidth, kBarHeight);
+    for (int n = 1; n <= 6; ++n) {
+        for (const char* format : {"cutfruit/%03d.png", "cutfruit/%03d_l.png", "cutfruit/%03d_r.png", "iceplus%03d.png"})
+            art.picture(kFolder + numbered(format, n), kFlyingSide, kFlyingSide);
+    }
+    for (const char* particle : {"016fruit003", "016fruit004", "icebroken", "complete"})
+        art.particle(std::string("particles/") + particle + ".plist");
+}
+
 }  // namespace
 
 void writeSlushArt(const ArtWriter& art) {
     writeChoiceStep(art);
     writeBlenderStep(art);
+    writeTapGame(art);
 }
 
 }  // namespace placeholderart

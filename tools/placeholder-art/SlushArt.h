@@ -1,6 +1,6 @@
 #pragma once
 // Where the fruit slush dish's stand-ins put the fruit choice step's dish, cabinet and places and the blender
-// step's dish, tray, blender, switch and cup, and how long their skeletons play, for the cooking tests. Later
+// step's dish, tray, blender, switch and cup, the tap game's bar and crushed ice, and how long their skeletons play, for the cooking tests. Later
 // fruit slush steps add theirs here.
 
 namespace placeholderart::slush {
@@ -71,5 +71,20 @@ constexpr float kSwitchWorkSeconds = 1.0f;
 constexpr Place kArrow = {840, 460};
 /// The cup "beizi" and its front "beizi_f" (centred) at rest.
 constexpr Place kCup = {620, 110};
+
+// ---- the tap game ----
+
+constexpr const char* kTapLayoutFile = "game/json/p016_shabing003.json";
+/// The bar's frame "barframe" at rest (centred) with its picture "bar" (centred in the frame).
+constexpr Place kBarFrame = {680, 700};
+constexpr int kBarFrameWidth = 420;
+constexpr int kBarFrameHeight = 40;
+constexpr int kBarWidth = 400;
+constexpr int kBarHeight = 24;
+/// The crushed-ice pieces "sui001".."sui006" (centred) in a row.
+constexpr Place kFirstCrushedIce = {430, 120};
+constexpr double kCrushedIceStep = 100;
+/// The flying items' side: fruits, ice and ice with fruit alike.
+constexpr int kFlyingSide = 60;
 
 }  // namespace placeholderart::slush
