@@ -1,6 +1,5 @@
 #include "cooking/slush/P016_03.h"
 
-#include <cstdio>
 #include <new>
 #include <string>
 #include <utility>
@@ -9,6 +8,7 @@
 #include "app/Loading.h"
 #include "app/PLoader.h"
 #include "base/Log.h"
+#include "cooking/common/NumberedName.h"
 #include "cooking/common/NodePlaces.h"
 #include "cooking/common/StepBar.h"
 #include "engine/actions/Actions.h"
@@ -25,6 +25,8 @@
 #include "ui/StarProgressBar.h"
 
 namespace {
+
+using cooking::numbered;
 
 using engine::Vec2;
 
@@ -104,12 +106,6 @@ constexpr float kCrushedIceFadeSeconds = 1.5f;
 constexpr int kWonStar = 2;
 constexpr const char* kCompleteParticle = "complete";
 constexpr float kNextStepAfter = 2.5f;
-
-std::string numbered(const char* format, int n) {
-    char text[96];
-    std::snprintf(text, sizeof text, format, n);
-    return text;
-}
 
 /// The point of `from`'s space in `to`'s space.
 Vec2 between(const engine::Node* from, const engine::Node* to, const Vec2& point) {
