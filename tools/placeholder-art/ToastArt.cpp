@@ -1,6 +1,6 @@
 // The toast dish: the dough step's board, ingredients, hand, rolling stick and dough; the oven step's dish,
 // oven and switch; the cutting step's board, toast and knife; the pattern step's board, machine, bowl, holders,
-// shelf, bottles and display.
+// shelf, bottles and display; the serving step's plate, toast, bowl, candy dispensers and decoration shelf.
 
 #include "ToastArt.h"
 
@@ -10,6 +10,7 @@
 
 #include "PlaceholderArt.h"
 #include "framework/GXUtils.h"
+#include "support/ImageFixtures.h"
 #include "support/SkeletonWriter.h"
 
 namespace placeholderart {
@@ -211,10 +212,58 @@ void writePatternStep(const ArtWriter& art) {
         art.buttonPicture(picturePath(numbered("bottle/", k)), kBottleWidth, kBottleHeight);
         art.picture(picturePath(numbered("bottleicon/", k)), 40, 80);
     }
-    art.skeleton(skeletonBase("huhu"), {{"aniIdle", 1.0f}, {"aniWork", kBowlWorkSeconds}}, 200, 140, skins);
+    art.skeleton(skeletonBase("huhu"), {{"aniIdle", 1.0f}, {"aniWork", kBowlWorkSeconds}, {"aniPour", kBowlPourSeconds}},
+                 200, 140, skins);
     writeMachineSkeleton(art);
     for (const char* particle : {"magic", "machine", "pattern", "circle003", "complete"})
         art.particle(std::string("particles/") + particle + ".plist");
+}
+
+/// The plate: opaque only inside its known rectangle, so that opacity tests can miss it.
+void writePlate(const ArtWriter& art) {
+    using namespace toast;
+    const Rgb colour = art.colour();
+    testsupport::Pixels plate = testsupport::Pixels::filled(kPlateWidth, kPlateHeight, 0, 0, 0, 0);
+    // Pixel rows run from the top; the rectangle is given from the picture's lower-left corner.
+    plate.fill(kPlateOpaqueX, kPlateHeight - kPlateOpaqueY - kPlateOpaqueHeight, kPlateOpaqueWidth, kPlateOpaqueHeight,
+               colour.r, colour.g, colour.b, 255);
+    art.file(picturePath("serve/plate"), testsupport::encodePng(plate));
+}
+
+void writeServingStep(const ArtWriter& art) {
+    using namespace toast;
+    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    root.child(centredSprite("plate", picturePath("serve/plate")).position(kPlate.x, kPlate.y));
+    root.child(centredSprite("piece", picturePath("serve/piece")).position(kPlate.x, kPlate.y));
+    root.child(centredSprite("pattern", picturePath("pattern/001")).position(kPlate.x, kPlate.y));
+    root.child(centredSprite("candy", picturePath("candy/001")).position(kPlate.x, kPlate.y));
+    root.child(testsupport::panel("drop").size(10, 10).position(kDrop.x, kDrop.y));
+    root.child(skeletonObject("spine_machine_huhu", "huhu", kServingBowl));
+    for (int k = 1; k <= 3; ++k) {
+        const Place at = kDispensers[k - 1];
+        root.child(centredSprite(numbered("candyshadow", k), picturePath("serve/candyshadow")).position(at.x, at.y - 10));
+        root.child(skeletonObject(numbered("spine_candy", k), numbered("candy", k), at));
+    }
+    LayoutObject shelf = centredSprite("shelf", picturePath("serve/shelf")).position(kDecorationShelf.x, kDecorationShelf.y);
+    for (int k = 1; k <= 8; ++k)
+        shelf.child(centredSprite(numbered("", k), picturePath(numbered("decoicon/", k)))
+                        .position(kFirstShelfItem.x, kFirstShelfItem.y + kShelfItemSpacing * (k - 1)));
+    root.child(shelf);
+    art.layout(kServingLayoutFile, root);
+
+    writePlate(art);
+    art.picture(picturePath("serve/piece"), kServedToastWidth, kServedToastHeight);
+    art.picture(picturePath("serve/candyshadow"), 90, 24);
+    art.picture(picturePath("serve/shelf"), kDecorationShelfWidth, kDecorationShelfHeight);
+    for (int k = 1; k <= 3; ++k) {
+        art.picture(picturePath(numbered("candy/", k)), 80, 80);
+        art.skeleton(skeletonBase(numbered("candy", k)), {{"aniIdle", 1.0f}, {"aniPour", kCandyPourSeconds}},
+                     kDispenserWidth, kDispenserHeight);
+    }
+    for (int k = 1; k <= 8; ++k) {
+        art.buttonPicture(picturePath(numbered("decoicon/", k)), kShelfItemSize, kShelfItemSize);
+        art.picture(picturePath(numbered("deco/", k)), kShelfItemSize, kShelfItemSize);
+    }
 }
 
 }  // namespace
@@ -224,6 +273,7 @@ void writeToastArt(const ArtWriter& art) {
     writeOvenStep(art);
     writeCuttingStep(art);
     writePatternStep(art);
+    writeServingStep(art);
 }
 
 }  // namespace placeholderart

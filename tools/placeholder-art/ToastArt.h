@@ -2,7 +2,8 @@
 // Where the toast dish's stand-ins put the dough step's board, ingredients, hand, stick and dough, and how
 // long their skeletons play; where the oven step's dish, doors and switch stand; where the cutting step's
 // toast, arrow and knife stand and how big the knife's cutting edge is; where the pattern step's machine, holders,
-// drop zones, shelf and bottles stand and how long its skeletons play; for the cooking tests.
+// drop zones, shelf and bottles stand and how long its skeletons play; where the serving step's plate, toast,
+// bowl, dispensers and shelf stand, the plate's opaque part and the pours' lengths; for the cooking tests.
 
 namespace placeholderart::toast {
 
@@ -124,5 +125,38 @@ constexpr Place kWantedFrame = {680, 690};
 /// Seconds of the machine's and the bowl's work.
 constexpr float kMachineWorkSeconds = 3.0f;
 constexpr float kBowlWorkSeconds = 2.0f;
+
+/// The serving step's layout.
+constexpr const char* kServingLayoutFile = "game/json/p009_toast005.json";
+/// The plate "plate" (centred), and in its picture the opaque rectangle the shelf's opacity tests find (picture
+/// space from its lower-left corner; the rest of the picture is fully transparent).
+constexpr Place kPlate = {560, 340};
+constexpr int kPlateWidth = 460;
+constexpr int kPlateHeight = 300;
+constexpr int kPlateOpaqueX = 60;
+constexpr int kPlateOpaqueY = 40;
+constexpr int kPlateOpaqueWidth = 340;
+constexpr int kPlateOpaqueHeight = 220;
+/// The toast "piece", the pattern "pattern" and the first candy "candy", all centred on the plate.
+constexpr int kServedToastWidth = 260;
+constexpr int kServedToastHeight = 200;
+/// The pour point "drop" (a small layer whose position is its lower-left corner) above the toast.
+constexpr Place kDrop = {560, 560};
+/// The mixing bowl's rest place and the three candy dispensers "spine_candy001" .. (their shadows below them).
+constexpr Place kServingBowl = {1000, 560};
+constexpr Place kDispensers[3] = {{900, 200}, {1050, 200}, {1200, 200}};
+constexpr int kDispenserWidth = 100;
+constexpr int kDispenserHeight = 140;
+/// The shelf "shelf" (centred) with its items "001" .. "008", kShelfItemSpacing apart upward from
+/// kFirstShelfItem in its space.
+constexpr Place kDecorationShelf = {1200, 390};
+constexpr int kDecorationShelfWidth = 160;
+constexpr int kDecorationShelfHeight = 660;
+constexpr Place kFirstShelfItem = {80, 50};
+constexpr int kShelfItemSpacing = 80;
+constexpr int kShelfItemSize = 60;
+/// Seconds of the bowl's and the dispensers' pours.
+constexpr float kBowlPourSeconds = 1.2f;
+constexpr float kCandyPourSeconds = 1.0f;
 
 }  // namespace placeholderart::toast

@@ -1,0 +1,213 @@
+// The toast decorating and serving step on its stand-ins: the bowl's pour and return, the candies and the end of
+// their stage, the next button's stages, the dish layer's order, the stars, and a missing layout node.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "PlaceholderArt.h"
+#include "ToastArt.h"
+#include "app/PLoader.h"
+#include "cooking/toast/P009_05.h"
+#include "framework/GXLayer.h"
+#include "framework/GXLayerJson.h"
+#include "framework/GXSkeletonAnimation.h"
+#include "framework/GXSprite.h"
+#include "framework/GXUtils.h"
+#include "state/GameSaveData.h"
+#include "support/CookingPageHarness.h"
+#include "support/LayoutWriter.h"
+
+namespace {
+
+using engine::Vec2;
+namespace art = placeholderart::toast;
+
+constexpr double kFrame = 1.0 / 60.0;
+const std::string kCandyFolder = "game/03_minigames/p009/candy/";
+
+std::string numbered(const std::string& prefix, int number, const std::string& suffix = "") {
+    return GXUtils::stringAddInt(prefix, number, 3) + suffix;
+}
+
+/// The first node of the name anywhere under the root.
+engine::Node* findNamed(engine::Node* root, const std::string& name) {
+    for (engine::Node* child : root->getChildren()) {
+        if (child->getName() == name) return child;
+        if (engine::Node* found = findNamed(child, name)) return found;
+    }
+    return nullptr;
+}
+
+class P009_05Test : public testsupport::CookingPageTest {
+protected:
+    P009_05Test() {
+        placeholderart::writePages(app.assetsPath(), {"sounds", "characters", "shell", "toast"});
+        std::srand(5);
+    }
+
+    P009_05* open(int pattern = 2) {
+        state()->setColorUWant(pattern);
+        serving = enterPage<P009_05>(GAME_TOAST_5);
+        return serving;
+    }
+    GXBase* base(const std::string& name) const { return GXBase::convertToGXBase(node(name)); }
+    GXSkeletonAnimation* dispenser(int n) const {
+        return dynamic_cast<GXSkeletonAnimation*>(node(numbered("spine_candy", n)));
+    }
+    /// Drags the node in small steps by the offset and lets go.
+    void dragBy(engine::Node* target, const Vec2& by) {
+        press(target);
+        for (int step = 0; step < 10; ++step) moveBy(by.x / 10, by.y / 10);
+        release();
+        run(kFrame);
+    }
+    Vec2 towardsToast(engine::Node* target) const { return centreOf(node("piece")) - centreOf(target); }
+
+    /// From the entry until the bowl takes touches, then the pour until the dispensers take touches.
+    void pourPattern() {
+        open();
+        ASSERT_TRUE(runUntil([this] { return base("spine_machine_huhu")->isMoveAble(); }, 3.0));
+        run(kFrame);
+        dragBy(node("spine_machine_huhu"), towardsToast(node("spine_machine_huhu")));
+        ASSERT_TRUE(runUntil([this] { return dispenser(1)->isEnabled(); }, 8.0));
+        run(kFrame);
+    }
+    /// One dispenser dragged onto the toast, until its pour is over and it has gone.
+    void dropCandy(int n) {
+        dragBy(dispenser(n), towardsToast(dispenser(n)));
+        const int before = serving->pourCount();
+        ASSERT_TRUE(runUntil([this, before] { return serving->pourCount() > before; }, 2.0));
+        run(art::kCandyPourSeconds + 1.1 + kFrame);
+    }
+    /// The names of the dish layer's children in z order.
+    std::vector<std::string> dishPictures() const {
+        std::vector<std::string> pictures;
+        GXLayer* dish = serving->dishLayer();
+        dish->sortAllChildren();
+        for (engine::Node* child : dish->getChildren())
+            if (auto* sprite = dynamic_cast<GXSprite*>(child)) pictures.push_back(sprite->getSpriteFileName());
+        return pictures;
+    }
+    void next() {
+        serving->onNextButtonClick(nullptr, nullptr);
+        run(kFrame);
+    }
+
+    P009_05* serving = nullptr;
+};
+
+TEST_F(P009_05Test, TheBowlLetGoBesideTheToastFliesBackAndFloatsAgain) {
+    open();
+    EXPECT_EQ(litStars(), 2);
+    EXPECT_EQ(node("pattern")->getOpacity(), 0);
+    EXPECT_EQ(dynamic_cast<GXSprite*>(node("pattern"))->getSpriteFileName(), "game/03_minigames/p009/pattern/002.png");
+    state()->setColorUWant(0);
+    ASSERT_NE(PLoader::getLoader(GAME_TOAST_5)->getCreateSceneSelector()(nullptr), nullptr)
+        << "without a pattern from the step before, the first is served";
+    EXPECT_TRUE(app.logContains("P009_05: pattern 0 out of 1..6, pattern 1 served"));
+    ASSERT_TRUE(runUntil([this] { return base("spine_machine_huhu")->isMoveAble(); }, 3.0));
+    run(kFrame);
+    GXBase* bowl = base("spine_machine_huhu");
+    dragBy(node("spine_machine_huhu"), Vec2(0, -100));
+    run(1.0 + 2 * kFrame);
+    EXPECT_NEAR(node("spine_machine_huhu")->getPositionX(), bowl->getSavedPosition().x, 1.0);
+    EXPECT_TRUE(bowl->isEnabled());
+    EXPECT_NE(node("spine_machine_huhu")->getActionByTag(32139), nullptr) << "floating again";
+    EXPECT_EQ(node("pattern")->getOpacity(), 0) << "nothing poured";
+}
+
+TEST_F(P009_05Test, ThreeCandiesEndTheStageAndTheDishHoldsEverythingInOrder) {
+    pourPattern();
+    EXPECT_EQ(node("pattern")->getOpacity(), 255) << "faded in over the pour";
+    EXPECT_EQ(dishPictures().size(), 3u) << "plate, toast, pattern";
+    dropCandy(2);
+    EXPECT_EQ(dynamic_cast<GXSprite*>(node("candy"))->getSpriteFileName(), kCandyFolder + "002.png")
+        << "the first candy recolours the layout's";
+    EXPECT_TRUE(base("spine_candy001")->isEnabled());
+    dropCandy(1);
+    dropCandy(3);
+    EXPECT_EQ(serving->stage(), 2) << "the third candy ends the stage";
+    const std::vector<std::string> dish = dishPictures();
+    ASSERT_EQ(dish.size(), 6u);
+    EXPECT_EQ(dish[0], "game/03_minigames/p009/serve/plate.png");
+    EXPECT_EQ(dish[1], "game/03_minigames/p009/serve/piece.png");
+    EXPECT_EQ(dish[2], "game/03_minigames/p009/pattern/002.png");
+    EXPECT_EQ(dish[3], kCandyFolder + "002.png");
+    EXPECT_EQ(dish[4], kCandyFolder + "001.png");
+    EXPECT_EQ(dish[5], kCandyFolder + "003.png");
+    ASSERT_TRUE(runUntil([this] { return serving->shelf()->items()[0]->isEnabled(); }, 3.0));
+    EXPECT_NEAR(node("shelf")->getPositionX(), base("shelf")->getSavedPosition().x, 1.0);
+}
+
+TEST_F(P009_05Test, TheNextButtonAfterOneCandySendsOutOnlyTheDispensersStillOnScreen) {
+    pourPattern();
+    dropCandy(1);
+    const float gone = dispenser(1)->getPositionX();
+    EXPECT_GT(gone, 1363.0f * 2);
+    next();
+    EXPECT_EQ(serving->stage(), 2);
+    run(1.0 + 2 * kFrame);
+    EXPECT_FLOAT_EQ(dispenser(1)->getPositionX(), gone) << "already off screen: left alone";
+    for (int n = 2; n <= 3; ++n) {
+        EXPECT_GT(dispenser(n)->getPositionX(), 1363.0f) << n;
+        EXPECT_FALSE(node(numbered("candyshadow", n))->isVisible()) << n;
+    }
+    EXPECT_EQ(dishPictures().size(), 4u) << "plate, toast, pattern and the one candy";
+}
+
+struct StarsCase {
+    const char* name;
+    bool flagFromPatternStep;
+    /// The shelf item (1-based) tapped onto the dish, 0 for none; item 3 is the guest's wish.
+    int decoration;
+    int stars;
+};
+
+class P009_05StarsTest : public P009_05Test, public ::testing::WithParamInterface<StarsCase> {};
+
+TEST_P(P009_05StarsTest, TheDishIsStoredPhotographedAndRated) {
+    const StarsCase& c = GetParam();
+    state()->setFull3Love(c.flagFromPatternStep);
+    state()->setNeedIconName("game/03_minigames/p009/decoicon/003.png");
+    pourPattern();
+    for (int n = 1; n <= 3; ++n) dropCandy(n);
+    ASSERT_TRUE(runUntil([this] { return serving->shelf()->items()[0]->isEnabled(); }, 3.0));
+    if (c.decoration > 0) {
+        app.tapNode(serving->shelf()->items()[static_cast<size_t>(c.decoration - 1)]);
+        run(1.0);
+        ASSERT_EQ(serving->shelf()->placed().size(), 1u);
+    }
+    next();
+    EXPECT_EQ(serving->stage(), 3);
+    EXPECT_EQ(state()->getMiniGameFood(), serving->dishLayer());
+    EXPECT_EQ(soundStarts("Common:camera").size(), 1u) << "the food photo is taken";
+    next();
+    EXPECT_FALSE(starsDialogShown()) << "the button is taken again only 1.5 s later";
+    run(1.5);
+    next();
+    ASSERT_TRUE(starsDialogShown());
+    engine::Node* shown = findNamed(serving, "star_layer_" + std::to_string(c.stars));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_EQ(litStars() == 3, c.stars == 3);
+    EXPECT_EQ(dishPictures().size(), 6u + (c.decoration > 0 ? 1u : 0u)) << "the decoration last, above the candies";
+    if (c.decoration > 0) {
+        EXPECT_EQ(dishPictures().back(), numbered("game/03_minigames/p009/deco/", c.decoration, ".png"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, P009_05StarsTest,
+                         ::testing::Values(StarsCase{"RightPattern", true, 0, 3}, StarsCase{"RightDecoration", false, 3, 3},
+                                           StarsCase{"WrongDecoration", false, 1, 2}, StarsCase{"NothingRight", false, 0, 2}),
+                         [](const ::testing::TestParamInfo<StarsCase>& param) { return std::string(param.param.name); });
+
+TEST_F(P009_05Test, ALayoutWithoutANodeBuildsNoPage) {
+    app.writeAsset(art::kServingLayoutFile, testsupport::layoutFile(testsupport::panel("root").size(1363, 768)));
+    EXPECT_EQ(PLoader::getLoader(GAME_TOAST_5)->getCreateSceneSelector()(nullptr), nullptr);
+    EXPECT_TRUE(app.logContains("P009_05: layout \"game/json/p009_toast005.json\" has no node"));
+}
+
+}  // namespace
