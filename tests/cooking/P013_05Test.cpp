@@ -97,6 +97,30 @@ TEST_F(P013_05Test, IsBuiltFromItsEntryWithBothShelvesWaitingRightAndTwoStarsLit
     EXPECT_EQ(litStars(), 2);
 }
 
+TEST_F(P013_05Test, CollapsingAShelfLeavesFiftyPointsAndAPhotoHidesTheShelves) {
+    toDishes();
+    engine::Node* shelf = node("dishshelf");
+    const Vec2 rest = shelf->getPosition();
+    const float right = plate->getVisibleRect().getMaxX();
+    engine::Node* close = shelf->getChildByName("close");
+    press(close);
+    release();
+    run(0.5 + 2.0 / 60);
+    EXPECT_FLOAT_EQ(shelf->getBoundingBox().getMinX(), right - 50);
+    press(close);
+    release();
+    run(0.5 + 2.0 / 60);
+    EXPECT_EQ(shelf->getPosition(), rest);
+    EXPECT_EQ(soundStarts("Common:006").size(), 3u) << "the entry and both presses";
+
+    plate->onSnapshotBefore();
+    EXPECT_FALSE(shelf->isVisible());
+    plate->onSnapshotAfter();
+    EXPECT_FALSE(shelf->isVisible());
+    plate->onSnapshotClosed();
+    EXPECT_TRUE(shelf->isVisible());
+}
+
 TEST_F(P013_05Test, ALayoutWithoutANodeBuildsNoPage) {
     app.writeAsset(art::kPlatingLayoutFile, testsupport::layoutFile(testsupport::panel("root").size(1363, 768)));
     EXPECT_EQ(PLoader::getLoader(GAME_MACARONI_5)->getCreateSceneSelector()(nullptr), nullptr);

@@ -248,7 +248,7 @@ LayoutObject shelf(const std::string& name, bool priced) {
                              .position(kShelfItemX + 30, y + 20)
                              .child(testsupport::text("price", std::to_string(kDecoPrice))));
     }
-    object.child(centredSprite("close", "game/01_common/ui/down.png").position(kShelfItemX, kShelfHeight - 40));
+    object.child(centredSprite("close", "game/01_common/ui/down.png").position(kShelfItemX, 40));
     return object;
 }
 

@@ -141,14 +141,15 @@ constexpr int kPosLayerHeight = 180;
 constexpr const char* kClearDishPicture = "game/03_minigames/p013/dish_clear.png";
 constexpr const char* kDishPicture = "game/03_minigames/p013/dish.png";
 /// The shelves "dishshelf" and "decoshelf": sprites anchored at their right side's middle, each with the
-/// items "001" .. "008" (in shelf space at x kShelfItemX, y kShelfItemY0 + i * kShelfItemStep) and "close";
+/// items "001" .. "008" (in shelf space at x kShelfItemX, y kShelfItemY0 + i * kShelfItemStep) and "close" below
+/// them (clear of the next button at the top right);
 /// decorations 7 and 8 are priced at kDecoPrice hearts (markers "star007", "star008").
 constexpr int kShelfWidth = 160;
 constexpr int kShelfHeight = 680;
 constexpr double kShelfY = 384;
 constexpr double kShelfItemX = 80;
-constexpr double kShelfItemY0 = 40;
-constexpr double kShelfItemStep = 75;
+constexpr double kShelfItemY0 = 100;
+constexpr double kShelfItemStep = 70;
 constexpr int kShelfItemSide = 60;
 constexpr int kDecoPrice = 5;
 
