@@ -1,6 +1,7 @@
 // The macaroni dish: the boiling step's pot, pasta, box, shovel, fire and shape files; the sauce step's
 // ingredients, bowl, whisk and skeletons; the frying step's pan, oil, pasta, side dishes, bowl and shapes; the
-// onion step's board, onion, their shapes and the cut trail's streak.
+// onion step's board, onion, their shapes and the cut trail's streak; the plating step's dish, side-dish piles,
+// decoration layer and shelves.
 
 #include "MacaroniArt.h"
 
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "PlaceholderArt.h"
+#include "support/ImageFixtures.h"
 #include "support/ShapeFileWriter.h"
 
 namespace placeholderart {
@@ -164,7 +166,7 @@ void writeSauceStep(const ArtWriter& art) {
 }
 
 std::string threeDigits(const char* pattern, int n) {
-    char name[8];
+    char name[64];
     std::snprintf(name, sizeof name, pattern, n);
     return name;
 }
@@ -256,6 +258,55 @@ void writeOnionStep(const ArtWriter& art) {
     art.file(kOnionShapeFile, shapes.text());
 }
 
+LayoutObject shelf(const std::string& name, bool priced) {
+    using namespace macaroni;
+    LayoutObject object = centredSprite(name, picturePath(name)).anchor(1, 0.5).position(1363, kShelfY);
+    for (int i = 1; i <= 8; ++i) {
+        const double y = kShelfItemY0 + (i - 1) * kShelfItemStep;
+        object.child(centredSprite(threeDigits("%03d", i), picturePath(name + "/" + threeDigits("%03d", i)))
+                         .position(kShelfItemX, y));
+        if (priced && i >= 7)
+            object.child(centredSprite(threeDigits("star%03d", i), picturePath("heart"))
+                             .position(kShelfItemX + 30, y + 20)
+                             .child(testsupport::text("price", std::to_string(kDecoPrice))));
+    }
+    object.child(centredSprite("close", "game/01_common/ui/down.png").position(kShelfItemX, 40));
+    return object;
+}
+
+void writePlatingStep(const ArtWriter& art) {
+    using namespace macaroni;
+    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    LayoutObject dish = centredSprite("dish", kDishPicture).position(kPlate.x, kPlate.y);
+    for (int n = 1; n <= 3; ++n)
+        dish.child(centredSprite(threeDigits("food_%03d", n), picturePath(threeDigits("food%03d", n)))
+                       .position(kPlateWidth / 2.0 - 80 + (n - 1) * 80, kPlateHeight / 2.0));
+    root.child(dish);
+    root.child(testsupport::panel("posLayer").size(kPosLayerWidth, kPosLayerHeight).position(kPosLayer.x, kPosLayer.y));
+    root.child(shelf("dishshelf", false));
+    root.child(shelf("decoshelf", true));
+    root.child(testsupport::panel("takepic").size(kHintLayerWidth, kHintLayerHeight).position(kHintLayer.x, kHintLayer.y));
+    art.layout(kPlatingLayoutFile, root);
+
+    art.picture(kDishPicture, kPlateWidth, kPlateHeight);
+    art.file(kClearDishPicture, testsupport::encodePng(testsupport::Pixels::filled(kPlateWidth, kPlateHeight, 0, 0, 0, 0)));
+    for (const char* name : {"dishshelf", "decoshelf"}) art.picture(picturePath(name), kShelfWidth, kShelfHeight);
+    for (int i = 1; i <= 8; ++i) {
+        const std::string n = threeDigits("%03d", i);
+        art.picture(picturePath("dish/" + n), kPlateWidth, kPlateHeight);
+        art.buttonPicture(picturePath("dishshelf/" + n), kShelfItemSide, kShelfItemSide);
+        art.buttonPicture(picturePath("decoshelf/" + n), kShelfItemSide, kShelfItemSide);
+        art.picture(picturePath("deco/" + n), 40, 40);
+        art.picture(picturePath("decoicon/" + n), kShelfItemSide, kShelfItemSide);
+    }
+    for (int n = 1; n <= 3; ++n) art.picture(picturePath(threeDigits("food%03d", n)), 70, 50);
+    art.picture(picturePath("heart"), 40, 40);
+    art.buttonPicture("game/01_common/ui/down.png", 50, 50);
+    art.buttonPicture("game/01_common/ui/up.png", 50, 50);
+    art.particle("particles/bigdecoA.plist");
+    for (int n = 1; n <= 6; ++n) art.particle(threeDigits("particles/deco%03d.plist", n));
+}
+
 }  // namespace
 
 void writeMacaroniArt(const ArtWriter& art) {
@@ -263,6 +314,7 @@ void writeMacaroniArt(const ArtWriter& art) {
     writeSauceStep(art);
     writeFryingStep(art);
     writeOnionStep(art);
+    writePlatingStep(art);
 }
 
 }  // namespace placeholderart

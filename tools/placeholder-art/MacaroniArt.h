@@ -1,8 +1,8 @@
 #pragma once
 // Where the macaroni dish's stand-ins put the boiling step's pot, water, pasta box, shovel and fire, and the
 // outlines of its shape files, the sauce step's ingredients, bowl, whisk and skeletons, and the frying step's
-// pan, oil, pasta, side dishes and bowl, and the onion step's board and onion with their shape file, for the
-// cooking tests. Later macaroni steps add theirs here.
+// pan, oil, pasta, side dishes and bowl, the onion step's board and onion with their shape file, and the plating
+// step's dish, layer and shelves, for the cooking tests.
 
 namespace placeholderart::macaroni {
 
@@ -141,5 +141,30 @@ constexpr int kCuttingBoardWidth = 700;
 constexpr int kCuttingBoardHeight = 200;
 constexpr Place kOnion = {680, 450};
 constexpr int kOnionSide = 160;
+
+/// The plating step's layout. The dish "dish" (centred at kPlate, opaque all over) holds the side-dish piles
+/// "food_001" .. "food_003"; the layer "posLayer" (lower left corner kPosLayer) lies wholly on it.
+constexpr const char* kPlatingLayoutFile = "game/json/p013_macaroni004.json";
+constexpr Place kPlate = {560, 380};
+constexpr int kPlateWidth = 360;
+constexpr int kPlateHeight = 260;
+constexpr Place kPosLayer = {420, 290};
+constexpr int kPosLayerWidth = 280;
+constexpr int kPosLayerHeight = 180;
+/// A dish picture of the plate's size without one opaque pixel: tests put it in place of the dish's.
+constexpr const char* kClearDishPicture = "game/03_minigames/p013/dish_clear.png";
+constexpr const char* kDishPicture = "game/03_minigames/p013/dish.png";
+/// The shelves "dishshelf" and "decoshelf": sprites anchored at their right side's middle, each with the
+/// items "001" .. "008" (in shelf space at x kShelfItemX, y kShelfItemY0 + i * kShelfItemStep) and "close" below
+/// them (clear of the next button at the top right);
+/// decorations 7 and 8 are priced at kDecoPrice hearts (markers "star007", "star008").
+constexpr int kShelfWidth = 160;
+constexpr int kShelfHeight = 680;
+constexpr double kShelfY = 384;
+constexpr double kShelfItemX = 80;
+constexpr double kShelfItemY0 = 100;
+constexpr double kShelfItemStep = 70;
+constexpr int kShelfItemSide = 60;
+constexpr int kDecoPrice = 5;
 
 }  // namespace placeholderart::macaroni
