@@ -344,8 +344,9 @@ void P016_04::dropSuger(GXSkeletonAnimation* bottle) {
 
 void P016_04::pour(GXSkeletonAnimation* bottle) {
     bottle->setCompleteListener([this, bottle](int track, int) {
-        if (track != kPourTrack) return;
-        bottle->setCompleteListener(nullptr);
+        // Once: a later completion of the track finds the pour ended.
+        if (track != kPourTrack || pourDone_) return;
+        pourDone_ = true;
         pourEnded(bottle);
     });
     bottle->playAnimation(kPourAnimation, false, kPourTrack);

@@ -111,5 +111,6 @@ private:
     bool candyHintShown_ = false;
     bool bottleDropped_ = false;
     bool candyPoured_ = false;
+    bool pourDone_ = false;
     bool photoStage_ = false;
 };
