@@ -8,8 +8,10 @@
 
 #include "PlaceholderArt.h"
 #include "SlushArt.h"
+#include "app/Loading.h"
 #include "app/PLoader.h"
 #include "cooking/slush/P016_03.h"
+#include "cooking/slush/P016_04.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "framework/GXLayerJson.h"
 #include "framework/GXSprite.h"
@@ -32,7 +34,6 @@ class P016_03Test : public testsupport::CookingPageTest {
 protected:
     P016_03Test() {
         placeholderart::writePages(app.assetsPath(), {"sounds", "characters", "shell", "slush"});
-        pages.add<GAME_FRUIT_SLUSH_4>();
     }
 
     P016_03* open() {
@@ -199,8 +200,18 @@ TEST_F(P016_03Test, CrushedIceFadesInEveryFifthHitAndThirtyHitsEndTheGame) {
     run(2.0);
     for (int piece = 1; piece <= 6; ++piece) EXPECT_EQ(game->getCrushedIce(piece)->getOpacity(), 255) << piece;
     EXPECT_EQ(litStars(), 2);
-    EXPECT_EQ(built(GAME_FRUIT_SLUSH_4), 0);
-    EXPECT_TRUE(runUntil([] { return built(GAME_FRUIT_SLUSH_4) > 0; }, 5.0));
+    EXPECT_FALSE(Loading::s_isLoading);
+    ASSERT_TRUE(runUntil([] { return Loading::s_isLoading; }, 1.0));
+    // The finishing step's layout is read on the loader's workers meanwhile.
+    ASSERT_TRUE(runUntil(
+        [this] {
+            app.runBackgroundWork();
+            return !Loading::s_isLoading;
+        },
+        6.0));
+    auto* finishing = dynamic_cast<P016_04*>(follow(GAME_FRUIT_SLUSH_4));
+    ASSERT_NE(finishing, nullptr);
+    EXPECT_TRUE(finishing->isReady());
 }
 
 TEST(GXUtilsRandomInt, LiesFromZeroToTheArgumentsSizeLessOneForEitherSign) {

@@ -1,5 +1,6 @@
 // The fruit slush dish: the fruit choice step's dish, cabinet and places; the blender step's dish, tray,
-// blender, switch and cup; the tap game's bar, crushed ice and flying items.
+// blender, switch and cup; the tap game's bar, crushed ice and flying items; the finishing step's balls, cup,
+// candy bottles and decoration shelf, with the pictures' known opaque parts.
 
 #include "SlushArt.h"
 
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "PlaceholderArt.h"
+#include "support/ImageFixtures.h"
 
 namespace placeholderart {
 
@@ -121,12 +123,87 @@ void writeTapGame(const ArtWriter& art) {
         art.particle(std::string("particles/") + particle + ".plist");
 }
 
+/// The picture, transparent but for its opaque rectangle.
+void opaquePicture(const ArtWriter& art, const std::string& path, const slush::OpaquePicture& shape) {
+    const Rgb colour = art.colour();
+    testsupport::Pixels pixels = testsupport::Pixels::filled(shape.width, shape.height, 0, 0, 0, 0);
+    // Pixel rows run from the top; the rectangle is given from the picture's lower-left corner.
+    pixels.fill(shape.opaqueX, shape.height - shape.opaqueY - shape.opaqueHeight, shape.opaqueWidth, shape.opaqueHeight,
+                colour.r, colour.g, colour.b, 255);
+    art.file(path, testsupport::encodePng(pixels));
+}
+
+LayoutObject pictureAt(const std::string& name, const std::string& picture, slush::Place at) {
+    return centredSprite(name, picturePath(picture)).position(at.x, at.y);
+}
+
+LayoutObject priceMarker(int n, slush::Place at) {
+    return pictureAt(numbered("star%03d", n), "lock", at).child(testsupport::text("price", std::to_string(slush::kLockedPrice)));
+}
+
+void writeFinishingStep(const ArtWriter& art) {
+    using namespace slush;
+    struct Part {
+        const char* name;
+        const char* picture;
+        Place at;
+    };
+    // Bottom to top as they are drawn; the balls and the candy show fruit 1 and candy 1 until the page's own.
+    const Part parts[] = {
+        {"shadow", "finish/shadow", kShadow},         {"beizi", "finish/beizi", kFinishCup.at},
+        {"down", "ball/ball1C", kBottomBall.at},      {"middle", "ball/ball1B", kMiddleBall.at},
+        {"up", "ball/ball1A", kTopBall.at},           {"suger", "candy/001", kCandy.at},
+        {"beizi_f", "finish/beizi_f", kFinishCupFront.at},
+    };
+    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    for (const Part& part : parts) root.child(pictureAt(part.name, part.picture, part.at));
+
+    LayoutObject bottles = pictureAt("shelfbottle", "shelfbottle", kBottleShelf);
+    for (int n = 1; n <= 6; ++n) {
+        const Place at = bottleInShelf(n);
+        bottles.child(skeletonAt(numbered("%03d", n), skeletonBase(numbered("candy%03d", n)), at.x, at.y));
+    }
+    const Place lockedBottle = bottleInShelf(kLockedBottle);
+    bottles.child(priceMarker(kLockedBottle, {lockedBottle.x + 40, lockedBottle.y + kBottleHeight - 10}));
+    bottles.child(testsupport::sprite("pos").position(kPourPointInShelf.x, kPourPointInShelf.y));
+    root.child(bottles);
+
+    LayoutObject decorations = pictureAt("shelfdeco", "shelfdeco", kDecorationShelf);
+    for (int n = 1; n <= 7; ++n)
+        decorations.child(pictureAt(numbered("%03d", n), numbered("decoicon/%03d", n),
+                                    {kFirstDecoration.x, kFirstDecoration.y + (n - 1) * kDecorationStep}));
+    decorations.child(priceMarker(kLockedDecoration, {kFirstDecoration.x + 30, kFirstDecoration.y +
+                                                                                     (kLockedDecoration - 1) * kDecorationStep + 20}));
+    root.child(decorations);
+    art.layout(kFinishLayoutFile, root);
+
+    art.picture(picturePath("finish/shadow"), kShadowWidth, kShadowHeight);
+    opaquePicture(art, picturePath("finish/beizi"), kFinishCup);
+    opaquePicture(art, picturePath("finish/beizi_f"), kFinishCupFront);
+    for (int n = 1; n <= 6; ++n) {
+        opaquePicture(art, picturePath(numbered("ball/ball%dC", n)), kBottomBall);
+        opaquePicture(art, picturePath(numbered("ball/ball%dB", n)), kMiddleBall);
+        opaquePicture(art, picturePath(numbered("ball/ball%dA", n)), kTopBall);
+        opaquePicture(art, picturePath(numbered("candy/%03d", n)), kCandy);
+        art.skeleton(skeletonBase(numbered("candy%03d", n)), {{"aniCandy", kCandyPourSeconds}}, kBottleWidth, kBottleHeight);
+    }
+    for (int n = 1; n <= 7; ++n) {
+        art.buttonPicture(picturePath(numbered("decoicon/%03d", n)), kDecorationSide, kDecorationSide);
+        art.picture(picturePath(numbered("deco/%03d", n)), kDecorationSide, kDecorationSide);
+    }
+    art.picture(picturePath("shelfbottle"), kBottleShelfWidth, kBottleShelfHeight);
+    art.picture(picturePath("shelfdeco"), kDecorationShelfWidth, kDecorationShelfHeight);
+    art.picture(picturePath("lock"), 50, 50);
+    for (int n = 1; n <= 6; ++n) art.particle(numbered("particles/deco%03d.plist", n));
+}
+
 }  // namespace
 
 void writeSlushArt(const ArtWriter& art) {
     writeChoiceStep(art);
     writeBlenderStep(art);
     writeTapGame(art);
+    writeFinishingStep(art);
 }
 
 }  // namespace placeholderart

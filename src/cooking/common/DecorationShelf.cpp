@@ -52,7 +52,7 @@ constexpr float kThrowBeyondScreen = 500.0f;
 constexpr float kThrowSeconds = 1.2f;
 constexpr float kThrownRemovedAfter = 2.0f;
 constexpr float kHintAfter = 5.0f;
-const engine::Size kSecondFoodScale(1.0f, 1.0f);
+const engine::Size kOtherFoodScale(1.0f, 1.0f);
 
 std::string formatted(const char* pattern, const std::string& name) {
     char buffer[256];
@@ -97,10 +97,11 @@ bool DecorationShelf::setUp(GXSprite* shelf) {
         engine::log("DecorationShelf: no shelf or layout");
         return false;
     }
-    if (!food() || !layout->getChildByName(params_.hintEndNode) ||
-        (params_.secondFoodNode && !layout->getChildByName(params_.secondFoodNode))) {
-        engine::log("DecorationShelf: food node \"%s\" or hint end \"%s\" missing", params_.foodNode,
-                    params_.hintEndNode);
+    bool dropNodesFound = true;
+    for (const char* name : dropNodeNames()) dropNodesFound = dropNodesFound && layout->getChildByName(name);
+    if (!dropNodesFound || !layout->getChildByName(params_.hintEndNode)) {
+        engine::log("DecorationShelf: food node \"%s\", a further drop node or hint end \"%s\" missing",
+                    params_.foodNode, params_.hintEndNode);
         return false;
     }
     shelf_ = shelf;
@@ -119,6 +120,7 @@ bool DecorationShelf::addEvent4Deco() {
             engine::log("DecorationShelf: shelf item %03d missing", n);
             return false;
         }
+        if (params_.lockedItems) page_->initlockItem(n - 1, item);
         item->noClickMoveEffect();
         wire(item);
         item->setTag(kTagShelfItem);
@@ -157,6 +159,8 @@ bool DecorationShelf::decoTouch(engine::Node* node, GXTouchEvent*) {
     if (hintUp_) cancelHint3();
     page_->stopActionByTag(params_.firstHintTag);
     page_->stopActionByTag(kTagIdleHint);
+    // A locked item's tap opens the lock's dialog; its answer reaches the page, which places a paid item.
+    if (params_.lockedItems && item->getTag() == kTagShelfItem && page_->KmClickItem(item)) return false;
     setItemsEnabled(false);
     createItem(item);
     return true;
@@ -193,16 +197,25 @@ void DecorationShelf::createItem(GXSprite* item) {
     item->setVisible(false);
 }
 
+std::vector<const char*> DecorationShelf::dropNodeNames() const {
+    std::vector<const char*> names = {params_.foodNode};
+    if (params_.secondFoodNode) names.push_back(params_.secondFoodNode);
+    for (int k = 0; k < params_.furtherFoodNodeCount; ++k) names.push_back(params_.furtherFoodNodes[k]);
+    return names;
+}
+
 bool DecorationShelf::isOpaqueDrop(GXSprite* item) const {
-    const engine::Size scale(params_.opacityScale, params_.opacityScale);
-    engine::Node* first = food();
-    if (GameUtils::isOpacityPoint(first, first->convertToNodeSpace(item->getPositionWorld()), scale, true))
-        return true;
-    if (!params_.secondFoodNode) return false;
-    engine::Node* second = page_->getSceneJson()->getChildByName(params_.secondFoodNode);
-    return second &&
-           GameUtils::isOpacityPoint(second, second->convertToNodeSpace(item->getPositionWorld()), kSecondFoodScale,
-                                     true);
+    GXLayerJson* layout = page_->getSceneJson();
+    const Vec2 world = item->getPositionWorld();
+    bool first = true;
+    for (const char* name : dropNodeNames()) {
+        // Only the food node is tested at the page's scale; every other node at its own size.
+        const engine::Size scale = first ? engine::Size(params_.opacityScale, params_.opacityScale) : kOtherFoodScale;
+        first = false;
+        engine::Node* node = layout->getChildByName(name);
+        if (node && GameUtils::isOpacityPoint(node, node->convertToNodeSpace(world), scale, true)) return true;
+    }
+    return false;
 }
 
 void DecorationShelf::decoEnded(engine::Node* node, GXTouchEvent* event) {
@@ -228,6 +241,20 @@ void DecorationShelf::decoEnded(engine::Node* node, GXTouchEvent* event) {
 }
 
 void DecorationShelf::tapPlace(GXSprite* item) {
+    if (!params_.tapSoundAfterPlacement) Common::sound.play(kTouchSound);
+    if (placeAtRandomPoint(item) && params_.tapSoundAfterPlacement) Common::sound.play(kTouchSound);
+}
+
+void DecorationShelf::placeUnlocked(int number) {
+    const std::string name = GXUtils::stringAddInt("", number, kNameDigits);
+    const auto found =
+        std::find_if(items_.begin(), items_.end(), [&name](GXSprite* item) { return item->getName() == name; });
+    if (found == items_.end() || (*found)->getTag() == kTagPlaced) return;
+    createItem(*found);
+    placeAtRandomPoint(*found);
+}
+
+bool DecorationShelf::placeAtRandomPoint(GXSprite* item) {
     engine::Node* plate = food();
     Vec2 point;
     const engine::Size scale(params_.opacityScale, params_.opacityScale);
@@ -235,15 +262,14 @@ void DecorationShelf::tapPlace(GXSprite* item) {
         // No opaque point in reach: the tap counts as a drop beside the food.
         backToShelf(item);
         waitHint();
-        return;
+        return false;
     }
     const Vec2 inLayer = layer_->convertToNodeSpace(plate->convertToWorldSpace(point));
     // The item lies on the shelf; the decoration layer's point is taken to the item's parent for the item.
     item->setPosition(item->getParent()->convertToNodeSpace(layer_->convertToWorldSpace(inLayer)));
     if (GXSprite* copy = followerOf(item)) copy->setPositionWorld(layer_->convertToWorldSpace(inLayer));
-    if (!params_.tapSoundAfterPlacement) Common::sound.play(kTouchSound);
     commonAddDeco(item);
-    if (params_.tapSoundAfterPlacement) Common::sound.play(kTouchSound);
+    return true;
 }
 
 void DecorationShelf::settleInPlace(GXSprite* item) {

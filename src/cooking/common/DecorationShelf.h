@@ -38,6 +38,12 @@ struct ShelfParams {
     const char* hintEndNode;
     /// Page action tag of the first hint.
     int firstHintTag;
+    /// Further layout nodes a drop tries after the food nodes, in this order, at scale 1 (none when null).
+    const char* const* furtherFoodNodes = nullptr;
+    int furtherFoodNodeCount = 0;
+    /// Whether the shelf items carry item locks (`PBase::initlockItem` by their 0-based number): a touch the
+    /// lock takes does nothing until the page places the paid item (`placeUnlocked`).
+    bool lockedItems = false;
 };
 
 /// The shelf's most placed decorations: at this count the shelf closes.
@@ -72,6 +78,8 @@ public:
     void decoEnded(engine::Node* node, GXTouchEvent* event);
     void createItem(GXSprite* item);
     void commonAddDeco(GXSprite* item);
+    /// A paid item (its 1-based shelf number) placed as a tap places it; nothing for an unknown number.
+    void placeUnlocked(int number);
     void hint3();
     void cancelHint3();
     /// decorating cleared, the hint stopped and `hint3` scheduled again after 5 s.
@@ -95,9 +103,14 @@ public:
 
 private:
     engine::Node* food() const;
+    /// The food nodes and the further ones a drop tries, in order.
+    std::vector<const char*> dropNodeNames() const;
     bool isOpaqueDrop(GXSprite* item) const;
     bool isShelfClosedByCap() const { return static_cast<int>(placed_.size()) >= kMaxDecorations; }
     void tapPlace(GXSprite* item);
+    /// The item and its copy put on a random opaque point of the food and placed; false (the item sent back)
+    /// when none is found.
+    bool placeAtRandomPoint(GXSprite* item);
     void settleInPlace(GXSprite* item);
     void backToShelf(GXSprite* item);
     void throwAway(GXSprite* item);

@@ -32,7 +32,6 @@ using engine::Vec2;
 
 constexpr const char* kLayoutFile = "game/json/p016_shabing002.json";
 constexpr const char* kFruitPicture = "game/03_minigames/p016/fruit/%03d.png";
-constexpr int kFruitKinds = 6;
 
 // Nodes of the layout.
 constexpr const char* kTrayName = "Panel_ice";
@@ -208,22 +207,13 @@ bool P016_02::initData() {
 }
 
 void P016_02::initDishFruit() {
-    const int order = GameSaveData::getInstance()->getOrderOfFruit();
-    fruits_ = cooking::decodeFruitOrder(order);
-    for (int i = 0; i < cooking::kFruitsPerSlush; ++i) {
-        const int fruit = fruits_[static_cast<size_t>(i)];
-        // A digit of no fruit (the page opened without the choice step) has no picture to look for.
-        if (fruit < 1 || fruit > kFruitKinds) {
-            engine::log("P016_02: fruit %d of the order %d is none of 1..%d; the layout's picture stays", fruit, order,
-                        kFruitKinds);
-            continue;
-        }
+    fruits_ = cooking::showFruitOrder(GameSaveData::getInstance()->getOrderOfFruit(), "P016_02", [this](int place, int fruit) {
         char picture[64];
         std::snprintf(picture, sizeof picture, kFruitPicture, fruit);
         // Without its picture the fruit keeps the layout's.
-        if (!dishFruits_[i]->initWithFile(picture, true))
+        if (!dishFruits_[place]->initWithFile(picture, true))
             engine::log("P016_02: picture \"%s\" cannot be loaded", picture);
-    }
+    });
 }
 
 // ---- entry ----

@@ -11,6 +11,7 @@
 #include "cooking/common/NumberedName.h"
 #include "cooking/common/NodePlaces.h"
 #include "cooking/common/StepBar.h"
+#include "cooking/slush/FruitOrder.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/particles/ParticleSystemQuad.h"
@@ -45,7 +46,6 @@ constexpr int kItemZOrder = 99;
 constexpr const char* kFruitPicture = "game/03_minigames/p016/cutfruit/%03d.png";
 constexpr const char* kIcePicture = "game/03_minigames/p016/ice.png";
 constexpr const char* kIcePlusPicture = "game/03_minigames/p016/iceplus%03d.png";
-constexpr int kFruitKinds = 6;
 
 // Entry.
 constexpr float kStarBarDelay = 1.0f;
@@ -295,14 +295,14 @@ void P016_03::spawn() {
 }
 
 GXSprite* P016_03::createFruit() {
-    const int n = 1 + GXUtils::randomInt(kFruitKinds);
+    const int n = 1 + GXUtils::randomInt(cooking::kFruitKinds);
     return addItem(numbered(kFruitPicture, n).c_str(), kFruitName, n, fruits_);
 }
 
 GXSprite* P016_03::createIce() { return addItem(kIcePicture, kIceName, -1, ices_); }
 
 GXSprite* P016_03::createIcePlus() {
-    const int n = 1 + GXUtils::randomInt(kFruitKinds);
+    const int n = 1 + GXUtils::randomInt(cooking::kFruitKinds);
     return addItem(numbered(kIcePlusPicture, n).c_str(), kIcePlusName, n, icePluses_);
 }
 
