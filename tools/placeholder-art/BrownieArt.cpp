@@ -1,6 +1,7 @@
 // The brownie dish: the melting step's pots, kettle, hand and cooker, the nut crushing step's board, bag, nuts,
 // hammer and tip popup, the sifting step's bowl, sieve, flour and pour skeleton, and the mixing step's big bowl,
-// shelf of five items, egg skeleton and mixer, and the mould step's six moulds, shelf and bowl of batter.
+// shelf of five items, egg skeleton and mixer, the mould step's six moulds, shelf and bowl of batter, the baking
+// step's oven, switch and baked moulds, and the finishing step's plate, brownies and decoration shelf.
 
 #include "BrownieArt.h"
 
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "PlaceholderArt.h"
+#include "support/ImageFixtures.h"
 
 namespace placeholderart {
 
@@ -20,7 +22,7 @@ constexpr const char* kFolder = "game/03_minigames/p015/";
 std::string picturePath(const std::string& name) { return std::string(kFolder) + name + ".png"; }
 
 std::string numbered(const char* format, int number) {
-    char name[32];
+    char name[96];
     std::snprintf(name, sizeof name, format, number);
     return name;
 }
@@ -206,17 +208,24 @@ void writeMixingStep(const ArtWriter& art) {
         art.particle(std::string("particles/") + particle + ".plist");
 }
 
+/// Filled mould n (lower left corner at the place): its picture, the batter "huhu" and "spriteFood" showing the
+/// food picture, all in its middle.
+LayoutObject bigMould(int n, const brownie::Place& at, const std::string& foodPicture) {
+    using namespace brownie;
+    const double midX = kBigMouldWidth / 2.0, midY = kBigMouldHeight / 2.0;
+    return testsupport::panel(numbered("bigmuju%03d", n))
+        .size(kBigMouldWidth, kBigMouldHeight)
+        .position(at.x, at.y)
+        .child(spriteAt("box", numbered("bigmuju%03d", n), midX, midY))
+        .child(spriteAt("huhu", "huhu", midX, midY))
+        .child(centredSprite("spriteFood", foodPicture).position(midX, midY));
+}
+
 void writeMouldStep(const ArtWriter& art) {
     using namespace brownie;
     LayoutObject root = testsupport::panel("root").size(1363, 768);
     root.child(spriteAt("bg001", "bg001", 681, 384));
-    for (int n = 1; n <= 6; ++n)
-        root.child(testsupport::panel(numbered("bigmuju%03d", n))
-                       .size(kBigMouldWidth, kBigMouldHeight)
-                       .position(kBigMould.x, kBigMould.y)
-                       .child(spriteAt("box", numbered("bigmuju%03d", n), kBigMouldWidth / 2.0, kBigMouldHeight / 2.0))
-                       .child(spriteAt("huhu", "huhu", kBigMouldWidth / 2.0, kBigMouldHeight / 2.0))
-                       .child(spriteAt("spriteFood", "food", kBigMouldWidth / 2.0, kBigMouldHeight / 2.0)));
+    for (int n = 1; n <= 6; ++n) root.child(bigMould(n, kBigMould, picturePath("food")));
     LayoutObject shelf = spriteAt("shelf", "mouldshelf", kMouldShelf.x, kMouldShelf.y);
     for (int n = 1; n <= 6; ++n) {
         const double x = kFirstShelfMould.x + (n - 1) * kShelfMouldStep;
@@ -252,6 +261,82 @@ void writeMouldStep(const ArtWriter& art) {
         art.particle(std::string("particles/") + particle + ".plist");
 }
 
+void writeBakingStep(const ArtWriter& art) {
+    using namespace brownie;
+    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    root.child(spriteAt("bg001", "bg001", 681, 384));
+    root.child(spriteAt("oven", "oven", kOven.x, kOven.y));
+    root.child(centredSprite("oven002_B", picturePath("ovenglow")).anchor(0, 0).position(kOvenGlow.x, kOvenGlow.y));
+    for (int n = 1; n <= 6; ++n) root.child(bigMould(n, kBakingMould, numbered(kBakedPictureFormat, n)));
+    // The open door stands aside; the shut one covers the whole oven front.
+    root.child(spriteAt("open", "ovenopen", kOven.x - kOvenWidth / 2.0 - 70, kOven.y));
+    root.child(spriteAt("close", "ovenclose", kOven.x, kOven.y));
+    root.child(centredSprite("oven_off", "game/03_minigames/p009/oven_off.png")
+                   .position(kOvenSwitch.x, kOvenSwitch.y)
+                   .child(particleObject("Particle", 40, 40)));
+    root.child(spriteAt("stickarrowdown", "stickarrowdown", kMouldArrow.x, kMouldArrow.y));
+    art.layout(kBakingLayoutFile, root);
+
+    art.picture(picturePath("oven"), kOvenWidth, kOvenHeight);
+    art.picture(picturePath("ovenglow"), kBigMouldWidth, kBigMouldHeight);
+    art.picture(picturePath("ovenopen"), 140, kOvenHeight);
+    art.picture(picturePath("ovenclose"), kOvenWidth, kOvenHeight);
+    art.picture(picturePath("huhu"), kBigMouldWidth - 60, kBigMouldHeight - 60);
+    for (int n = 1; n <= 6; ++n) art.picture(numbered(kBakedPictureFormat, n), kBigMouldWidth - 60, kBigMouldHeight - 60);
+    art.picture(picturePath("stickarrowdown"), 60, 80);
+    for (const char* particle : {"magic", "smoke", "yellowstar"})
+        art.particle(std::string("particles/") + particle + ".plist");
+}
+
+LayoutObject decorationShelf() {
+    using namespace brownie;
+    LayoutObject shelf = spriteAt("shelf", "decoshelf", 1363, kDecoShelfY).anchor(1, 0.5);
+    for (int n = 1; n <= 8; ++n) {
+        const double y = kDecoShelfItemY0 + (n - 1) * kDecoShelfItemStep;
+        shelf.child(spriteAt(numbered("%03d", n), numbered("decoshelf/%03d", n), kDecoShelfItemX, y));
+        if (n >= 7)
+            shelf.child(spriteAt(numbered("star%03d", n), "lock", kDecoShelfItemX + 30, y + 20)
+                            .child(testsupport::text("price", std::to_string(kDecoPrice))));
+    }
+    return shelf;
+}
+
+/// The plate: opaque only inside its known rectangle, so that a drop or a random point can miss it.
+void writePlate(const ArtWriter& art) {
+    using namespace brownie;
+    const Rgb colour = art.colour();
+    testsupport::Pixels plate = testsupport::Pixels::filled(kPlateWidth, kPlateHeight, 0, 0, 0, 0);
+    // Pixel rows run from the top; the rectangle is given from the picture's lower left corner.
+    plate.fill(kPlateOpaqueX, kPlateHeight - kPlateOpaqueY - kPlateOpaqueHeight, kPlateOpaqueWidth,
+               kPlateOpaqueHeight, colour.r, colour.g, colour.b, 255);
+    art.file(picturePath("plate"), testsupport::encodePng(plate));
+    art.file(kClearPlatePicture,
+             testsupport::encodePng(testsupport::Pixels::filled(kPlateWidth, kPlateHeight, 0, 0, 0, 0)));
+}
+
+void writeFinishingStep(const ArtWriter& art) {
+    using namespace brownie;
+    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    root.child(spriteAt("bg001", "bg001", 681, 384));
+    root.child(spriteAt("plate001", "plate", kPlate.x, kPlate.y)
+                   .child(centredSprite("food", numbered(kBrowniePictureFormat, 1))
+                              .position(kPlateWidth / 2.0, kPlateHeight / 2.0)));
+    root.child(testsupport::panel("posLayer").size(kPosLayerWidth, kPosLayerHeight).position(kPosLayer.x, kPosLayer.y));
+    root.child(decorationShelf());
+    root.child(testsupport::panel("takepic").size(kHintLayerWidth, kHintLayerHeight).position(100, 50));
+    art.layout(kFinishingLayoutFile, root);
+
+    writePlate(art);
+    for (int n = 1; n <= 6; ++n) art.picture(numbered(kBrowniePictureFormat, n), kBrownieWidth, kBrownieHeight);
+    art.picture(picturePath("decoshelf"), kDecoShelfWidth, kDecoShelfHeight);
+    for (int n = 1; n <= 8; ++n) {
+        art.buttonPicture(picturePath(numbered("decoshelf/%03d", n)), kDecoShelfItemSide, kDecoShelfItemSide);
+        art.picture(picturePath(numbered("decoicon/%03d", n)), kDecoShelfItemSide, kDecoShelfItemSide);
+        art.picture(picturePath(numbered("deco/%03d", n)), 40, 40);
+    }
+    for (int n = 1; n <= 6; ++n) art.particle(numbered("particles/deco%03d.plist", n));
+}
+
 }  // namespace
 
 void writeBrownieArt(const ArtWriter& art) {
@@ -260,6 +345,8 @@ void writeBrownieArt(const ArtWriter& art) {
     writeSiftingStep(art);
     writeMixingStep(art);
     writeMouldStep(art);
+    writeBakingStep(art);
+    writeFinishingStep(art);
 }
 
 }  // namespace placeholderart

@@ -1,7 +1,8 @@
 #pragma once
 // Where the brownie dish's stand-ins put the melting step's pots, kettle, hand and switches, the nut crushing
-// step's bag, nuts, hammer and tip popup, the sifting step's bowl, sieve and flour, and the mixing step's bowl,
-// shelf and mixer, for the cooking tests.
+// step's bag, nuts, hammer and tip popup, the sifting step's bowl, sieve and flour, the mixing step's bowl,
+// shelf and mixer, the mould step's moulds, the baking step's oven and the finishing step's plate and shelf, for
+// the cooking tests.
 // Layout space is the world's on a 1363 x 768 window. Later brownie steps add theirs here.
 
 namespace placeholderart::brownie {
@@ -134,5 +135,55 @@ constexpr Place kMouldPourPlace = {560, 380};
 /// The bowl skeleton and the length of its "aniPour", in seconds.
 constexpr const char* kBatterBowlSkeleton = "game/skeleton/p015/batterbowl";
 constexpr float kBatterPourSeconds = 1.5f;
+
+/// The baking step's layout: the six moulds "bigmuju001".."bigmuju006" (lower left corner kBakingMould, the
+/// mould step's size) with the batter "huhu" and the baked brownie "spriteFood" (picture kBakedPictureFormat of
+/// the mould's number) in their middle; the oven (centred) under the open door "open" and the shut one "close";
+/// the glow "oven002_B" anchored at its lower left corner, of a mould's size, so that a mould moved to its
+/// position lies on it; the switch "oven_off" (centred) with its sparkle "Particle", and the arrow
+/// "stickarrowdown" (centred) over the mould.
+constexpr const char* kBakingLayoutFile = "game/json/p015_brownie005.json";
+constexpr const char* kBakedPictureFormat = "game/03_minigames/p015/baked/%03d.png";
+constexpr Place kBakingMould = {150, 90};
+constexpr Place kOven = {960, 400};
+constexpr int kOvenWidth = 600;
+constexpr int kOvenHeight = 460;
+constexpr Place kOvenGlow = {760, 270};
+constexpr Place kOvenSwitch = {1000, 110};
+constexpr Place kMouldArrow = {350, 420};
+
+/// The finishing step's layout: the plate "plate001" (centred at kPlate), opaque only inside the rectangle
+/// kPlateOpaque* (picture space from its lower left corner), with the brownie "food" (kBrownieWidth x
+/// kBrownieHeight, centred in the plate, inside that rectangle; mould n shows kBrowniePictureFormat of n); the
+/// layer "posLayer" (lower left corner, size) over the plate's whole picture, so that about half of its random
+/// points miss the opaque part; the
+/// shelf "shelf" anchored at its right side's middle with the decorations "001".."008" (shelf space x
+/// kDecoShelfItemX, y kDecoShelfItemY0 + i * kDecoShelfItemStep), 7 and 8 priced kDecoPrice hearts (markers
+/// "star007", "star008").
+constexpr const char* kFinishingLayoutFile = "game/json/p015_brownie006.json";
+constexpr const char* kBrowniePictureFormat = "game/03_minigames/p015/brownie/%03d.png";
+constexpr Place kPlate = {560, 380};
+constexpr int kPlateWidth = 460;
+constexpr int kPlateHeight = 300;
+constexpr int kPlateOpaqueX = 60;
+constexpr int kPlateOpaqueY = 40;
+constexpr int kPlateOpaqueWidth = 340;
+constexpr int kPlateOpaqueHeight = 220;
+constexpr int kBrownieWidth = 240;
+constexpr int kBrownieHeight = 160;
+constexpr Place kPosLayer = {kPlate.x - kPlateWidth / 2.0, kPlate.y - kPlateHeight / 2.0};
+constexpr int kPosLayerWidth = kPlateWidth;
+constexpr int kPosLayerHeight = kPlateHeight;
+/// A plate picture of the plate's size without one opaque pixel: with the brownie hidden, no point under
+/// "posLayer" is opaque.
+constexpr const char* kClearPlatePicture = "game/03_minigames/p015/plate_clear.png";
+constexpr int kDecoShelfWidth = 160;
+constexpr int kDecoShelfHeight = 680;
+constexpr double kDecoShelfY = 384;
+constexpr double kDecoShelfItemX = 80;
+constexpr double kDecoShelfItemY0 = 90;
+constexpr double kDecoShelfItemStep = 66;
+constexpr int kDecoShelfItemSide = 60;
+constexpr int kDecoPrice = 3;
 
 }  // namespace placeholderart::brownie
