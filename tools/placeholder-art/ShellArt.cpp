@@ -357,7 +357,7 @@ const std::vector<DialogArt>& dialogArts() {
           {"box_f", "10 HEARTS", 300, 250}},
          {}, "hearts"},
         {"infoDialog02", {},
-         {{"close", "CLOSE", 520, 340},
+         {{"close", "CLOSE", 500, 340},
           {"like_us", "LIKE US", 300, 270},
           {"contact_us", "CONTACT US", 300, 170},
           {"rate_us", "RATE US", 300, 70}},
