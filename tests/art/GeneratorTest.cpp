@@ -66,6 +66,8 @@ TEST(PlaceholderArtGenerator, AnUnknownEntryWritesNothing) {
 TEST(PlaceholderArtGenerator, APictureShowsTheRoleItsFileNameTells) {
     const std::pair<const char*, const char*> cases[] = {
         {"game/02_main/chair/001.png", "chair 1"},
+        {"game/02_main/checkout/002_a.png", "cash desk 2"},
+        {"game/02_main/zhaochaicon/001.png", "find the difference 1"},
         {"191104market/button/privacypolicy_L01_zh.png", "privacy policy"},
         {"button/uiButton014.png", "button 14"},
         {"game/02_main/scene/003zhaocha.png", "3 find the difference"},

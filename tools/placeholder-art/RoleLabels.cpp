@@ -1,6 +1,7 @@
 #include "RoleLabels.h"
 
 #include <cctype>
+#include <cstring>
 #include <vector>
 
 namespace placeholderart {
@@ -14,9 +15,11 @@ constexpr const char* kMeanings[][2] = {
     {"ui", ""},
     {"zh", ""},
     {"cn", ""},
-    {"l", ""},
-    {"s", ""},
     {"cash", "cash desk"},
+    {"checkout", "cash desk"},
+    {"xiangce", "photo album"},
+    {"clean", "wash dishes"},
+    {"deco", "decoration"},
     {"zhaocha", "find the difference"},
     {"guilei", "sort food"},
     {"jiangbei", "trophies"},
@@ -52,11 +55,17 @@ constexpr const char* kMeanings[][2] = {
     {"paster", "sticker"},
 };
 
+/// An icon is named as what it shows ("chairicon": "chair").
+constexpr const char* kIconSuffix = "icon";
+
 std::string meaningOf(const std::string& word) {
     std::string lower;
     for (char c : word) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     for (const auto& meaning : kMeanings)
         if (lower == meaning[0]) return meaning[1];
+    const size_t stem = lower.size() - std::strlen(kIconSuffix);
+    if (lower.size() > std::strlen(kIconSuffix) && lower.compare(stem, std::string::npos, kIconSuffix) == 0)
+        return meaningOf(lower.substr(0, stem));
     return lower;
 }
 
@@ -91,7 +100,10 @@ std::string roleLabelOf(const std::string& path) {
     const size_t slash = path.rfind('/');
     std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     name = name.substr(0, name.rfind('.'));
-    if (!name.empty() && name.find_first_not_of("0123456789") == std::string::npos && slash != std::string::npos) {
+    // A numbered picture ("001.png", "001_a.png") is one of its folder's.
+    const size_t digits = name.find_first_not_of("0123456789");
+    if (digits != 0 && !name.empty() && (digits == std::string::npos || name[digits] == '_') &&
+        slash != std::string::npos) {
         const std::string folder = path.substr(0, slash);
         name = folder.substr(folder.rfind('/') + 1) + "_" + name;
     }
@@ -105,6 +117,8 @@ std::string roleLabelOf(const std::string& path) {
             ++i;
             continue;
         }
+        // A variant mark ("_a", "_s") tells nothing of the role.
+        if (word.size() == 1 && !isDigit(word[0])) continue;
         const std::string meaning = isDigit(word[0]) ? numberOf(word) : meaningOf(word);
         if (meaning.empty()) continue;
         if (!label.empty()) label += ' ';
