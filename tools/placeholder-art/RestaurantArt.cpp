@@ -201,7 +201,8 @@ void writeDailybonusArt(const ArtWriter& art) {
         root.child(testsupport::text(GXUtils::stringAddInt("Text_", number, 1), "1").position(100 + 66 * (number - 1), 100));
     root.child(centredSprite("onemore", pictureOf("dailybonus_onemore")).position(300, 40));
     root.child(centredSprite("close", pictureOf("dailybonus_close")).position(500, 40));
-    art.picture(pictureOf("dailybonus_box"), 80, 80, "day");
+    // The day's gift stands on its box.
+    art.picture(pictureOf("dailybonus_box"), 80, 80, "");
     art.picture(pictureOf("dailybonus_gift"), 50, 50, "gift");
     art.buttonPicture(pictureOf("dailybonus_onemore"), 160, 60, "ONE MORE");
     art.buttonPicture(pictureOf("dailybonus_close"), 60, 60, "X");

@@ -52,6 +52,7 @@ constexpr const char* kMeanings[][2] = {
     {"levelflyicon", "level"},
     {"appicon", "stamp"},
     {"def", ""},
+    {"opened", ""},
     {"paster", "sticker"},
 };
 
