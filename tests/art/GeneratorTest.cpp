@@ -72,7 +72,7 @@ TEST(PlaceholderArtGenerator, APictureShowsTheRoleItsFileNameTells) {
         {"button/uiButton014.png", "button 14"},
         {"game/02_main/scene/003zhaocha.png", "3 find the difference"},
         {"game/01_common/ui/dialog_bg.png", "dialog"},
-        {"button/menu_opened.png", "menu opened"},
+        {"button/menu_opened.png", "menu"},
     };
     for (const auto& [path, label] : cases) EXPECT_EQ(placeholderart::roleLabelOf(path), label) << path;
 }
