@@ -13,6 +13,8 @@ namespace {
 constexpr intptr_t kMouseFinger = 0;
 // SDL finger ids are 64-bit and may be 0; keep them apart from the mouse.
 constexpr intptr_t kFingerBase = 1000;
+/// The video drivers that open a window a person sees.
+constexpr const char* kWindowedDrivers = "x11,wayland";
 
 }  // namespace
 
@@ -23,8 +25,17 @@ GLViewDesktop* GLViewDesktop::create(const std::string& title, int width, int he
 
 bool GLViewDesktop::init(const std::string& title, int width, int height) {
     viewName_ = title;
+    // Left to itself SDL falls back to its invisible off-screen driver when there is no display, and the game
+    // would run unseen: without a driver asked for (SDL_VIDEODRIVER), only the ones that show a window.
+    const bool driverAskedFor = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+    if (!driverAskedFor) SDL_SetHint(SDL_HINT_VIDEODRIVER, kWindowedDrivers);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        log("SDL: cannot start video: %s", SDL_GetError());
+        if (driverAskedFor)
+            log("SDL: cannot start video: %s", SDL_GetError());
+        else
+            log("SDL: cannot start video: %s. No display to open a window on: run the game under an X server "
+                "(Xvfb for one without a screen) or with SDL_VIDEODRIVER=offscreen to run it headless",
+                SDL_GetError());
         return false;
     }
     const GLContextAttrs a = getGLContextAttrs();

@@ -14,7 +14,9 @@
 #include "desktop/DesktopLoop.h"
 #include "engine/Director.h"
 #include "engine/render/Renderer.h"
+#include "engine/Layer.h"
 #include "engine/Scene.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/textures/Image.h"
 #include "engine/textures/RenderTexture.h"
 #include "engine/Scheduler.h"
@@ -86,14 +88,47 @@ bool parsePixel(const std::string& text, int* x, int* y) {
     return std::sscanf(text.c_str(), "%d,%d%c", x, y, &trailing) == 2 && *x >= 0 && *y >= 0;
 }
 
+/// The phone's launch screen, which covers the game until its splash (which draws nothing) has given way to the
+/// first page: on the desktop the app's icon on a plain colour, put on the first scene, so that it goes with it.
+constexpr engine::Color4B kLaunchColour(250, 236, 214, 255);
+constexpr const char* kLaunchIcon = "appIcon.png";
+
+/// The game with the desktop's launch screen over its first scene.
+class DesktopApp : public AppDelegate {
+public:
+    bool applicationDidFinishLaunching() override {
+        const bool launched = AppDelegate::applicationDidFinishLaunching();
+        // The first scene runs from the first frame on.
+        engine::Director::getInstance()->getScheduler()->scheduleUpdate(&launchScreenTarget_, 0, false,
+                                                                        [this](float) { coverFirstScene(); });
+        return launched;
+    }
+
+private:
+    void coverFirstScene() {
+        engine::Director* director = engine::Director::getInstance();
+        engine::Scene* scene = director->getRunningScene();
+        if (!scene) return;
+        director->getScheduler()->unscheduleUpdate(&launchScreenTarget_);
+        const engine::Size size = scene->getContentSize();
+        scene->addChild(engine::LayerColor::create(kLaunchColour, size.width, size.height));
+        if (engine::Sprite* icon = engine::Sprite::create(kLaunchIcon)) {
+            icon->setPosition(size.width / 2, size.height / 2);
+            scene->addChild(icon);
+        }
+    }
+
+    char launchScreenTarget_ = 0;
+};
+
 /// The game, which also prints the colour of one design point (from the top left) on its last frame, for the
 /// checks of the desktop run.
-class PixelReportingApp : public AppDelegate {
+class PixelReportingApp : public DesktopApp {
 public:
     PixelReportingApp(int x, int y, unsigned int lastFrame) : x_(x), y_(y), lastFrame_(lastFrame) {}
 
     bool applicationDidFinishLaunching() override {
-        const bool launched = AppDelegate::applicationDidFinishLaunching();
+        const bool launched = DesktopApp::applicationDidFinishLaunching();
         engine::Director::getInstance()->getScheduler()->scheduleUpdate(this, 0, false, [this](float) { onFrame(); });
         return launched;
     }
@@ -202,7 +237,7 @@ int main(int argc, char** argv) {
     }
     std::unique_ptr<AppDelegate> application =
         options.pixelX >= 0 ? std::make_unique<PixelReportingApp>(options.pixelX, options.pixelY, options.maxFrames)
-                            : std::make_unique<AppDelegate>();
+                            : std::make_unique<DesktopApp>();
     const int exitCode = engine::runDesktopLoop(*application, def);
     engine::setJavaHost(nullptr);
     return exitCode;

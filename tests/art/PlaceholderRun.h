@@ -30,6 +30,16 @@ inline std::vector<std::string> errorLines(const std::vector<std::string>& lines
     return found;
 }
 
+/// The page on screen (or coming in with a fade), or null.
+inline PBase* pageOnScreen() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene) return nullptr;
+    if (scene->isTransition()) scene = scene->getTransitionTarget();
+    for (engine::Node* child : scene->getChildren())
+        if (auto* page = dynamic_cast<PBase*>(child)) return page;
+    return nullptr;
+}
+
 class PlaceholderRun : public ::testing::Test {
 protected:
     PlaceholderRun() { placeholderart::writeAll(game.app.assetsPath()); }
@@ -43,14 +53,7 @@ protected:
     }
 
     /// The page on screen (or coming in with a fade), or null.
-    static PBase* runningPage() {
-        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-        if (!scene) return nullptr;
-        if (scene->isTransition()) scene = scene->getTransitionTarget();
-        for (engine::Node* child : scene->getChildren())
-            if (auto* page = dynamic_cast<PBase*>(child)) return page;
-        return nullptr;
-    }
+    static PBase* runningPage() { return pageOnScreen(); }
 
     std::vector<std::string> problems() const { return errorLines(game.app.logLines()); }
 

@@ -1,5 +1,6 @@
 // Every registered page, reached through the page registry on the stand-in art, loads without a missing file
-// or name.
+// or name: once as the tests' host reports (no network), once with the network there as on the desktop, which
+// brings the tools and dialogs that need it.
 #include <string>
 
 #include "PlaceholderRun.h"
@@ -9,7 +10,10 @@ namespace {
 
 using arttest::PlaceholderRun;
 
-TEST_F(PlaceholderRun, EveryRegisteredPageLoadsItsStandInsWithoutAMissingFileOrName) {
+class VisitEveryPage : public PlaceholderRun, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(VisitEveryPage, EveryRegisteredPageLoadsItsStandInsWithoutAMissingFileOrName) {
+    game.host.setNetworkAvailable(GetParam());
     game.launch();
     step(4.0);
     ASSERT_NE(runningPage(), nullptr) << "the splash leads to the welcome page";
@@ -25,5 +29,8 @@ TEST_F(PlaceholderRun, EveryRegisteredPageLoadsItsStandInsWithoutAMissingFileOrN
     }
     for (const std::string& line : problems()) ADD_FAILURE() << line;
 }
+
+INSTANTIATE_TEST_SUITE_P(Network, VisitEveryPage, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& network) { return network.param ? "Online" : "Offline"; });
 
 }  // namespace

@@ -19,3 +19,10 @@ endif()
 if(NOT out MATCHES "pixel 681,498: 245 197 157 255")
   message(FATAL_ERROR "the welcome page's play button does not show its stand-in")
 endif()
+# In its first second the splash, which draws nothing, is covered by the desktop's launch screen.
+execute_process(COMMAND ${GAME} --art ${ART} --quit-after 1 --print-pixel 10,10 --unpaced --window 341x192
+                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+if(NOT code STREQUAL "0" OR NOT out MATCHES "pixel 10,10: 250 236 214 255")
+  message("${out}${err}")
+  message(FATAL_ERROR "the splash is not covered by the launch screen")
+endif()

@@ -256,6 +256,8 @@ TEST_F(DressFinaleTest, TheSpotlightDarkensTheRoomExceptUnderItsMask) {
     // A clear light before a white wall: what the pixels show changes with the darkening alone.
     picture(art::kLightPicture, art::kLightWidth, art::kLightHeight, 0);
     dressAndTapNext(1);
+    // The wall stands in for the page's own background.
+    page->getSceneJson()->getSubNode("standin_background")->setVisible(false);
     page->getSceneJson()->addChild(engine::LayerColor::create(engine::Color4B(255, 255, 255, 255),
                                                               testsupport::TestApp::kDesignWidth,
                                                               testsupport::TestApp::kDesignHeight),

@@ -70,8 +70,9 @@ void writePhotoView(const ArtWriter& art) {
 
 }  // namespace
 
-LayoutObject album::albumLayout(const std::string& without) {
+LayoutObject album::albumLayout(const std::string& without, std::optional<Rgb> background) {
     LayoutObject root = panel("root").size(1363, 768);
+    if (background) root.child(pageBackground(*background));
     root.child(panel("Panel_3")
                    .size(1363, 768)
                    .child(panel("mirra").position(300, 120).child(centredSprite("mirraIcon", kFolder + "techicon.png"))));
@@ -92,7 +93,7 @@ LayoutObject album::albumLayout(const std::string& without) {
 }
 
 void writeAlbumArt(const ArtWriter& art) {
-    art.layout(P004::kLayoutFile, album::albumLayout());
+    art.layout(P004::kLayoutFile, album::albumLayout("", art.colour()));
     art.skeleton(kBookSkeleton, {{"aniOpen", kOpenSeconds}, {"aniIdle", kTurnSeconds}}, 800, 500, {"book001"});
     art.picture(kFolder + "photo.png", kPhotoBoxWidth, kPhotoBoxHeight);
     art.picture(kFolder + "techicon.png", 96, 96);

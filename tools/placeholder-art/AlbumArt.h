@@ -2,8 +2,10 @@
 // Where the photo album's stand-ins put the book, its frames and sticker areas, how large its pictures are
 // and how long its skeletons play, for the album's tests.
 
+#include <optional>
 #include <string>
 
+#include "ArtWriter.h"
 #include "support/LayoutWriter.h"
 
 namespace placeholderart::album {
@@ -43,7 +45,8 @@ constexpr float kOpenSeconds = 1.0f;
 constexpr float kTurnSeconds = 0.5f;
 
 /// The album layout "game/json/p004_album.json"; `without` names an object left out of it ("book_layer", a
-/// tab "page%03d", or of every page its "pasterlayer" or a frame "save%03d").
-testsupport::LayoutObject albumLayout(const std::string& without = "");
+/// tab "page%03d", or of every page its "pasterlayer" or a frame "save%03d"); on the page's background when
+/// given.
+testsupport::LayoutObject albumLayout(const std::string& without = "", std::optional<Rgb> background = std::nullopt);
 
 }  // namespace placeholderart::album

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "Lettering.h"
+#include "RoleLabels.h"
 #include "base/Value.h"
 #include "engine/files/FileUtils.h"
 #include "support/ImageFixtures.h"
@@ -25,6 +26,8 @@ constexpr int kToneSampleRate = 11025;
 /// Edge width of a picture and frame width of a button, in pixels.
 constexpr int kEdge = 2;
 constexpr int kButtonFrame = 5;
+constexpr double kDesignWidth = 1363;
+constexpr double kDesignHeight = 768;
 
 uint8_t scaled(uint8_t channel, double factor) {
     return static_cast<uint8_t>(std::clamp(channel * factor, 0.0, 255.0));
@@ -37,10 +40,16 @@ Rgb lighter(Rgb c) {
             static_cast<uint8_t>(c.b + (255 - c.b) / 2)};
 }
 
-/// The file's name without folder and extension: what a stand-in shows.
+/// The file's name without folder and extension.
 std::string labelOf(const std::string& path) {
     std::string name = path.substr(path.rfind('/') + 1);
     return name.substr(0, name.rfind('.'));
+}
+
+/// A shade of the colour halfway to white and a little more: under the page's pictures, never one of them.
+Rgb paler(Rgb c) {
+    return {static_cast<uint8_t>(c.r + (255 - c.r) * 3 / 5), static_cast<uint8_t>(c.g + (255 - c.g) * 3 / 5),
+            static_cast<uint8_t>(c.b + (255 - c.b) * 3 / 5)};
 }
 
 /// The text readable on the colour: black on light colours, white on dark ones.
@@ -63,6 +72,16 @@ testsupport::LayoutObject centredSprite(const std::string& name, const std::stri
     return testsupport::sprite(name, picture).anchor(0.5, 0.5);
 }
 
+testsupport::LayoutObject pageBackground(Rgb colour) { return pageBackground(colour, kDesignWidth, kDesignHeight); }
+
+testsupport::LayoutObject pageBackground(Rgb colour, double width, double height) {
+    const Rgb shade = paler(colour);
+    return testsupport::panel("standin_background")
+        .size(width, height)
+        .number("ComboBoxIndex", 1)
+        .color("SingleColor", shade.r, shade.g, shade.b);
+}
+
 testsupport::LayoutObject skeletonAt(const std::string& name, const std::string& base, double x, double y) {
     return testsupport::LayoutObject("TRSpineObjectData", name).file("JsonFile", base + ".json").position(x, y);
 }
@@ -76,15 +95,24 @@ void ArtWriter::file(const std::string& path, const std::string& bytes) const {
 }
 
 void ArtWriter::picture(const std::string& path, int width, int height) const {
+    picture(path, width, height, roleLabelOf(path));
+}
+
+void ArtWriter::picture(const std::string& path, int width, int height, const std::string& label) const {
     testsupport::Pixels pixels = testsupport::Pixels::filled(width, height, 0, 0, 0, 255);
     fill(pixels, 0, 0, width, height, darker(colour_));
     fill(pixels, kEdge, kEdge, width - 2 * kEdge, height - 2 * kEdge, colour_);
     const Rgb ink = inkOn(colour_);
-    drawLabel(pixels, labelOf(path), ink.r, ink.g, ink.b);
+    drawLabelIn(pixels, label, ink.r, ink.g, ink.b,
+                LabelArea{kEdge + 1, kEdge + 1, width - 2 * (kEdge + 1), height - 2 * (kEdge + 1)});
     file(path, testsupport::encodePng(pixels));
 }
 
 void ArtWriter::buttonPicture(const std::string& path, int width, int height) const {
+    buttonPicture(path, width, height, roleLabelOf(path));
+}
+
+void ArtWriter::buttonPicture(const std::string& path, int width, int height, const std::string& label) const {
     testsupport::Pixels pixels = testsupport::Pixels::filled(width, height, 0, 0, 0, 0);
     const Rgb frame = darker(colour_);
     const Rgb face = lighter(colour_);
@@ -104,7 +132,54 @@ void ArtWriter::buttonPicture(const std::string& path, int width, int height) co
         }
     }
     const Rgb ink = inkOn(face);
-    drawLabel(pixels, labelOf(path), ink.r, ink.g, ink.b);
+    // Inside the frame and clear of the rounded corners.
+    const int margin = kButtonFrame + 1 + radius / 3;
+    drawLabelIn(pixels, label, ink.r, ink.g, ink.b, LabelArea{margin, margin, width - 2 * margin, height - 2 * margin});
+    file(path, testsupport::encodePng(pixels));
+}
+
+namespace {
+
+/// Whether the point (-1..1 across, -1..1 up) lies in the symbol, shrunk by `inset` of its size.
+bool insideSymbol(ArtWriter::Symbol symbol, double x, double y, double inset) {
+    const double grow = 1.0 / (1.0 - inset);
+    x *= grow;
+    y *= grow;
+    if (symbol == ArtWriter::Symbol::heart) {
+        // The heart curve (x^2 + y^2 - 1)^3 = x^2 y^3, its points slightly raised to centre it.
+        const double hx = x * 1.2, hy = y * 1.25 - 0.1;
+        const double base = hx * hx + hy * hy - 1.0;
+        return base * base * base - hx * hx * hy * hy * hy <= 0.0;
+    }
+    // A five-pointed star: inside when the point is within the star's radius at its angle, the radius
+    // running from the tips (1) to the hollows (0.45) and back.
+    constexpr double kPi = 3.14159265358979323846;
+    const double radius = std::sqrt(x * x + y * y);
+    double angle = std::atan2(x, y);
+    if (angle < 0) angle += 2 * kPi;
+    const double sector = 2 * kPi / 5;
+    const double fromTip = std::abs(std::fmod(angle, sector) - sector / 2) / (sector / 2);
+    // fromTip is 1 at a tip and 0 in a hollow; the edge between them is straight enough at these sizes.
+    const double edge = 0.45 + (1.0 - 0.45) * fromTip * fromTip;
+    return radius <= edge;
+}
+
+}  // namespace
+
+void ArtWriter::symbolPicture(const std::string& path, int side, Symbol symbol) const {
+    const Rgb colour = symbol == Symbol::heart ? Rgb{225, 60, 85} : Rgb{245, 200, 50};
+    const Rgb edge = darker(colour);
+    testsupport::Pixels pixels = testsupport::Pixels::filled(side, side, 0, 0, 0, 0);
+    const double edgeInset = 3.0 / side;
+    for (int row = 0; row < side; ++row)
+        for (int column = 0; column < side; ++column) {
+            const double x = (column + 0.5) * 2.0 / side - 1.0;
+            const double y = 1.0 - (row + 0.5) * 2.0 / side;
+            if (insideSymbol(symbol, x, y, edgeInset))
+                fill(pixels, column, row, 1, 1, colour);
+            else if (insideSymbol(symbol, x, y, 0.0))
+                fill(pixels, column, row, 1, 1, edge);
+        }
     file(path, testsupport::encodePng(pixels));
 }
 

@@ -32,6 +32,12 @@ struct Rgb {
     uint8_t r, g, b;
 };
 
+/// A full-window panel of a pale shade of the colour, the first child of a page's layout: the page's own
+/// background, so that its pictures do not stand on black.
+testsupport::LayoutObject pageBackground(Rgb colour);
+/// The same of the size, for a page wider than the window.
+testsupport::LayoutObject pageBackground(Rgb colour, double width, double height);
+
 /// Writes the stand-ins of one page (or of the shell) below an output folder, in the page's colour. Every
 /// file written in a run is remembered, so that what a layout refers to and nobody wrote gets a default.
 class ArtWriter {
@@ -44,10 +50,20 @@ public:
 
     /// The bytes as the file below the folder (folders made); a later write replaces an earlier one.
     void file(const std::string& path, const std::string& bytes) const;
-    /// A flat rectangle in the page's colour with a darker edge and the file's name on it.
+    /// A flat rectangle in the page's colour with a darker edge and the role its file's name tells
+    /// (`roleLabelOf`) written on it, fitted inside.
     void picture(const std::string& path, int width, int height) const;
-    /// A button: a rounded, lighter shape with a thick dark frame and the file's name.
+    /// The same with the label given (none when empty): for a picture whose name does not tell its role, or a
+    /// background whose label other pictures and texts would cover.
+    void picture(const std::string& path, int width, int height, const std::string& label) const;
+    /// A button: a rounded, lighter shape with a thick dark frame and its file's role written inside the frame.
     void buttonPicture(const std::string& path, int width, int height) const;
+    /// The same with the label given: what the button does, in a parent's words ("YES", "SEND AWAY").
+    void buttonPicture(const std::string& path, int width, int height, const std::string& label) const;
+    /// A symbol filling the picture on a clear ground, in its own colour with a darker edge and no label: the
+    /// HUD's heart of the heart counter and star of the level widget, whose numbers stand on them.
+    enum class Symbol { heart, star };
+    void symbolPicture(const std::string& path, int side, Symbol symbol) const;
     /// The layout, then a default for each picture, skeleton and particle file it names that no one wrote
     /// before (pictures 80 x 80, skeletons with the animation "animation").
     void layout(const std::string& path, const testsupport::LayoutObject& root) const;

@@ -18,6 +18,7 @@ void writeClosingTimeArt(const ArtWriter& art) {
     ModelConfig::InitData();
     const std::string placeholder = ConfigDataTemplate<ModelConfig>::find("mirra")->skeletonFile + ".json";
     LayoutObject root = testsupport::panel("root").size(1363, 768);
+    root.child(pageBackground(art.colour()));
     for (const closingtime::Place& place : closingtime::kPlaces)
         root.child(LayoutObject("TRSpineObjectData", place.name)
                        .file("JsonFile", placeholder)

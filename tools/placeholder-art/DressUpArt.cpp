@@ -44,6 +44,7 @@ std::string dressPath() {
 void writeDressUpArt(const ArtWriter& art) {
     // The light and its mask come first: the heroine and the pets are drawn over them.
     LayoutObject root = panel("root").size(1363, 768);
+    root.child(pageBackground(art.colour()));
     root.child(centredSprite("light", kLightPicture).position(kHeroineX, kLightY))
         .child(centredSprite("light_mask", kMaskPicture).position(kHeroineX, kLightY))
         .child(panel("model").position(kHeroineX, kFloorY))

@@ -71,6 +71,7 @@ LayoutObject pictureLayout(const ArtWriter& art, int picture, int count) {
     finddifference::addDifferences(
         bg, touches, circles, count, [](int k, int copy) { return std::make_pair(areaX(k, copy), areaY(k)); }, folder);
     LayoutObject root = panel("root").size(1363, 768);
+    root.child(pageBackground(art.colour()));
     root.child(centredSprite("mengban", folder + "mengban.png").position(681, 384))
         .child(bg)
         .child(touches)

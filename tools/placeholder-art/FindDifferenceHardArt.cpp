@@ -32,17 +32,19 @@ LayoutObject planeLayout(int plane) {
     return panel("plan" + suffix).size(kPlaneWidth, kPlaneHeight).child(bg).child(touches).child(circles);
 }
 
-LayoutObject hardLayout() {
+LayoutObject hardLayout(Rgb colour) {
     LayoutObject window = panel("quyu").size(kWindowWidth, kWindowHeight).position(kWindowX, kWindowY);
     for (int plane = 0; plane < P003Hard::kPlaneCount; ++plane) window.child(planeLayout(plane));
     LayoutObject root = panel("root").size(1363, 768);
+    root.child(pageBackground(colour));
     root.child(centredSprite("mengban", kFolder + "hard_mengban.png").position(kMaskX, kMaskY))
         .child(window);
     return finddifference::withClockAndHints(root, kFolder);
 }
 
-LayoutObject menuLayout() {
+LayoutObject menuLayout(Rgb colour) {
     LayoutObject root = panel("root").size(1363, 768);
+    root.child(pageBackground(colour));
     root.child(centredSprite("easy", kFolder + "easy.png").position(700, 384))
         .child(centredSprite("hard", kFolder + "hard.png")
                    .position(1050, 384)
@@ -55,8 +57,8 @@ LayoutObject menuLayout() {
 }  // namespace
 
 void writeFindDifferenceHardArt(const ArtWriter& art) {
-    art.layout(P003Menu::kLayoutFile, menuLayout());
-    art.layout("game/json/p003_hard.json", hardLayout());
+    art.layout(P003Menu::kLayoutFile, menuLayout(art.colour()));
+    art.layout("game/json/p003_hard.json", hardLayout(art.colour()));
     art.buttonPicture(kFolder + "easy.png", 260, 160);
     art.buttonPicture(kFolder + "hard.png", 260, 160);
     art.picture(kFolder + "hard_mengban.png", kMaskWidth, kMaskHeight);

@@ -39,6 +39,7 @@ constexpr Glyph kGlyphs[] = {
     {'6', {0x06, 0x08, 0x10, 0x1e, 0x11, 0x11, 0x0e}}, {'7', {0x1f, 0x01, 0x02, 0x04, 0x08, 0x08, 0x08}},
     {'8', {0x0e, 0x11, 0x11, 0x0e, 0x11, 0x11, 0x0e}}, {'9', {0x0e, 0x11, 0x11, 0x0f, 0x01, 0x02, 0x0c}},
     {'_', {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x1f}}, {'-', {0x00, 0x00, 0x00, 0x1f, 0x00, 0x00, 0x00}},
+    {'+', {0x00, 0x04, 0x04, 0x1f, 0x04, 0x04, 0x00}},
     {'.', {0x00, 0x00, 0x00, 0x00, 0x00, 0x0c, 0x0c}}, {'/', {0x01, 0x01, 0x02, 0x04, 0x08, 0x10, 0x10}},
 };
 
@@ -49,43 +50,96 @@ const Glyph* glyphOf(char c) {
     return nullptr;
 }
 
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines(1);
-    for (char c : text) {
-        if (c == '\n')
-            lines.emplace_back();
-        else
-            lines.back() += c;
+/// Width of a line of `letters` characters at scale 1.
+int widthOf(size_t letters) {
+    return letters == 0 ? 0 : static_cast<int>(letters) * (kGlyphWidth + kSpacing) - kSpacing;
+}
+
+/// The paragraphs (split at '\n') broken into lines of at most `columns` characters: between words, and
+/// inside a word only when `breakWords` and the word alone is longer; empty when some line stays longer.
+std::vector<std::string> wrapped(const std::string& text, size_t columns, bool breakWords) {
+    std::vector<std::string> lines;
+    std::string paragraph;
+    std::vector<std::string> paragraphs;
+    for (char c : text + '\n') {
+        if (c != '\n') {
+            paragraph += c;
+            continue;
+        }
+        paragraphs.push_back(paragraph);
+        paragraph.clear();
+    }
+    for (const std::string& words : paragraphs) {
+        std::string line;
+        size_t at = 0;
+        while (at <= words.size()) {
+            const size_t end = std::min(words.find(' ', at), words.size());
+            std::string word = words.substr(at, end - at);
+            at = end + 1;
+            if (word.empty()) continue;
+            while (breakWords && word.size() > columns) {
+                if (!line.empty()) lines.push_back(line);
+                lines.push_back(word.substr(0, columns));
+                line.clear();
+                word = word.substr(columns);
+            }
+            if (word.size() > columns) return {};
+            if (line.empty())
+                line = word;
+            else if (line.size() + 1 + word.size() <= columns)
+                line += ' ' + word;
+            else {
+                lines.push_back(line);
+                line = word;
+            }
+        }
+        if (!line.empty()) lines.push_back(line);
     }
     return lines;
+}
+
+/// The lines and the scale of the largest label that fits the area: words kept whole where any scale allows.
+std::vector<std::string> fitted(const std::string& text, const LabelArea& area, int largestScale, int* scale) {
+    for (bool breakWords : {false, true})
+        for (*scale = largestScale; *scale >= 1; --*scale) {
+            const int columns = (area.width + kSpacing * *scale) / ((kGlyphWidth + kSpacing) * *scale);
+            if (columns < 1) continue;
+            std::vector<std::string> lines = wrapped(text, static_cast<size_t>(columns), breakWords);
+            const int height = static_cast<int>(lines.size()) * (kGlyphHeight + kSpacing) * *scale - kSpacing * *scale;
+            if (!lines.empty() && height <= area.height) return lines;
+        }
+    return {};
 }
 
 }  // namespace
 
 void drawLabel(testsupport::Pixels& pixels, const std::string& text, uint8_t r, uint8_t g, uint8_t b) {
-    const std::vector<std::string> lines = linesOf(text);
-    size_t longest = 0;
-    for (const std::string& line : lines) longest = std::max(longest, line.size());
-    if (longest == 0) return;
-    const int unitWidth = static_cast<int>(longest) * (kGlyphWidth + kSpacing) - kSpacing;
+    drawLabelIn(pixels, text, r, g, b, LabelArea{1, 1, pixels.width - 2, pixels.height - 2});
+}
+
+void drawLabelIn(testsupport::Pixels& pixels, const std::string& text, uint8_t r, uint8_t g, uint8_t b,
+                 const LabelArea& area, int largestScale, bool mirrored) {
+    int scale = 1;
+    const std::vector<std::string> lines = fitted(text, area, largestScale, &scale);
+    if (lines.empty()) return;
     const int unitHeight = static_cast<int>(lines.size()) * (kGlyphHeight + kSpacing) - kSpacing;
-    // A margin of one letter gap all round.
-    const int scale = std::min((pixels.width - 2) / unitWidth, (pixels.height - 2) / unitHeight);
-    if (scale < 1) return;
-    const int top = (pixels.height - unitHeight * scale) / 2;
+    const int top = area.top + (area.height - unitHeight * scale) / 2;
     for (size_t row = 0; row < lines.size(); ++row) {
         const std::string& line = lines[row];
-        const int lineWidth = static_cast<int>(line.size()) * (kGlyphWidth + kSpacing) - kSpacing;
-        const int left = (pixels.width - lineWidth * scale) / 2;
+        const int left = area.left + (area.width - widthOf(line.size()) * scale) / 2;
         const int lineTop = top + static_cast<int>(row) * (kGlyphHeight + kSpacing) * scale;
         for (size_t i = 0; i < line.size(); ++i) {
             const Glyph* glyph = glyphOf(line[i]);
             if (!glyph) continue;
             const int glyphLeft = left + static_cast<int>(i) * (kGlyphWidth + kSpacing) * scale;
             for (int y = 0; y < kGlyphHeight; ++y)
-                for (int x = 0; x < kGlyphWidth; ++x)
-                    if (glyph->rows[y] & (0x10 >> x))
-                        pixels.fill(glyphLeft + x * scale, lineTop + y * scale, scale, scale, r, g, b, 255);
+                for (int x = 0; x < kGlyphWidth; ++x) {
+                    if (!(glyph->rows[y] & (0x10 >> x))) continue;
+                    const int column = glyphLeft + x * scale;
+                    // A mirrored label is the label reflected about the picture's middle column.
+                    const int drawn = mirrored ? pixels.width - column - scale : column;
+                    pixels.fill(drawn, lineTop + y * scale, scale, scale, r, g, b, 255);
+                }
         }
     }
 }

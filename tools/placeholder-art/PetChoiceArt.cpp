@@ -22,6 +22,7 @@ void writePetChoiceArt(const ArtWriter& art) {
         list.child(centredSprite("pet" + std::to_string(item), petchoice::itemPicture(item))
                        .position(petchoice::kItemSpacing * (item + 0.5), petchoice::kListHeight / 2));
     testsupport::LayoutObject root = testsupport::panel("root").size(1363, 768);
+    root.child(pageBackground(art.colour()));
     root.child(list);
     // Each button stands above the list's item of its place when the list is at its start.
     for (int button = 1; button <= petchoice::kButtonCount; ++button)

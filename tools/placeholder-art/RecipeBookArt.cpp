@@ -38,9 +38,10 @@ std::string variantOf(int game, int recipe) {
     return row ? row->variantNo : "000";
 }
 
-LayoutObject bookLayout() {
+LayoutObject bookLayout(Rgb colour) {
     const int firstDish = P008::kFirstDish;
     LayoutObject root = panel("root").size(1363, 768);
+    root.child(pageBackground(colour));
     root.child(centredSprite("back", kFolder + "back.png").position(kBackArrow.x, kBackArrow.y))
         .child(centredSprite("next", kFolder + "next.png").position(kNextArrow.x, kNextArrow.y))
         .child(centredSprite("basic2", dishFolder(firstDish) + "basic.png").position(kDish.x, kDish.y))
@@ -81,7 +82,7 @@ LayoutObject popLayout() {
 }  // namespace
 
 void writeRecipeBookArt(const ArtWriter& art) {
-    art.layout(P008::kLayoutFile, bookLayout());
+    art.layout(P008::kLayoutFile, bookLayout(art.colour()));
     art.layout(P008::kPopLayoutFile, popLayout());
     for (const char* arrow : {"back", "next"}) art.buttonPicture(kFolder + arrow + ".png", 90, 90);
     art.buttonPicture(kFolder + "cook.png", 180, 70);

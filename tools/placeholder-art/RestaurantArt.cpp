@@ -24,12 +24,12 @@ std::string pictureOf(const std::string& name) { return kFolder + name + ".png";
 
 /// A layer of `count` numbered sprites side by side from x.
 LayoutObject quarters(const ArtWriter& art, const std::string& layer, const char* prefix, int count, double x, double y,
-                      int width, int height) {
+                      int width, int height, const std::string& label) {
     LayoutObject parent = panel(layer).position(0, 0);
     for (int n = 1; n <= count; ++n) {
         const std::string name = GXUtils::stringAddInt(prefix, n, 3);
         parent.child(centredSprite(name, pictureOf(layer + "_" + name)).position(x + (n - 1) * width, y));
-        art.picture(pictureOf(layer + "_" + name), width, height);
+        art.picture(pictureOf(layer + "_" + name), width, height, label + " " + std::to_string(n));
     }
     return parent;
 }
@@ -38,14 +38,22 @@ struct Furniture {
     const char* name;
     double x, y;
     int width, height;
+    /// What it is, in a parent's words.
+    const char* label;
 };
 
 /// The counters and signs the decorations change, along the strip.
 constexpr Furniture kFurniture[] = {
-    {"cash", 500, 300, 260, 200},        {"album", 900, 420, 120, 120},      {"jiangbeibg", 1200, 520, 160, 160},
-    {"008menu", 1500, 450, 120, 160},    {"gaizi", 1800, 300, 140, 100},     {"006clean", 2100, 260, 160, 200},
-    {"cleanpaizi", 2100, 520, 140, 80},  {"005guilei", 2400, 300, 200, 260}, {"paizi", 2700, 600, 220, 90},
-    {"003zhaocha", 4200, 450, 160, 160},
+    {"cash", 500, 300, 260, 200, "cash desk"},
+    {"album", 900, 420, 120, 120, "photo album"},
+    {"jiangbeibg", 1200, 520, 160, 160, "trophies"},
+    {"008menu", 1500, 450, 120, 160, "recipes"},
+    {"gaizi", 1800, 300, 140, 100, "dish cover"},
+    {"006clean", 2100, 260, 160, 200, "wash dishes"},
+    {"cleanpaizi", 2100, 520, 140, 80, "wash sign"},
+    {"005guilei", 2400, 300, 200, 260, "sort food"},
+    {"paizi", 2700, 600, 220, 90, "restaurant sign"},
+    {"003zhaocha", 4200, 450, 160, 160, "find the difference"},
 };
 
 constexpr double kFirstChairX = 3080;
@@ -72,7 +80,7 @@ void addGuestPlaces(const ArtWriter& art, LayoutObject& root) {
         const std::string dishPlace = GXUtils::stringAddInt("foodplace", n, 3);
         root.child(centredSprite(dishPlace, pictureOf("foodplace")).position(x, 330));
     }
-    art.picture(pictureOf("foodplace"), 70, 30);
+    art.picture(pictureOf("foodplace"), 70, 30, "dish");
     for (int dish = GAME_TOAST; dish <= GAME_FRUIT_SLUSH; ++dish)
         root.child(panel(GXUtils::stringAddInt("foodpos", dish, 3)).position(0, 340));
     root.child(panel("panel_lock_001").size(120, 120).position(kFirstChairX + 2 * kChairSpacing, 200));
@@ -96,12 +104,13 @@ void writeOrderArt(const ArtWriter& art) {
     LayoutObject pop = panel("root").size(1363, 768);
     pop.child(centredSprite("bg", pictureOf("guestpop")).position(681, 400));
     pop.child(centredSprite("tips", "").position(681, 450));
-    for (const Furniture& button : {Furniture{"cook", 560, 250, 140, 90}, Furniture{"close", 960, 560, 70, 70},
-                                    Furniture{"out", 800, 250, 140, 90}}) {
+    for (const Furniture& button : {Furniture{"cook", 560, 250, 140, 90, "COOK"}, Furniture{"close", 900, 570, 70, 70, "CLOSE"},
+                                    Furniture{"out", 800, 250, 140, 90, "SEND AWAY"}}) {
         pop.child(centredSprite(button.name, pictureOf(std::string("guestpop_") + button.name)).position(button.x, button.y));
-        art.buttonPicture(pictureOf(std::string("guestpop_") + button.name), button.width, button.height);
+        art.buttonPicture(pictureOf(std::string("guestpop_") + button.name), button.width, button.height, button.label);
     }
-    art.picture(pictureOf("guestpop"), 520, 440);
+    // The dish and the buttons stand on the pop-up: it carries no letters of its own.
+    art.picture(pictureOf("guestpop"), 520, 440, "");
     art.layout(P050::kGuestPopLayoutFile, pop);
     for (int dish = GAME_TOAST; dish <= GAME_FRUIT_SLUSH; ++dish) {
         art.picture(GXUtils::stringAddInt("game/02_main/guesticon/", dish, 3) + ".png", 80, 80);
@@ -115,7 +124,7 @@ void writeOrderArt(const ArtWriter& art) {
         LayoutObject effect = panel("root").size(1363, 768);
         const std::string picture = GXUtils::stringAddInt(kFolder + std::string("eat_effect"), n, 3) + ".png";
         effect.child(centredSprite("effect", picture).position(681, 384));
-        art.picture(picture, 400, 300);
+        art.picture(picture, 400, 300, "yum " + std::to_string(n));
         art.layout(GXUtils::stringAddInt("game/json/eat_effect/", n, 3) + ".json", effect);
     }
 }
@@ -124,7 +133,7 @@ void writeOrderArt(const ArtWriter& art) {
 void writeLevelUpArt(const ArtWriter& art) {
     LayoutObject root = panel("root").size(700, 450);
     root.child(centredSprite("bg", pictureOf("levelup")).position(350, 225));
-    art.picture(pictureOf("levelup"), 700, 450);
+    art.picture(pictureOf("levelup"), 700, 450, "");
     root.child(centredSprite("levellow", "").position(200, 320));
     root.child(centredSprite("levelhigh", "").position(500, 320));
     LayoutObject unlocked = panel("level10").flag("VisibleForFrame", false);
@@ -135,7 +144,7 @@ void writeLevelUpArt(const ArtWriter& art) {
     }
     for (int n = 1; n <= 5; ++n)
         hearts.child(centredSprite(GXUtils::stringAddInt("heart", n, 3), "game/02_main/heart.png").position(50 + 100 * n, 200));
-    art.picture(pictureOf("levelup_slot"), 100, 100);
+    art.picture(pictureOf("levelup_slot"), 100, 100, "new item");
     root.child(unlocked).child(hearts);
     art.layout("game/json/levelup.json", root);
     for (int level = 1; level <= 10; ++level)
@@ -152,7 +161,7 @@ void addRewards(const ArtWriter& art, LayoutObject& root) {
                    .file("JsonFile", std::string(kRateGiftSkeleton) + ".json")
                    .position(1200, 600)
                    .child(panel("box").size(120, 120).position(-60, 0)));
-    art.buttonPicture("191104market/button/close.png", 50, 50);
+    art.buttonPicture("191104market/button/close.png", 50, 50, "X");
     art.skeleton(kGiftBoxSkeleton, {"aniOpen", "aniIdle"}, 120, 120);
     root.child(panel("giftboxspinePanel")
                    .size(140, 140)
@@ -192,10 +201,11 @@ void writeDailybonusArt(const ArtWriter& art) {
         root.child(testsupport::text(GXUtils::stringAddInt("Text_", number, 1), "1").position(100 + 66 * (number - 1), 100));
     root.child(centredSprite("onemore", pictureOf("dailybonus_onemore")).position(300, 40));
     root.child(centredSprite("close", pictureOf("dailybonus_close")).position(500, 40));
-    art.picture(pictureOf("dailybonus_box"), 80, 80);
-    art.picture(pictureOf("dailybonus_gift"), 50, 50);
-    art.buttonPicture(pictureOf("dailybonus_onemore"), 160, 60);
-    art.buttonPicture(pictureOf("dailybonus_close"), 60, 60);
+    // The day's gift stands on its box.
+    art.picture(pictureOf("dailybonus_box"), 80, 80, "");
+    art.picture(pictureOf("dailybonus_gift"), 50, 50, "gift");
+    art.buttonPicture(pictureOf("dailybonus_onemore"), 160, 60, "ONE MORE");
+    art.buttonPicture(pictureOf("dailybonus_close"), 60, 60, "X");
     art.layout("game/json/dailybonus02.json", root, 30, 1.0, {{"animation0", 0, 12}},
                {testsupport::positionTrack(kRewardTag, {{0, 400, 220}, {12, 400, 230}})});
 
@@ -210,8 +220,9 @@ void writeDailybonusArt(const ArtWriter& art) {
 
 void writeRestaurantArt(const ArtWriter& art) {
     LayoutObject root = panel("root").size(P050::kStripWidth, P050::kStripHeight);
-    root.child(quarters(art, "wall", "f", 4, 570, 560, 1100, 300));
-    root.child(quarters(art, "floor", "f", 4, 570, 70, 1100, 120));
+    root.child(pageBackground(art.colour(), P050::kStripWidth, P050::kStripHeight));
+    root.child(quarters(art, "wall", "f", 4, 570, 560, 1100, 300, "wall"));
+    root.child(quarters(art, "floor", "f", 4, 570, 70, 1100, 120, "floor"));
     root.child(panel("guestpop"));
     root.child(panel("move_pos_chair_or_desk_or_wall").position(3000, 400));
     root.child(panel("move_pos_checkout").position(500, 400));
@@ -227,10 +238,10 @@ void writeRestaurantArt(const ArtWriter& art) {
             sprite.child(centredSprite(badge, pictureOf("new")).position(item.width, item.height).flag("VisibleForFrame", false));
         }
         root.child(sprite);
-        art.picture(pictureOf(item.name), item.width, item.height);
+        art.picture(pictureOf(item.name), item.width, item.height, item.label);
     }
-    art.picture(pictureOf("new"), 50, 30);
-    root.child(quarters(art, "desks", "desk", 3, 3100, 200, 260, 140));
+    art.picture(pictureOf("new"), 50, 30, "new");
+    root.child(quarters(art, "desks", "desk", 3, 3100, 200, 260, 140, "desk"));
     for (int n = 1; n <= kChairCount; ++n) {
         const std::string name = GXUtils::stringAddInt("chair", n, 3);
         root.child(centredSprite(name, pictureOf("chair")).position(kFirstChairX + (n - 1) * kChairSpacing, 150));
@@ -241,7 +252,7 @@ void writeRestaurantArt(const ArtWriter& art) {
         root.child(panel(name)
                        .position(n <= 4 ? 250.0 * n : 3450.0 + 150 * n, 620)
                        .child(centredSprite(name + "_pic", pictureOf(name)).position(0, 0)));
-        art.picture(pictureOf(name), 100, 100);
+        art.picture(pictureOf(name), 100, 100, "decoration " + std::to_string(n));
     }
     addGuestPlaces(art, root);
     addRewards(art, root);

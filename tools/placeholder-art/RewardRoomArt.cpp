@@ -28,6 +28,7 @@ std::string numbered(const char* pattern, int number) {
 
 void writeRewardRoomArt(const ArtWriter& art) {
     LayoutObject root = panel("root").size(1363, 768);
+    root.child(pageBackground(art.colour()));
     for (int i = 0; i < P007::kRewardCount; ++i) {
         const std::string picture = kFolder + numbered("reward%03d.png", i + 1);
         root.child(centredSprite(numbered("%03d", i + 1), picture)

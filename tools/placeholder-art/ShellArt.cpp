@@ -1,6 +1,7 @@
 // What every page shares: the sounds, the characters, and the shell's own files (particles, the loading
 // screen, the page base's widgets and buttons, the standard dialogs).
 
+#include <cctype>
 #include <cstring>
 #include <map>
 #include <set>
@@ -177,6 +178,9 @@ void writeLoading(const ArtWriter& art) {
     art.picture("game/loading/loadingmini.png", 300, 120);
 }
 
+constexpr const char* kHeartCounterPicture = "game/02_main/heartcounter.png";
+constexpr const char* kLevelStarPicture = "game/02_main/levelstar.png";
+
 /// "sroll_double.json": the star bar, the level widget and the pickers' docked panels.
 void writeWidgets(const ArtWriter& art) {
     LayoutObject bar = panel(StarProgressBar::kContentLayerName).size(60, 400);
@@ -186,12 +190,17 @@ void writeWidgets(const ArtWriter& art) {
         bar.child(centredSprite("star00" + std::to_string(i), "game/01_common/ui/diybarStar.png")
                       .position(30, 100 + 120 * (i - 1)));
     LayoutObject root = panel("root").size(kDesignWidth, kDesignHeight);
+    // The heart counter's number on a heart; the level's on a star, its progress bar beside it and its
+    // caption below.
     root.child(bar)
-        .child(panel("star_bar_layer").child(testsupport::text("star_lbl", "0")))
+        .child(panel("star_bar_layer")
+                   .child(centredSprite("heart_symbol", kHeartCounterPicture))
+                   .child(testsupport::text("star_lbl", "0").anchor(0.5, 0.5)))
         .child(panel("level_layer")
-                   .child(centredSprite("inside", "game/02_main/inside.png"))
-                   .child(testsupport::text("number_lbl", "0"))
-                   .child(testsupport::text("level_lbl", "1")));
+                   .child(centredSprite("star_symbol", kLevelStarPicture))
+                   .child(centredSprite("inside", "game/02_main/inside.png").position(58, 0))
+                   .child(testsupport::text("number_lbl", "0").anchor(0.5, 0.5))
+                   .child(testsupport::text("level_lbl", "1").position(0, -52).anchor(0.5, 0.5)));
     // The single (kind 1) and two-level (kind 2) pickers dock at either edge.
     for (const std::string side : {"left", "right"}) {
         const bool right = side == "right";
@@ -207,11 +216,10 @@ void writeWidgets(const ArtWriter& art) {
     }
     art.layout(StarProgressBar::kLayoutFile, root);
     const Picture pictures[] = {
-        {"game/01_common/ui/progress_bar.png", 40, 400},
         {"game/01_common/ui/progress_bar_s.png", 20, 380},
         {"game/01_common/ui/diybarStar.png", 32, 32},
         {StarProgressBar::kSlotPicture, 32, 32},
-        {"game/02_main/inside.png", 40, 40},
+        {"game/02_main/inside.png", 16, 64},
         {"game/01_common/ui/itemsbg.png", 160, 500},
         {"game/01_common/ui/catebg.png", 100, 500},
         {"game/01_common/ui/shrink.png", 40, 40},
@@ -228,6 +236,10 @@ void writeWidgets(const ArtWriter& art) {
         {ScrollBaseLayer::kLevelBadgePicture, 32, 32},
     };
     for (const Picture& picture : pictures) art.picture(picture.file, picture.width, picture.height);
+    // The bar's frame is shown flipped on the right side: it carries no letters, the bar inside it does.
+    art.picture("game/01_common/ui/progress_bar.png", 40, 400, "");
+    art.symbolPicture(kHeartCounterPicture, 84, ArtWriter::Symbol::heart);
+    art.symbolPicture(kLevelStarPicture, 90, ArtWriter::Symbol::star);
     art.buttonPicture(ScrollBaseLayer::kCloseButtonPicture, 60, 60);
     art.buttonPicture(ScrollCategoryConfig::kCancelIcon, 60, 60);
 }
@@ -258,6 +270,9 @@ void writeButtons(const ArtWriter& art) {
                              "game/03_minigames/p004/paster.png",
                              "game/01_common/ui/cancel.png"})
         art.buttonPicture(file, 90, 90);
+    // The main page's gift box of ten hearts for a video, shown while the network is there.
+    art.buttonPicture("game/01_common/ui/giftbox.png", 100, 100, "GIFT BOX");
+    art.particle("giftboxp.plist");
     const Picture pictures[] = {
         {"base/none.png", 4, 4},
         // The stamp on a dish's photo.
@@ -274,31 +289,137 @@ void writeButtons(const ArtWriter& art) {
     for (const Picture& picture : pictures) art.picture(picture.file, picture.width, picture.height);
 }
 
-/// A dialog of 600 x 400 at the centre with its panel, texts and the buttons every standard dialog answers
-/// with.
-LayoutObject dialog() {
-    LayoutObject bg = centredSprite("bg", "game/01_common/ui/dialog_bg.png").position(300, 200);
+/// A button of a dialog: its node name in the code, what it does in a parent's words and where it stands in
+/// the dialog of 600 x 400.
+struct DialogButton {
+    const char* name;
+    const char* label;
+    double x, y;
+};
+
+/// A label of a dialog the code fills from the message table, and where it stands.
+struct DialogText {
+    const char* name;
+    double x, y;
+};
+
+/// One dialog's layout: its file below "game/json/", the labels and buttons its code looks up, and the sprites
+/// it fills with an item's picture; a timeline range when its code plays one.
+struct DialogArt {
+    const char* file;
+    std::vector<DialogText> texts;
+    std::vector<DialogButton> buttons;
+    std::vector<const char*> sprites;
+    const char* animation;
+};
+
+constexpr double kLeftButtonX = 180;
+constexpr double kRightButtonX = 420;
+constexpr double kButtonRowY = 70;
+constexpr int kDialogButtonWidth = 170;
+constexpr int kDialogButtonHeight = 80;
+constexpr int kDialogAnimationFrames = 12;
+
+/// The standard dialogs' "cancel" (no, close) and "sure" (yes, ok): the page base, the pickers and the games
+/// answer "NO" and "YES" with them.
+const std::vector<DialogArt>& dialogArts() {
+    const DialogText title{"title003", 300, 310};
+    const DialogText text{"text", 300, 230};
+    static const std::vector<DialogArt> dialogs = {
+        {"usestar", {title}, {{"cancel", "NO", kLeftButtonX, kButtonRowY}, {"sure", "YES", kRightButtonX, kButtonRowY}},
+         {"icon", "icon02"}, nullptr},
+        {"usestar02", {title}, {{"cancel", "NO", kLeftButtonX, kButtonRowY}, {"sure", "YES", kRightButtonX, kButtonRowY}},
+         {"icon", "icon02"}, nullptr},
+        {"nolevel", {title}, {{"cancel", "CLOSE", kLeftButtonX, kButtonRowY}, {"sure", "OK", kRightButtonX, kButtonRowY}},
+         {"words"}, nullptr},
+        {"dailytips", {title}, {{"cancel", "CLOSE", kLeftButtonX, kButtonRowY}, {"sure", "OK", kRightButtonX, kButtonRowY}},
+         {}, nullptr},
+        {"nostar", {text}, {{"cancel", "CLOSE", kLeftButtonX, kButtonRowY}, {"sure", "OK", kRightButtonX, kButtonRowY}},
+         {}, nullptr},
+        // With the network the no-hearts dialog offers hearts for a video.
+        {"nostar02", {text},
+         {{"cancel", "CLOSE", kLeftButtonX, kButtonRowY},
+          {"sure", "OK", kRightButtonX, kButtonRowY},
+          {"watchads", "WATCH VIDEO", 300, 160}},
+         {}, "open"},
+        // The restaurant's small dialogs: their yes and no buttons (the no-chair notice has only its no).
+        {"leave", {text}, {{"cancel", "NO", kLeftButtonX, kButtonRowY}, {"cancel_0", "SEND AWAY", kRightButtonX, kButtonRowY}},
+         {}, nullptr},
+        {"nochair", {text}, {{"cancel", "OK", 300, kButtonRowY}}, {}, nullptr},
+        {"nochair02", {text}, {{"no", "NO", kLeftButtonX, kButtonRowY}, {"yes", "YES", kRightButtonX, kButtonRowY}},
+         {"pic"}, nullptr},
+        // The page base's contest tip, heart video and info dialogs.
+        {"showtips", {{"title", 300, 350}, {"title002", 300, 300}, {"word001", 300, 240}, {"gotitle", 420, 140}},
+         {{"cancel", "CLOSE", kLeftButtonX, kButtonRowY}, {"go", "GO", kRightButtonX, kButtonRowY}}, {}, nullptr},
+        {"watchads", {},
+         {{"cancel", "CLOSE", kLeftButtonX, kButtonRowY},
+          {"watchads", "WATCH VIDEO", kRightButtonX, kButtonRowY},
+          {"box_f", "10 HEARTS", 300, 250}},
+         {}, "hearts"},
+        {"infoDialog02", {},
+         {{"close", "CLOSE", 500, 340},
+          {"like_us", "LIKE US", 300, 270},
+          {"contact_us", "CONTACT US", 300, 170},
+          {"rate_us", "RATE US", 300, 70}},
+         {}, nullptr},
+    };
+    return dialogs;
+}
+
+/// The picture of the buttons with this label: one per label, so the same words share a file.
+std::string dialogButtonPicture(const std::string& label) {
+    std::string name;
+    for (char c : label) name += c == ' ' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return "game/01_common/ui/dialog_" + name + ".png";
+}
+
+/// The dialog's layout: the panel without a label of its own (the texts stand on it), the texts, the item
+/// sprites and the buttons; the info dialog's entries each carry their label "text" beneath them.
+void writeDialog(const ArtWriter& art, const DialogArt& dialog) {
     LayoutObject root = panel("dialog").size(600, 400);
-    root.child(bg)
-        .child(testsupport::text("title003", "?").position(300, 330).anchor(0.5, 0.5))
-        .child(testsupport::text("text", "?").position(300, 260).anchor(0.5, 0.5));
-    const char* buttons[] = {"cancel", "sure", "yes", "no"};
-    for (int i = 0; i < 4; ++i)
-        root.child(centredSprite(buttons[i], "game/01_common/ui/dialog_" + std::string(buttons[i]) + ".png")
-                       .position(120 + 120 * i, 80));
-    return root;
+    root.child(centredSprite("bg", "game/01_common/ui/dialog_bg.png").position(300, 200));
+    for (const DialogText& text : dialog.texts)
+        root.child(testsupport::text(text.name, "?").position(text.x, text.y).anchor(0.5, 0.5));
+    for (const char* sprite : dialog.sprites) root.child(centredSprite(sprite).position(300, 230));
+    const bool entriesWithTexts = std::string(dialog.file) == "infoDialog02";
+    for (const DialogButton& button : dialog.buttons) {
+        LayoutObject node = centredSprite(button.name, dialogButtonPicture(button.label)).position(button.x, button.y);
+        if (entriesWithTexts && std::string(button.name) != "close")
+            node.child(testsupport::text("text", "").position(kDialogButtonWidth + 10, kDialogButtonHeight / 2).anchor(0, 0.5));
+        root.child(node);
+        art.buttonPicture(dialogButtonPicture(button.label), kDialogButtonWidth, kDialogButtonHeight, button.label);
+    }
+    if (entriesWithTexts) root.child(panel("text_limited").size(200, 60));
+    const std::string file = std::string("game/json/") + dialog.file + ".json";
+    if (dialog.animation)
+        art.layout(file, root, kDialogAnimationFrames, 1.0, {{dialog.animation, 0, kDialogAnimationFrames}});
+    else
+        art.layout(file, root);
+}
+
+/// The pickers' reward for a mini-game: the games' icons, one shown, and its close and play buttons.
+void writeMiniGameRewardDialog(const ArtWriter& art) {
+    LayoutObject root = panel("dialog").size(600, 400);
+    root.child(centredSprite("bg", "game/01_common/ui/dialog_bg.png").position(300, 200));
+    LayoutObject icons = panel("games_icon").position(300, 240);
+    for (int game = GAME_DRESS_UP_ROOM; game <= GAME_FRUIT_SLUSH; ++game) {
+        const std::string name = GXUtils::stringAddInt("p", game, 3) + "_icon";
+        icons.child(centredSprite(name, "game/01_common/ui/" + name + ".png"));
+        art.picture("game/01_common/ui/" + name + ".png", 140, 140, "game " + std::to_string(game));
+    }
+    root.child(icons);
+    for (const DialogButton& button : {DialogButton{"cancel", "CLOSE", kLeftButtonX, kButtonRowY},
+                                       DialogButton{"sure", "PLAY", kRightButtonX, kButtonRowY}}) {
+        root.child(centredSprite(button.name, dialogButtonPicture(button.label)).position(button.x, button.y));
+        art.buttonPicture(dialogButtonPicture(button.label), kDialogButtonWidth, kDialogButtonHeight, button.label);
+    }
+    art.layout(ScrollBaseLayer::kRewardDialogLayout, root);
 }
 
 void writeDialogs(const ArtWriter& art) {
-    for (const char* file : {"usestar", "usestar02", "nostar", "nostar02", "nolevel", "dailytips", "nochair",
-                             "nochair02", "showtips", "watchads", "infoDialog02"})
-        art.layout(std::string("game/json/") + file + ".json", dialog());
-    LayoutObject leave = dialog();
-    leave.child(centredSprite("cancel_0", "game/01_common/ui/dialog_cancel.png").position(300, 150));
-    art.layout("game/json/leave.json", leave);
-    art.picture("game/01_common/ui/dialog_bg.png", 600, 400);
-    for (const char* button : {"cancel", "sure", "yes", "no"})
-        art.buttonPicture("game/01_common/ui/dialog_" + std::string(button) + ".png", 100, 80);
+    for (const DialogArt& dialog : dialogArts()) writeDialog(art, dialog);
+    writeMiniGameRewardDialog(art);
+    art.picture("game/01_common/ui/dialog_bg.png", 600, 400, "");
     LayoutObject stars = panel("stars").size(600, 400);
     for (int n = 1; n <= 3; ++n) {
         LayoutObject layer = panel("star_layer_" + std::to_string(n));
@@ -310,7 +431,7 @@ void writeDialogs(const ArtWriter& art) {
     }
     // The double-hearts button the page shows while the stars can be paid.
     stars.child(centredSprite("double", "game/01_common/ui/stars_double.png").position(300, 80));
-    art.buttonPicture("game/01_common/ui/stars_double.png", 160, 70);
+    art.buttonPicture("game/01_common/ui/stars_double.png", 160, 70, "DOUBLE HEARTS");
     art.layout(PBase::kStarsLayoutFile, stars);
 }
 

@@ -69,6 +69,7 @@ LayoutObject tray() {
 
 void writeSortFoodArt(const ArtWriter& art) {
     LayoutObject root = panel("root").size(1363, 768);
+    root.child(pageBackground(art.colour()));
     for (int row = 0; row < P005::kRows; ++row) root.child(shelfRow(row));
     root.child(box()).child(tray());
     root.child(panel("pet").position(1150, 330));

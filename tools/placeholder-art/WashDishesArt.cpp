@@ -34,6 +34,7 @@ LayoutObject particleAt(const char* name, const std::string& file, double x, dou
 
 void writeWashLayout(const ArtWriter& art) {
     LayoutObject root = panel("root").size(1363, 768);
+    root.child(pageBackground(art.colour()));
     root.child(centredSprite("dish_place", kFolder + "000.png").position(kSinkX, kSinkY));
     root.child(centredSprite("dirty", kFolder + "wuzi001.png").position(kSinkX, kSinkY));
     root.child(centredSprite("off", kFolder + "off.png").position(kSinkX, kSinkY + 250));
@@ -50,6 +51,7 @@ void writeWashLayout(const ArtWriter& art) {
 
 void writeTableLayout(const ArtWriter& art) {
     LayoutObject root = panel("root").size(1363, 768);
+    root.child(pageBackground(art.colour()));
     LayoutObject napkinPlace =
         panel("napkin_place").size(200, 200).position(kPanelX, kPanelY).scaleXY("Scale", kPanelScale, kPanelScale);
     for (int i = 0; i < P006_01::kItemCount; ++i) {

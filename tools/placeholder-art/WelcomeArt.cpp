@@ -23,6 +23,7 @@ void writeWelcomeArt(const ArtWriter& art) {
     art.skeleton("skeleton/intro", {welcomelayout::kSkeletonAnimation}, 260, 360);
 
     LayoutObject title = panel("root").size(1363, 768);
+    title.child(pageBackground(art.colour()));
     title.child(centredSprite(welcomelayout::kPlayButton, "button/play.png").position(681, 200));
     title.child(skeleton(welcomelayout::kLogo, "skeleton/logo.json", 681, 480));
     title.child(skeleton(welcomelayout::kTitleSkeleton, "skeleton/title.json", 300, 150));
@@ -44,20 +45,27 @@ void writeWelcomeArt(const ArtWriter& art) {
     art.layout(welcomelayout::kIntroLayout, intro, 120, 1.0, {{"003cloud", 0, 120}},
                {testsupport::positionTrack(7, {{0, 200, 650}, {120, 1100, 650}})});
 
-    art.buttonPicture("button/play.png", 220, 220);
-    art.picture("game/welcome/songshenCN.png", 200, 60);
+    art.buttonPicture("button/play.png", 220, 220, "PLAY");
+    art.picture("game/welcome/songshenCN.png", 200, 60, "review edition");
     for (int scene = 1; scene <= 3; ++scene)
-        art.picture("game/welcome/intro00" + std::to_string(scene) + ".png", 600, 300);
-    art.picture("game/welcome/cloud.png", 240, 120);
-    art.buttonPicture("game/01_common/ui/skip.png", 140, 70);
-    for (const char* file : {"button/uiButton014.png", "button/uiButton015.png", "button/uiButton016.png",
-                             "button/more.png", "button/uiButton_age008.png", "button/forParents.png"})
-        art.buttonPicture(file, 80, 80);
-    for (const char* file :
-         {"191104market/button/privacypolicy_L01.png", "191104market/button/privacypolicy_L01_zh.png",
-          "191104market/button/termsofuse_L01.png", "191104market/button/termsofuse_l01_zh.png"})
-        art.buttonPicture(file, 200, 40);
-    art.picture("191104market/button/line_L01.png", 4, 30);
+        art.picture("game/welcome/intro00" + std::to_string(scene) + ".png", 600, 300, "story " + std::to_string(scene));
+    art.picture("game/welcome/cloud.png", 240, 120, "cloud");
+    art.buttonPicture("game/01_common/ui/skip.png", 140, 70, "SKIP");
+    struct Button {
+        const char* file;
+        const char* label;
+    };
+    for (const Button& button : {Button{"button/uiButton014.png", "INFO"}, Button{"button/uiButton015.png", "MUSIC ON"},
+                                 Button{"button/uiButton016.png", "MUSIC OFF"}, Button{"button/more.png", "MORE GAMES"},
+                                 Button{"button/uiButton_age008.png", "AGE 8+"},
+                                 Button{"button/forParents.png", "FOR PARENTS"}})
+        art.buttonPicture(button.file, 80, 80, button.label);
+    for (const Button& button : {Button{"191104market/button/privacypolicy_L01.png", "PRIVACY POLICY"},
+                                 Button{"191104market/button/privacypolicy_L01_zh.png", "PRIVACY POLICY"},
+                                 Button{"191104market/button/termsofuse_L01.png", "TERMS OF USE"},
+                                 Button{"191104market/button/termsofuse_l01_zh.png", "TERMS OF USE"}})
+        art.buttonPicture(button.file, 200, 40, button.label);
+    art.picture("191104market/button/line_L01.png", 4, 30, "");
 }
 
 }  // namespace placeholderart
