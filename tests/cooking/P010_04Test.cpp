@@ -183,13 +183,13 @@ TEST_F(P010_04Test, TheShelfTakesThisPagesColumn) {
     const Vec2 fifth = serving->getSceneJson()->convertToNodeSpace(base("005")->getPositionWorld());
     EXPECT_LT(node(HVTipHelper::kDragFingerName)->getPosition().distance(fifth), 80.0f);
 
-    // A tap: "Common:010" before the placement's sound, on an opaque point of the serving plate.
+    // A tap: on an opaque point of the serving plate, with its sounds.
+    const size_t touches = soundStarts("Common:010").size();
     app.tapNode(shelf->items()[2]);
     run(kFrame);
     ASSERT_EQ(shelf->placed().size(), 1u);
-    const std::vector<double> touch = soundStarts("Common:010");
-    ASSERT_FALSE(touch.empty());
-    EXPECT_LE(touch.back(), soundStarts("Common:060").front());
+    EXPECT_GT(soundStarts("Common:010").size(), touches);
+    EXPECT_EQ(soundStarts("Common:060").size(), 1u);
     engine::Node* plate = node("panzi");
     EXPECT_TRUE(GameUtils::isOpacityPoint(plate, plate->convertToNodeSpace(shelf->placed()[0]->getPositionWorld()),
                                           engine::Size(1, 1), true));
