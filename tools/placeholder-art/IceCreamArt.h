@@ -112,11 +112,11 @@ constexpr int kTrayWidth = 260;
 constexpr int kTrayHeight = 180;
 constexpr Place kTrayPlate = {130, 60};
 constexpr Place kTrayPictures = {130, 100};
-/// The decoration shelf "shelf" (centred; the page puts it at the right edge) and its items "001".."012" in
-/// two columns of six, upward from kFirstShelfItem in its space.
-constexpr Place kShelf = {1260, 390};
+/// The decoration shelf "shelf" (centred; the page puts it at the right edge, below the HUD's top row of
+/// buttons) and its items "001".."012" in two columns of six, upward from kFirstShelfItem in its space.
+constexpr Place kShelf = {1260, 360};
 constexpr int kShelfWidth = 200;
-constexpr int kShelfHeight = 620;
+constexpr int kShelfHeight = 600;
 constexpr int kShelfItems = 12;
 constexpr Place kFirstShelfItem = {50, 60};
 constexpr int kShelfColumnSpacing = 100;
