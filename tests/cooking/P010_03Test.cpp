@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "IceCreamPlay.h"
-#include "app/Loading.h"
 #include "app/PLoader.h"
 #include "cooking/icecream/P010_03.h"
 #include "engine/nodes/particles/ParticleSystemQuad.h"

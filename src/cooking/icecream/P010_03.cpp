@@ -373,7 +373,7 @@ void P010_03::onNextButtonClick(engine::Node* node, GXTouchEvent* event) {
 
 void P010_03::hint() {
     if (busy_ || rows_.empty()) return;
-    // At most three of the six rows are ever used, so a free one is always found.
+    // At most three of the six rows are used or pouring at once, so a free one is always found.
     int row = 0;
     engine::Node* dispenser = nullptr;
     while (!dispenser) {
