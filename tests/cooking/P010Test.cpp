@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "IceCreamArt.h"
-#include "PlaceholderArt.h"
+#include "IceCreamPlay.h"
 #include "app/PLoader.h"
 #include "cooking/icecream/P010.h"
 #include "framework/GXLayerJson.h"
@@ -17,7 +16,6 @@
 #include "framework/GXSprite.h"
 #include "framework/GXUtilsNumberText.h"
 #include "state/GameSaveData.h"
-#include "support/CookingPageHarness.h"
 #include "support/LayoutWriter.h"
 #include "ui/Interaction.h"
 
@@ -32,12 +30,9 @@ constexpr double kListOpen = 1.2 + 2 * kFrame;
 
 std::string itemName(int flavour) { return gxtext::padded(flavour, 3); }
 
-class P010Test : public testsupport::CookingPageTest {
+class P010Test : public icecreamplay::IceCreamPlay {
 protected:
-    P010Test() {
-        placeholderart::writePages(app.assetsPath(), {"sounds", "characters", "shell", "icecream"});
-        pages.add<GAME_ICE_CREAM_2>();
-    }
+    P010Test() { pages.add<GAME_ICE_CREAM_2>(); }
 
     P010* open() {
         flavours = enterPage<P010>(GAME_ICE_CREAM);
@@ -200,8 +195,7 @@ TEST_P(P010TapTest, ATapHandsTheFlavourOnOnceAndTheDippingStepOpensOneAndAHalfSe
     const TapCase& c = GetParam();
     if (c.wish) state()->setNeedIconName(art::wishPicture(c.wish));
     open();
-    run(kListOpen);
-    tapNamed(itemName(c.tapped));
+    chooseFlavour(c.tapped);
     const double tapped = now();
     EXPECT_EQ(state()->getTypeOfIcecream(), c.tapped);
     EXPECT_EQ(variants(), std::vector<int>{c.tapped - 1});

@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "IceCreamArt.h"
-#include "PlaceholderArt.h"
+#include "IceCreamPlay.h"
 #include "app/PLoader.h"
 #include "cooking/icecream/P010_02.h"
 #include "framework/GXLayerJson.h"
@@ -18,7 +17,6 @@
 #include "skeleton/Skeleton.h"
 #include "skeleton/Skin.h"
 #include "state/GameSaveData.h"
-#include "support/CookingPageHarness.h"
 #include "support/LayoutWriter.h"
 #include "ui/HVActionHelper.h"
 #include "ui/HVTipHelper.h"
@@ -34,12 +32,9 @@ constexpr double kConeArrives = 1.5 + 1.5 + 0.5;
 /// And the first hint 1.5 s after it.
 constexpr double kFirstHint = kConeArrives + 1.5;
 
-class P010_02Test : public testsupport::CookingPageTest {
+class P010_02Test : public icecreamplay::IceCreamPlay {
 protected:
-    P010_02Test() {
-        placeholderart::writePages(app.assetsPath(), {"sounds", "characters", "shell", "icecream"});
-        pages.add<GAME_ICE_CREAM_3>();
-    }
+    P010_02Test() { pages.add<GAME_ICE_CREAM_3>(); }
 
     P010_02* open(int flavour = 2) {
         state()->setTypeOfIcecream(flavour);
@@ -53,13 +48,6 @@ protected:
         ASSERT_TRUE(cone()->isEnabled());
     }
     GXSkeletonAnimation* cone() const { return dipping->getCone(); }
-    GXBase* base(const std::string& name) const { return GXBase::convertToGXBase(node(name)); }
-    /// The cone held, moved by each step, and let go.
-    void flick(const std::vector<Vec2>& steps) {
-        press(cone());
-        for (const Vec2& step : steps) moveBy(step.x, step.y);
-        release();
-    }
     bool floats() const { return cone()->getActionByTag(HVActionHelper::kTagSuspend) != nullptr; }
     bool fingerShown() const {
         const engine::Node* finger = dipping->getSceneJson()->getChildByName(HVTipHelper::kDragFingerName);
@@ -159,7 +147,7 @@ class P010_02FlickTest : public P010_02Test, public ::testing::WithParamInterfac
 TEST_P(P010_02FlickTest, OnlyAStepDownAndToASideDipsTheCone) {
     const FlickCase& c = GetParam();
     toCone();
-    flick(c.steps);
+    flickCone(c.steps);
     EXPECT_EQ(state()->getSelectOfcoco(), c.dip);
     EXPECT_EQ(dipping->isDipped(), c.dip != 0);
     EXPECT_EQ(litStars(), c.dip != 0 ? 1 : 0);
@@ -206,9 +194,9 @@ TEST_F(P010_02Test, AReleaseWithoutADipFloatsTheConeAgainAndTheHintReturnsFiveSe
 
 TEST_F(P010_02Test, AfterTheDipTheConeIgnoresTouchesAndTheStarLightsOnce) {
     toCone();
-    flick({{-12, -10}});
+    flickCone({{-12, -10}});
     run(0.1);
-    flick({{12, -10}});
+    flickCone({{12, -10}});
     EXPECT_EQ(state()->getSelectOfcoco(), 1);
     EXPECT_EQ(soundStarts("Common:010").size(), 1u);
     run(1.0);
@@ -220,7 +208,7 @@ TEST_F(P010_02Test, TheToppingsStepOpensExactlyWhenTheConesDipAnimationEnds) {
     toCone();
     // The step is taken as the finger moves, one frame after the press.
     const double flicked = now() + kFrame;
-    flick({{12, -10}});
+    flickCone({{12, -10}});
     ASSERT_TRUE(runUntil([this] { return recorded("pageChange").back().value == 1; }, 3.0));
     EXPECT_NEAR(recorded("pageChange").back().at - flicked, 0.3 + art::kDipSeconds, 2 * kFrame);
     const std::vector<double> first = soundStarts("P010:002");

@@ -74,7 +74,8 @@ void writeRecipeBookArt(const ArtWriter& art);
 void writeSortFoodArt(const ArtWriter& art);
 /// The reward room's ten rewards with their level badges.
 void writeRewardRoomArt(const ArtWriter& art);
-/// The ice-cream dish's steps: the flavour step's list, the dipping step's cone and bowls.
+/// The ice-cream dish's steps: the flavour step's list, the dipping step's cone and bowls, the toppings step's
+/// rows, dispensers and plate, the serving step's ice creams, toppings, tray and decoration shelf.
 void writeIceCreamArt(const ArtWriter& art);
 /// The macaroni dish: the boiling step's pot, pasta, box, shovel, fire and shape files; the sauce step's
 /// ingredients, bowl, whisk and skeletons; the frying step's pan, oil, pasta, side dishes, bowl and shapes;
