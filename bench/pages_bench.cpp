@@ -45,6 +45,8 @@ constexpr int kWaitingGuests[] = {2, 15};
 constexpr int kMeasuredFrames = 300;
 constexpr double kSettleSeconds = 1.0;
 constexpr int kChanges = 5;
+/// A change whose page is not built within a minute of frames has failed.
+constexpr int kMaxLoadFrames = 3600;
 
 /// A later visit on the same day: no daily bonus, no first-game pan, the third desk bought, every desk
 /// taken.
@@ -126,7 +128,7 @@ public:
 
     /// Frames until the condition holds, at most a minute of them.
     bool framesUntil(const std::function<bool()>& condition) {
-        for (int i = 0; i < 3600; ++i) {
+        for (int i = 0; i < kMaxLoadFrames; ++i) {
             if (condition()) return true;
             frame();
         }
@@ -148,7 +150,8 @@ private:
 };
 
 /// One frame of the game and the main thread's CPU seconds it took; a function of its own, so that a
-/// profiler can collect exactly the measured frames (valgrind --toggle-collect='*measuredFrame*').
+/// profiler can collect exactly the measured frames (valgrind --tool=callgrind --collect-atstart=no
+/// --toggle-collect='*measuredFrame*', with a benchmark filter).
 [[gnu::noinline]] double measuredFrame(StandInGame& game) {
     const double start = threadCpuSeconds();
     game.frame();
@@ -216,7 +219,9 @@ static void BM_WelcomeToRestaurantChange(benchmark::State& state) {
             game.frame();
             loadStart = threadCpuSeconds();
         } while (director->isInTransition());
-        if (!game.framesUntil([] { return TimedRestaurantEntry::s_builtAt >= 0.0; })) {
+        // Frame by frame through the measured function, as the busy frames go.
+        for (int i = 0; i < kMaxLoadFrames && TimedRestaurantEntry::s_builtAt < 0.0; ++i) measuredFrame(game);
+        if (TimedRestaurantEntry::s_builtAt < 0.0) {
             state.SkipWithError("the restaurant was never built");
             break;
         }
