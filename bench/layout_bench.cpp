@@ -1,6 +1,11 @@
-// Reading a page-sized layout file into nodes, against the JSON tree's own parse of the same file.
+// Reading a page-sized layout file into nodes, against the JSON tree's own parse of the same file and against
+// a RapidJSON document parse of it; the reader's ratios to the RapidJSON parse are printed at the end.
 #include <benchmark/benchmark.h>
+#include <rapidjson/document.h>
 
+#include <cstdio>
+#include <ctime>
+#include <map>
 #include <string>
 
 #include "base/AutoreleasePool.h"
@@ -70,31 +75,101 @@ struct LayoutFixture {
     const std::string text;
 };
 
+/// Seconds of CPU the calling thread has used.
+double threadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+/// False when the text is no JSON.
+bool parseWithRapidJson(const std::string& text) {
+    rapidjson::Document document;
+    document.Parse(text.c_str());
+    return !document.HasParseError();
+}
+
+/// A benchmark's measured piece against a RapidJSON parse of the same text run beside it in every iteration,
+/// in CPU time, so that the ratio holds on a machine whose load changes while it runs.
+class PairedTally {
+public:
+    /// Runs the piece (timed by the benchmark too) and then, with the benchmark's timing paused, the parse.
+    template <typename Piece>
+    void measure(benchmark::State& state, const std::string& text, Piece piece) {
+        const double started = threadCpuSeconds();
+        piece();
+        const double pieceEnded = threadCpuSeconds();
+        state.PauseTiming();
+        const double parseStarted = threadCpuSeconds();
+        if (!parseWithRapidJson(text)) state.SkipWithError("the layout is no JSON");
+        rapidJson_ += threadCpuSeconds() - parseStarted;
+        piece_ += pieceEnded - started;
+        state.ResumeTiming();
+    }
+    /// The ratio of the last (longest) run, printed at the end under the label, and as the counter.
+    void record(benchmark::State& state, const std::string& label) const {
+        if (rapidJson_ <= 0.0) return;
+        state.counters["x_rapidjson"] = piece_ / rapidJson_;
+        ratios()[label] = piece_ / rapidJson_;
+    }
+
+    static std::map<std::string, double>& ratios() {
+        static std::map<std::string, double> byLabel;
+        return byLabel;
+    }
+
+private:
+    double piece_ = 0.0;
+    double rapidJson_ = 0.0;
+};
+
 }  // namespace
+
+static void BM_ParseLayoutRapidJson(benchmark::State& state) {
+    LayoutFixture fixture;
+    for (auto _ : state)
+        if (!parseWithRapidJson(fixture.text)) state.SkipWithError("the layout is no JSON");
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * fixture.text.size()));
+}
+BENCHMARK(BM_ParseLayoutRapidJson)->Unit(benchmark::kMillisecond);
 
 static void BM_ParseLayoutJson(benchmark::State& state) {
     LayoutFixture fixture;
+    PairedTally tally;
     for (auto _ : state) {
-        engine::Json* json = engine::Json_create(fixture.text.c_str());
+        engine::Json* json = nullptr;
+        tally.measure(state, fixture.text, [&] { json = engine::Json_create(fixture.text.c_str()); });
         if (!json) state.SkipWithError("the layout is no JSON");
         engine::Json_dispose(json);
     }
+    tally.record(state, "JSON tree parse");
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * fixture.text.size()));
 }
 BENCHMARK(BM_ParseLayoutJson)->Unit(benchmark::kMillisecond);
 
 static void BM_ReadLayoutIntoNodes(benchmark::State& state) {
     LayoutFixture fixture;
+    PairedTally tally;
     for (auto _ : state) {
-        GXLayerJson* layout = GXLayerJson::create(kLayoutFile);
+        GXLayerJson* layout = nullptr;
+        tally.measure(state, fixture.text, [&] { layout = GXLayerJson::create(kLayoutFile); });
         state.PauseTiming();
         if (!layout) state.SkipWithError("the layout was not built");
         else state.counters["objects"] = layout->getSubNodeCount();
         engine::AutoreleasePool::getInstance()->clear();
         state.ResumeTiming();
     }
+    tally.record(state, "layout read into nodes");
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * fixture.text.size()));
 }
 BENCHMARK(BM_ReadLayoutIntoNodes)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    for (const auto& [label, ratio] : PairedTally::ratios())
+        std::printf("%s: %.2fx a RapidJSON parse of the same text (CPU time, measured in pairs)\n", label.c_str(), ratio);
+    return 0;
+}

@@ -3,22 +3,40 @@
 #include <rapidjson/error/en.h>
 #include <rapidjson/reader.h>
 
+#include <algorithm>
 #include <cstring>
-#include <deque>
 #include <limits>
 #include <memory>
+#include <new>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
 
-// All nodes and texts of one tree: nodes in a deque (stable addresses), texts in one buffer
-// sized up front, since unescaped strings never outgrow the text they came from.
+// All nodes and texts of one tree: nodes in blocks that never move, texts in a copy of the parsed text
+// that the parse unescapes in place (a string never outgrows its quoted form), so keys and strings are
+// never copied again.
 struct JsonArena {
-    std::deque<Json> nodes;
+    /// Blocks double from the first size up to the largest: small files stay small, big ones take few blocks.
+    static constexpr size_t kFirstBlockNodes = 64;
+    static constexpr size_t kLargestBlockNodes = 4096;
+
+    Json* newNode() {
+        if (usedInBlock == blockSize) {
+            blockSize = blocks.empty() ? kFirstBlockNodes : std::min(blockSize * 2, kLargestBlockNodes);
+            // Raw storage: a node is made when it is taken (nodes need no destruction).
+            blocks.emplace_back(new NodeStorage[blockSize]);
+            usedInBlock = 0;
+        }
+        return new (&blocks.back()[usedInBlock++]) Json();
+    }
+
+    using NodeStorage = std::aligned_storage_t<sizeof(Json), alignof(Json)>;
+    std::vector<std::unique_ptr<NodeStorage[]>> blocks;
+    size_t blockSize = 0;
+    size_t usedInBlock = 0;
     std::unique_ptr<char[]> texts;
-    size_t textsCapacity = 0;
-    size_t textsUsed = 0;
 };
 
 namespace {
@@ -48,13 +66,16 @@ public:
     bool Double(double value) { return number(value); }
     bool RawNumber(const char*, rapidjson::SizeType, bool) { return false; }
 
-    bool String(const char* text, rapidjson::SizeType length, bool) {
+    // Texts come NUL-terminated inside the arena's buffer.
+    bool String(const char* text, rapidjson::SizeType, bool) {
         Json* node = add(JsonType::String);
-        return node && (node->valueString = copyText(text, length)) != nullptr;
+        if (!node) return false;
+        node->valueString = text;
+        return true;
     }
-    bool Key(const char* text, rapidjson::SizeType length, bool) {
-        pendingKey_ = copyText(text, length);
-        return pendingKey_ != nullptr;
+    bool Key(const char* text, rapidjson::SizeType, bool) {
+        pendingKey_ = text;
+        return true;
     }
     bool StartObject() { return open(JsonType::Object); }
     bool StartArray() { return open(JsonType::Array); }
@@ -76,8 +97,7 @@ private:
     }
 
     Json* add(JsonType type) {
-        arena_.nodes.emplace_back();
-        Json* node = &arena_.nodes.back();
+        Json* node = arena_.newNode();
         node->type = type;
         if (open_.empty()) {
             if (root_) return nullptr;
@@ -110,15 +130,6 @@ private:
         return true;
     }
 
-    const char* copyText(const char* text, size_t length) {
-        if (arena_.textsUsed + length + 1 > arena_.textsCapacity) return nullptr;
-        char* out = arena_.texts.get() + arena_.textsUsed;
-        std::memcpy(out, text, length);
-        out[length] = '\0';
-        arena_.textsUsed += length + 1;
-        return out;
-    }
-
     JsonArena& arena_;
     Json* root_ = nullptr;
     const char* pendingKey_ = nullptr;
@@ -135,14 +146,15 @@ Json* Json_create(const char* text) {
     }
     const size_t length = std::strlen(text);
     auto arena = std::make_unique<JsonArena>();
-    arena->textsCapacity = length + 1;
-    arena->texts = std::make_unique<char[]>(arena->textsCapacity);
+    arena->texts.reset(new char[length + 1]);
+    std::memcpy(arena->texts.get(), text, length + 1);
 
     TreeBuilder builder(*arena);
     rapidjson::Reader reader;
-    rapidjson::StringStream stream(text);
+    rapidjson::InsituStringStream stream(arena->texts.get());
     // Iterative parsing keeps deeply nested input off the call stack.
-    const rapidjson::ParseResult result = reader.Parse<rapidjson::kParseIterativeFlag>(stream, builder);
+    const rapidjson::ParseResult result =
+        reader.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseInsituFlag>(stream, builder);
     if (result.IsError() || !builder.root()) {
         lastError = std::string(rapidjson::GetParseError_En(result.Code())) + " at offset " +
                     std::to_string(result.Offset());

@@ -10,6 +10,8 @@ int GXBase::globalMovingTouchId = -1;
 GXBase::GXBase() = default;
 
 GXBase::~GXBase() {
+    // The derived node is gone: from here on this base has no node, as during construction.
+    node_ = nullptr;
     followNode(nullptr);
     // Nothing may call into a destroyed node: a pending touch replay targets this base, and a listener with a
     // fixed priority is not tied to the node's own removal.
@@ -20,7 +22,8 @@ GXBase::~GXBase() {
 }
 
 engine::Node* GXBase::nodeInstance() const {
-    return dynamic_cast<engine::Node*>(const_cast<GXBase*>(this));
+    if (!node_) node_ = dynamic_cast<engine::Node*>(const_cast<GXBase*>(this));
+    return node_;
 }
 
 GXBase* GXBase::convertToGXBase(engine::Node* node) { return dynamic_cast<GXBase*>(node); }

@@ -609,4 +609,7 @@ private:
 
     /// Number of endThisTouch calls so far; the replay keys count from 1.
     static int s_endTouchCount;
+    /// The node of nodeInstance, found once it is fully built (a cross cast costs a walk of the class graph);
+    /// forgotten when destruction reaches this base.
+    mutable engine::Node* node_ = nullptr;
 };

@@ -81,6 +81,18 @@ void GXLayerJsonPreload::asyncPreloadSpine(const std::string& jsonFile, const st
     request(jsonFile, atlasFile, userData, callback, {});
 }
 
+void GXLayerJsonPreload::asyncPreloadPictures(const std::vector<std::string>& pictures, void* userData,
+                                              const GXPreloadCallback& callback) {
+    engine::assertMainThread("GXLayerJsonPreload::asyncPreloadPictures");
+    postEvent(START_NOTIFICATION, userData);
+    auto request = std::make_unique<PreloadInfo>();
+    request->userData = userData;
+    request->callback = callback;
+    request->picturesOnly = true;
+    request->pictures = pictures;
+    asyncPreload(std::move(request));
+}
+
 void GXLayerJsonPreload::request(const std::string& file, const std::string& atlasFile, void* userData,
                                  const GXPreloadCallback& callback, std::vector<std::string> layoutChain) {
     postEvent(START_NOTIFICATION, userData);
@@ -125,8 +137,14 @@ void GXLayerJsonPreload::parseJsonThreadRun() {
     } else {
         result = std::make_unique<PreloadJsonResourceInfo>();
         result->preloadInfo = std::move(request);
-        if (!result->preloadInfo->atlasFile.empty()) parseSpineJson(result.get());
-        else parseJson(result.get());
+        const PreloadInfo& info = *result->preloadInfo;
+        if (info.picturesOnly) {
+            for (const std::string& picture : info.pictures) result->addTextureFile(picture);
+        } else if (!info.atlasFile.empty()) {
+            parseSpineJson(result.get());
+        } else {
+            parseJson(result.get());
+        }
     }
     std::lock_guard<std::mutex> lock(resultMutex_);
     resultQueue_.push_back(std::move(result));

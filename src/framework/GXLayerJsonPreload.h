@@ -44,7 +44,8 @@ private:
 
 struct PreloadJsonResourceInfo;
 
-/// One preload request: a layout file, or a skeleton file with its atlas, or a skeleton pass.
+/// One preload request: a layout file, or a skeleton file with its atlas, or a list of pictures, or a skeleton
+/// pass.
 struct PreloadInfo {
     PreloadInfo();
     ~PreloadInfo();
@@ -62,6 +63,9 @@ struct PreloadInfo {
     std::vector<std::string> layoutChain;
     /// Set only on a skeleton pass: the result whose skeletons a worker parses and hands back.
     std::unique_ptr<PreloadJsonResourceInfo> resourceInfo;
+    /// A request of these pictures alone (no file is read): `asyncPreloadPictures`.
+    bool picturesOnly = false;
+    std::vector<std::string> pictures;
 };
 
 /// What a request needs loaded; filled on a worker, used on the main thread.
@@ -108,6 +112,11 @@ public:
     /// The same for one skeleton and its atlas; the callback receives the skeleton file. Main thread.
     void asyncPreloadSpine(const std::string& jsonFile, const std::string& atlasFile, void* userData,
                            const GXPreloadCallback& callback);
+    /// The same for pictures a page puts up by code rather than through its layout: the ones that exist are
+    /// decoded on the texture cache's loader as one batch, so that building the page finds them cached; the
+    /// callback receives an empty file. Main thread.
+    void asyncPreloadPictures(const std::vector<std::string>& pictures, void* userData,
+                              const GXPreloadCallback& callback);
     /// Requests not done yet (nested layouts and skeleton passes included): a request counts from its queueing
     /// until its result has been taken off the result queue and its texture batch has ended, so the count
     /// never drops to 0 between a request's batch and its skeleton pass.

@@ -3,6 +3,7 @@
 #include "app/Common.h"
 #include "app/GameReset.h"
 #include "app/PLoader.h"
+#include "app/trkit/TRSnapshotLayer.h"
 #include "base/Log.h"
 #include "framework/GXLayerJson.h"
 #include "framework/GXLayerJsonPreload.h"
@@ -33,7 +34,14 @@ engine::Node* P050::createSceneNode(void* /*data*/) {
     return page;
 }
 
-void P050::asyncLoadSceneResource() { GXLayerJsonPreload::getInstance()->asyncPreload(kLayoutFile, nullptr, {}); }
+void P050::asyncLoadSceneResource() {
+    GXLayerJsonPreload* preloader = GXLayerJsonPreload::getInstance();
+    preloader->asyncPreload(kLayoutFile, nullptr, {});
+    // Decoded on the loader rather than on the main thread while the page is built.
+    std::vector<std::string> pictures = storedStylePictures();
+    pictures.push_back(TRSnapshotLayer::kBackgroundFile);
+    preloader->asyncPreloadPictures(pictures, nullptr, {});
+}
 
 bool P050::init() {
     if (!PBase::init()) return false;

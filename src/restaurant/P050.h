@@ -45,8 +45,11 @@ public:
 
     /// The registry's factory: a new autoreleased, initialised page (the result of init is not looked at).
     static engine::Node* createSceneNode(void* data);
-    /// Queues the page's layout on the preloader.
+    /// Queues the page's layout on the preloader, and the pictures the build puts up by code: the page
+    /// base's photo frame and the stored decoration styles.
     static void asyncLoadSceneResource();
+    /// The pictures the stored decoration styles put up when the page is built.
+    static std::vector<std::string> storedStylePictures();
 
     // ---- engine steps ----
 
@@ -342,7 +345,8 @@ protected:
 
     // ---- decoration editor ----
 
-    /// One picker category: its name, its stored index and its change operation (none for decorations).
+    /// One picker category: its name, its stored index, its change operation and the pictures of a style
+    /// (none for decorations).
     struct DecoCategory;
     /// The twelve categories in icon order, which is also the order of the restore at build.
     static const std::vector<DecoCategory>& decoCategories();
@@ -358,6 +362,8 @@ protected:
     void changeClean(const std::string& category, int index, bool animate);
     void changeGuilei(const std::string& category, int index, bool animate);
     void changeZhaocha(const std::string& category, int index, bool animate);
+    /// The sprites that exist take the pictures in order, each with its sparkle when animated.
+    void putUp(const std::vector<GXSprite*>& sprites, const std::vector<std::string>& pictures, bool animate);
     /// The four quarters "f001".."f004" of the wall or floor layer take the style's pictures, where they are.
     void changeQuarters(const std::string& layer, const std::string& category, int index, bool animate);
     /// Camera to the target node, then the sprite takes the picture and sparkles.

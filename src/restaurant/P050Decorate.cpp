@@ -37,6 +37,7 @@ constexpr const char* kSpotChairDeskWall = "move_pos_chair_or_desk_or_wall";
 constexpr const char* kSpotCheckout = "move_pos_checkout";
 constexpr const char* kSpotClean = "move_pos_clean";
 constexpr const char* kQuarterSuffixes[] = {"a", "b", "c", "d"};
+constexpr int kDeskCount = 3;
 
 std::string numbered(const char* format, int n) {
     char text[64];
@@ -44,11 +45,11 @@ std::string numbered(const char* format, int n) {
     return text;
 }
 
-/// The row's picture, or "" with a log line when the table has no such row.
-std::string stylePicture(const std::string& category, int index) {
+/// The row's picture, or "" when the table has no such row (with a log line when asked).
+std::string stylePicture(const std::string& category, int index, bool logMissing = true) {
     const std::string key = category + "_" + std::to_string(index);
     if (const ScrollItemsConfig* row = ConfigDataTemplate<ScrollItemsConfig>::find(key)) return row->imageFile;
-    engine::log("P050: no picker item %s", key.c_str());
+    if (logMissing) engine::log("P050: no picker item %s", key.c_str());
     return "";
 }
 
@@ -59,6 +60,47 @@ std::string stemOf(const std::string& picture) {
     return picture;
 }
 
+/// The picture of a sign beside a style's picture.
+std::string signPictureOf(const std::string& picture) { return stemOf(picture) + "_s.png"; }
+
+// The pictures of a style in the order of the sprites they go to, named from the row's picture ("" for a
+// style without a row).
+
+std::vector<std::string> onePicture(const std::string& category, int index, bool logMissing) {
+    return {stylePicture(category, index, logMissing)};
+}
+
+/// The four quarters "f001".."f004" of the wall or floor: the picture's stem + "_a".."_d".
+std::vector<std::string> quarterPictures(const std::string& category, int index, bool logMissing) {
+    const std::string picture = stylePicture(category, index, logMissing);
+    std::vector<std::string> quarters;
+    for (const char* suffix : kQuarterSuffixes) quarters.push_back(stemOf(picture) + "_" + suffix + ".png");
+    return quarters;
+}
+
+/// The three desks' pictures by the style's number (the table has no desk rows).
+std::vector<std::string> deskPictures(const std::string&, int index, bool) {
+    std::vector<std::string> desks;
+    for (int i = 0; i < kDeskCount; ++i) {
+        char file[96];
+        std::snprintf(file, sizeof file, "game/02_main/desk/%03d_%s.png", index, kQuarterSuffixes[i]);
+        desks.push_back(file);
+    }
+    return desks;
+}
+
+/// The menu board "008menu" (stem + "_2") and its lid "gaizi" (stem + "_1").
+std::vector<std::string> menuPictures(const std::string& category, int index, bool logMissing) {
+    const std::string stem = stemOf(stylePicture(category, index, logMissing));
+    return {stem + "_2.png", stem + "_1.png"};
+}
+
+/// The picture and its sign's (stem + "_s").
+std::vector<std::string> signedPictures(const std::string& category, int index, bool logMissing) {
+    const std::string picture = stylePicture(category, index, logMissing);
+    return {picture, signPictureOf(picture)};
+}
+
 }  // namespace
 
 struct P050::DecoCategory {
@@ -66,24 +108,37 @@ struct P050::DecoCategory {
     void (GameSaveData::*store)(int);
     int (GameSaveData::*stored)() const;
     void (P050::*change)(const std::string&, int, bool);
+    std::vector<std::string> (*pictures)(const std::string& category, int index, bool logMissing);
 };
 
 const std::vector<P050::DecoCategory>& P050::decoCategories() {
     static const std::vector<DecoCategory> categories = {
-        {"p002_chair", &GameSaveData::setChairIndex, &GameSaveData::getChairIndex, &P050::changeChair},
-        {"p002_checkout", &GameSaveData::setCheckoutIndex, &GameSaveData::getCheckoutIndex, &P050::changeCheckout},
-        {kDecoCategory, nullptr, nullptr, nullptr},
-        {"p002_wall", &GameSaveData::setWallIndex, &GameSaveData::getWallIndex, &P050::changeWall},
-        {"p002_floor", &GameSaveData::setFloorIndex, &GameSaveData::getFloorIndex, &P050::changeFloor},
-        {"p002_desk", &GameSaveData::setDeskIndex, &GameSaveData::getDeskIndex, &P050::changeDesk},
-        {"p002_xiangce", &GameSaveData::setXiangceIndex, &GameSaveData::getXiangceIndex, &P050::changeXiangce},
-        {"p002_jiangbei", &GameSaveData::setJiangbeiIndex, &GameSaveData::getJiangbeiIndex, &P050::changeJiangbei},
-        {"p002_menu", &GameSaveData::setMenuIndex, &GameSaveData::getMenuIndex, &P050::changeMenu},
-        {"p002_clean", &GameSaveData::setCleanIndex, &GameSaveData::getCleanIndex, &P050::changeClean},
-        {"p002_guilei", &GameSaveData::setGuileiIndex, &GameSaveData::getGuileiIndex, &P050::changeGuilei},
-        {"p002_zhaocha", &GameSaveData::setZhaochaIndex, &GameSaveData::getZhaochaIndex, &P050::changeZhaocha},
+        {"p002_chair", &GameSaveData::setChairIndex, &GameSaveData::getChairIndex, &P050::changeChair, &onePicture},
+        {"p002_checkout", &GameSaveData::setCheckoutIndex, &GameSaveData::getCheckoutIndex, &P050::changeCheckout, &onePicture},
+        {kDecoCategory, nullptr, nullptr, nullptr, nullptr},
+        {"p002_wall", &GameSaveData::setWallIndex, &GameSaveData::getWallIndex, &P050::changeWall, &quarterPictures},
+        {"p002_floor", &GameSaveData::setFloorIndex, &GameSaveData::getFloorIndex, &P050::changeFloor, &quarterPictures},
+        {"p002_desk", &GameSaveData::setDeskIndex, &GameSaveData::getDeskIndex, &P050::changeDesk, &deskPictures},
+        {"p002_xiangce", &GameSaveData::setXiangceIndex, &GameSaveData::getXiangceIndex, &P050::changeXiangce, &onePicture},
+        {"p002_jiangbei", &GameSaveData::setJiangbeiIndex, &GameSaveData::getJiangbeiIndex, &P050::changeJiangbei, &onePicture},
+        {"p002_menu", &GameSaveData::setMenuIndex, &GameSaveData::getMenuIndex, &P050::changeMenu, &menuPictures},
+        {"p002_clean", &GameSaveData::setCleanIndex, &GameSaveData::getCleanIndex, &P050::changeClean, &signedPictures},
+        {"p002_guilei", &GameSaveData::setGuileiIndex, &GameSaveData::getGuileiIndex, &P050::changeGuilei, &signedPictures},
+        {"p002_zhaocha", &GameSaveData::setZhaochaIndex, &GameSaveData::getZhaochaIndex, &P050::changeZhaocha, &onePicture},
     };
     return categories;
+}
+
+std::vector<std::string> P050::storedStylePictures() {
+    GameSaveData* state = GameSaveData::getInstance();
+    std::vector<std::string> pictures;
+    for (const DecoCategory& category : decoCategories()) {
+        if (!category.stored) continue;
+        // The build logs a missing row itself; the preload passes over pictures that do not exist.
+        for (std::string& picture : category.pictures(category.name, (state->*category.stored)(), false))
+            pictures.push_back(std::move(picture));
+    }
+    return pictures;
 }
 
 void P050::initScrollDecorate() {
@@ -207,29 +262,26 @@ void P050::changeFloor(const std::string& category, int index, bool animate) {
 }
 
 void P050::changeQuarters(const std::string& layer, const std::string& category, int index, bool animate) {
-    const std::string stem = stemOf(stylePicture(category, index));
+    const std::vector<std::string> pictures = quarterPictures(category, index, true);
     // The wall and the floor change where they are: never a camera move.
-    changeStyleAt(nullptr, false, [this, layer, stem, animate] {
-        std::vector<GXSprite*> quarters = layerSprites(layer, 4, "f%03d");
-        for (size_t i = 0; i < quarters.size(); ++i) {
-            if (!quarters[i]) continue;
-            setPicture(quarters[i], stem + "_" + kQuarterSuffixes[i] + ".png");
-            if (animate) sparkleAt(quarters[i], kTableSparkle);
-        }
+    changeStyleAt(nullptr, false, [this, layer, pictures, animate] {
+        putUp(layerSprites(layer, 4, "f%03d"), pictures, animate);
     });
 }
 
-void P050::changeDesk(const std::string&, int index, bool animate) {
-    changeStyleAt(_sceneJson->getSubNode(kSpotChairDeskWall), animate, [this, index, animate] {
-        std::vector<GXSprite*> desks = layerSprites("desks", 3, "desk%03d");
-        for (size_t i = 0; i < desks.size(); ++i) {
-            if (!desks[i]) continue;
-            char file[96];
-            std::snprintf(file, sizeof file, "game/02_main/desk/%03d_%s.png", index, kQuarterSuffixes[i]);
-            setPicture(desks[i], file);
-            if (animate) sparkleAt(desks[i], kTableSparkle);
-        }
+void P050::changeDesk(const std::string& category, int index, bool animate) {
+    const std::vector<std::string> pictures = deskPictures(category, index, true);
+    changeStyleAt(_sceneJson->getSubNode(kSpotChairDeskWall), animate, [this, pictures, animate] {
+        putUp(layerSprites("desks", kDeskCount, "desk%03d"), pictures, animate);
     });
+}
+
+void P050::putUp(const std::vector<GXSprite*>& sprites, const std::vector<std::string>& pictures, bool animate) {
+    for (size_t i = 0; i < sprites.size() && i < pictures.size(); ++i) {
+        if (!sprites[i]) continue;
+        setPicture(sprites[i], pictures[i]);
+        if (animate) sparkleAt(sprites[i], kTableSparkle);
+    }
 }
 
 void P050::changeXiangce(const std::string& category, int index, bool animate) {
@@ -245,10 +297,10 @@ void P050::changeZhaocha(const std::string& category, int index, bool animate) {
 }
 
 void P050::changeMenu(const std::string& category, int index, bool animate) {
-    const std::string stem = stemOf(stylePicture(category, index));
-    changeStyleAt(_sceneJson->getSubNode("008menu"), animate, [this, stem, animate] {
-        setScenePicture("008menu", stem + "_2.png");
-        setScenePicture("gaizi", stem + "_1.png");
+    const std::vector<std::string> pictures = menuPictures(category, index, true);
+    changeStyleAt(_sceneJson->getSubNode("008menu"), animate, [this, pictures, animate] {
+        setScenePicture("008menu", pictures[0]);
+        setScenePicture("gaizi", pictures[1]);
         if (animate) sparkleAt(_sceneJson->getSubNode("008menu"), kMagicSparkle);
     });
 }
@@ -271,7 +323,7 @@ void P050::changeWithSign(const char* target, const char* sprite, const char* si
     const std::string spriteName = sprite;
     changeStyleAt(_sceneJson->getSubNode(target), animate, [this, spriteName, signName, picture, animate] {
         setScenePicture(spriteName, picture);
-        if (!signName.empty()) setScenePicture(signName, stemOf(picture) + "_s.png");
+        if (!signName.empty()) setScenePicture(signName, signPictureOf(picture));
         if (animate) sparkleAt(_sceneJson->getSubNode(spriteName), kMagicSparkle);
     });
 }

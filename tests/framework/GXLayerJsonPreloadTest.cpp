@@ -1,6 +1,6 @@
 // The layout preloader: events and completion frames, nested layouts (self-nesting included), what a layout
-// asks for, texture batches, the skeleton pass after the pages, the task count, and many requests on two
-// workers at once.
+// asks for, texture batches, picture requests, the skeleton pass after the pages, the task count, and many
+// requests on two workers at once.
 
 #include <atomic>
 #include <memory>
@@ -282,6 +282,28 @@ TEST_F(GXLayerJsonPreloadTest, ATextureBatchCountsCachedAndUndecodablePictures) 
     EXPECT_TRUE(called);
     EXPECT_NE(textures->getTextureForKey("pics/fresh.png"), nullptr);
     EXPECT_EQ(textures->getTextureForKey("pics/broken.png"), nullptr);
+}
+
+TEST_F(GXLayerJsonPreloadTest, APictureRequestDecodesTheListedPicturesThatExistAsOneBatch) {
+    writePicture("pics/frame.png");
+    writePicture("pics/chair.png");
+    int marker = 0;
+    std::vector<std::string> calls;
+    preloader->asyncPreloadPictures({"pics/frame.png", "", "pics/none.png", "pics/chair.png"}, &marker,
+                                    [&](const std::string& file, void* user) {
+                                        calls.push_back("[" + file + "]" + (user == &marker ? "|marker" : "|other"));
+                                    });
+    EXPECT_EQ(events.starts, std::vector<void*>{&marker}) << "the start event at once";
+    EXPECT_EQ(preloader->getTaskCount(), 1);
+
+    ASSERT_TRUE(drainPreloads(app, events, 1));
+    EXPECT_EQ(calls, std::vector<std::string>{"[]|marker"});
+    EXPECT_EQ(events.completes, std::vector<void*>{&marker});
+    engine::TextureCache* textures = engine::TextureCache::getInstance();
+    EXPECT_NE(textures->getTextureForKey("pics/frame.png"), nullptr);
+    EXPECT_NE(textures->getTextureForKey("pics/chair.png"), nullptr);
+    EXPECT_EQ(preloader->getTaskCount(), 0);
+    EXPECT_FALSE(app.logContains("pics/none.png")) << "a picture that does not exist is passed over silently";
 }
 
 TEST_F(GXLayerJsonPreloadTest, SkeletonsAreParsedAfterTheirPagesWhileTheTaskCountStaysAboveZero) {

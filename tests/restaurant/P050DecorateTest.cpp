@@ -1,10 +1,14 @@
-// The decoration editor: the silent restore, animated changes, sparkles, voices and the shown decorations.
+// The decoration editor: the silent restore and the preload of its pictures, animated changes, sparkles, voices
+// and the shown decorations.
 #include "P050Fixture.h"
 
 #include <cmath>
 #include <cstdio>
 
+#include "app/trkit/TRSnapshotLayer.h"
+#include "engine/textures/TextureCache.h"
 #include "framework/GXLayerJson.h"
+#include "framework/GXLayerJsonPreload.h"
 #include "framework/GXSprite.h"
 #include "framework/GXUtils.h"
 #include "support/ImageFixtures.h"
@@ -52,7 +56,8 @@ protected:
     std::vector<GXSprite*> items;
 };
 
-TEST_F(P050DecorateTest, TheBuildAppliesEveryStoredChoiceSilently) {
+/// Stores a choice of every style category and two shown decorations.
+void storeChoices() {
     GameSaveData* state = GameSaveData::getInstance();
     state->setChairIndex(2);
     state->setCheckoutIndex(3);
@@ -67,6 +72,11 @@ TEST_F(P050DecorateTest, TheBuildAppliesEveryStoredChoiceSilently) {
     state->setZhaochaIndex(5);
     state->setIsDeco(6, true);
     state->setIsDeco(2, true);
+}
+
+TEST_F(P050DecorateTest, TheBuildAppliesEveryStoredChoiceSilently) {
+    GameSaveData* state = GameSaveData::getInstance();
+    storeChoices();
     page = enter();
     app.step(1.0);
 
@@ -112,6 +122,28 @@ TEST_F(P050DecorateTest, TheBuildAppliesEveryStoredChoiceSilently) {
     EXPECT_FALSE(decoShown(6));
     EXPECT_FALSE(state->getIsDeco(6));
     EXPECT_TRUE(decoShown(2));
+}
+
+TEST_F(P050DecorateTest, ThePagesPreloadDecodesThePicturesOfTheStoredStylesAndThePhotoFrame) {
+    storeChoices();
+    const std::vector<std::string> restored = {
+        "game/02_main/chair/002.png",    "game/02_main/checkout/003.png", "game/02_main/wall/002_a.png",
+        "game/02_main/wall/002_d.png",   "game/02_main/floor/004_b.png",  "game/02_main/desk/005_a.png",
+        "game/02_main/desk/005_c.png",   "game/02_main/xiangce/003.png",  "game/02_main/jiangbei/002.png",
+        "game/02_main/menu/002_2.png",   "game/02_main/menu/002_1.png",   "game/02_main/clean/003.png",
+        "game/02_main/clean/003_s.png",  "game/02_main/guilei/004.png",   "game/02_main/guilei/004_s.png",
+        "game/02_main/zhaocha/005.png",  TRSnapshotLayer::kBackgroundFile};
+    for (const std::string& file : restored)
+        app.writeAsset(file, testsupport::encodePng(testsupport::Pixels::filled(4, 4, 90, 90, 90, 255)));
+
+    P050::asyncLoadSceneResource();
+    for (int frame = 0; frame < 120 && GXLayerJsonPreload::getInstance()->getTaskCount() > 0; ++frame) {
+        app.runBackgroundWork();
+        app.stepFrames(1);
+    }
+    EXPECT_EQ(GXLayerJsonPreload::getInstance()->getTaskCount(), 0);
+    for (const std::string& file : restored)
+        EXPECT_NE(engine::TextureCache::getInstance()->getTextureForKey(file), nullptr) << file;
 }
 
 TEST_F(P050DecorateTest, WallAndFloorChangeWhereTheyAreAndEveryFourthChangeSpeaks) {

@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cstddef>
 
 #include "engine/render/GLProgram.h"
@@ -25,10 +26,18 @@ void TrianglesBatch::append(const TrianglesCommand& command) {
     const TrianglesCommand::Triangles& triangles = command.getTriangles();
     const auto count = static_cast<size_t>(triangles.vertexCount);
     if (count == 0 || triangles.indexCount <= 0 || count > kMaxBatchVertices) return;
-    if (!vertices_.empty() && (!sameState(command) || vertices_.size() + count > kMaxBatchVertices)) flush();
-    texture_ = command.getTextureName();
-    state_ = command.getGLProgramState();
-    blend_ = command.getBlendFunc();
+    if (vertices_.size() + count > kMaxBatchVertices) flush();
+    if (!continuesLastRun(command)) {
+        Run run;
+        run.texture = command.getTextureName();
+        run.state = command.getGLProgramState();
+        run.blend = command.getBlendFunc();
+        run.firstIndex = indices_.size();
+        runs_.push_back(run);
+    }
+    Run& run = runs_.back();
+    run.indexCount += static_cast<size_t>(triangles.indexCount);
+    run.vertexCount += count;
 
     const auto base = static_cast<unsigned short>(vertices_.size());
     const float* m = command.getModelView().m;
@@ -45,26 +54,36 @@ void TrianglesBatch::append(const TrianglesCommand& command) {
 }
 
 void TrianglesBatch::flush() {
-    if (vertices_.empty()) return;
-    if (state_ && state_->getGLProgram()->isLinked()) draw();
+    if (runs_.empty()) return;
+    const bool anyLinked = std::any_of(runs_.begin(), runs_.end(),
+                                       [](const Run& run) { return run.state && run.state->getGLProgram()->isLinked(); });
+    if (anyLinked) {
+        upload();
+        for (const Run& run : runs_)
+            if (run.state && run.state->getGLProgram()->isLinked()) draw(run);
+        // Raw GL in custom commands may draw from client memory; leave no buffer bound for it.
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    }
     vertices_.clear();
     indices_.clear();
+    runs_.clear();
 }
 
-bool TrianglesBatch::sameState(const TrianglesCommand& command) const {
-    return command.getTextureName() == texture_ && command.getGLProgramState() == state_ &&
-           command.getBlendFunc() == blend_;
+bool TrianglesBatch::continuesLastRun(const TrianglesCommand& command) const {
+    if (runs_.empty()) return false;
+    const Run& run = runs_.back();
+    return command.getTextureName() == run.texture && command.getGLProgramState() == run.state &&
+           command.getBlendFunc() == run.blend;
 }
 
-void TrianglesBatch::draw() {
+void TrianglesBatch::upload() {
     if (!buffers_[0]) glGenBuffers(2, buffers_);
-    state_->apply(Mat4::IDENTITY);
-    gl::bindTexture2D(texture_);
-    gl::blendFunc(blend_.src, blend_.dst);
     gl::bindVAO(0);
     glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(V3F_C4B_T2F)),
                  vertices_.data(), GL_STREAM_DRAW);
+    // Program states set no vertex attributes: these serve every run.
     gl::enableVertexAttribs(gl::VERTEX_ATTRIB_FLAG_POS_COLOR_TEX);
     constexpr GLsizei stride = sizeof(V3F_C4B_T2F);
     glVertexAttribPointer(gl::VERTEX_ATTRIB_POSITION, 3, GL_FLOAT, GL_FALSE, stride,
@@ -76,12 +95,16 @@ void TrianglesBatch::draw() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(unsigned short)),
                  indices_.data(), GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_SHORT, nullptr);
-    // Raw GL in custom commands may draw from client memory; leave no buffer bound for it.
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+}
+
+void TrianglesBatch::draw(const Run& run) {
+    run.state->apply(Mat4::IDENTITY);
+    gl::bindTexture2D(run.texture);
+    gl::blendFunc(run.blend.src, run.blend.dst);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_SHORT,
+                   reinterpret_cast<const void*>(run.firstIndex * sizeof(unsigned short)));
     renderer_->addDrawnBatches(1);
-    renderer_->addDrawnVertices(vertices_.size());
+    renderer_->addDrawnVertices(run.vertexCount);
 }
 
 }  // namespace engine
