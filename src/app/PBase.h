@@ -254,6 +254,8 @@ public:
     void showForParents();
     /// The three-star bar, or null.
     StarProgressBar* getStarProgressBar() const { return _starProgressBar; }
+    /// The HUD's next button; null before the HUD is built.
+    GXButton* getNextButton() const { return _nextButton; }
 
     // ---- photos ----
 

@@ -1,6 +1,7 @@
 // The tea dish: the flower runner step's meadow panels, flowers, bomb, magnet, heroine and bar; the fruit
 // slicing step's ground, fruits and halves, bomb, combo, launch values and trail; the brewing step's teapot,
-// flowers, kettle and stove.
+// flowers, kettle and stove; the serving step's cup, saucer, teapot, lid, plate and the pictures of the
+// picker's teapots, teacups and decorations.
 
 #include "TeaArt.h"
 
@@ -8,12 +9,14 @@
 #include <string>
 
 #include "PlaceholderArt.h"
+#include "cooking/common/NumberedName.h"
 #include "support/ShapeFileWriter.h"
 
 namespace placeholderart {
 
 namespace {
 
+using cooking::numbered;
 using testsupport::LayoutObject;
 
 constexpr const char* kFolder = "game/03_minigames/p012/";
@@ -169,12 +172,72 @@ void writeBrewingStep(const ArtWriter& art) {
         art.particle(std::string("particles/") + particle + ".plist");
 }
 
+/// The picker's six teapots and six teacups (every picture a change shows) and its twelve decorations.
+void writeServingChoices(const ArtWriter& art) {
+    using namespace tea;
+    for (int n = 1; n <= 6; ++n) {
+        for (const char* suffix : {"", "_f", "_up"})
+            art.picture(picturePath(numbered("teapot/%03d", n) + suffix), kServingTeapotSize - 40, kServingTeapotSize - 40);
+        for (const char* suffix : {"", "_a"})
+            art.picture(picturePath(numbered("teacup/%03d", n) + suffix), kCupSize - 20, kCupSize - 20);
+        art.picture(picturePath(numbered("teacup/%03d", n) + "_s"), kCupSize + 60, 60);
+    }
+    for (int n = 1; n <= 12; ++n) art.picture(picturePath(numbered("deco/%03d", n)), 40, 40);
+}
+
+void writeServingStep(const ArtWriter& art) {
+    using namespace tea;
+    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    root.child(centredSprite("plate", picturePath("serving_plate")).position(kServingPlate.x, kServingPlate.y));
+    root.child(centredSprite("down", picturePath("teacup/001_s")).position(kSaucer.x, kSaucer.y));
+    LayoutObject cup = testsupport::panel("cup").size(kCupSize, kCupSize).position(kCup.x, kCup.y);
+    const double middle = kCupSize / 2.0;
+    cup.child(centredSprite("teacupback", picturePath("teacup/001")).position(middle, middle));
+    cup.child(centredSprite("teacup_h", picturePath("tea")).position(kTeaFull.x, kTeaFull.y));
+    for (int i = 1; i <= 7; ++i)
+        cup.child(centredSprite(numbered("p%03d", i), picturePath("tea_piece")).position(40 + i * 16, kTeaFull.y));
+    cup.child(centredSprite("teacup_a", picturePath("teacup/001_a")).position(middle, middle));
+    cup.child(testsupport::panel("posLayer")
+                  .size(kCupGarnishWidth, kCupGarnishHeight)
+                  .position(kCupGarnishLayer.x, kCupGarnishLayer.y));
+    root.child(cup);
+    const double teapotMiddle = kServingTeapotSize / 2.0;
+    root.child(testsupport::panel("teapot")
+                   .size(kServingTeapotSize, kServingTeapotSize)
+                   .position(kServingTeapot.x, kServingTeapot.y)
+                   .child(centredSprite("back", picturePath("teapot/001")).position(teapotMiddle, teapotMiddle))
+                   .child(centredSprite("front", picturePath("teapot/001_f")).position(teapotMiddle, teapotMiddle))
+                   .child(particleObject("Particle_1", 20, 200))
+                   .child(testsupport::panel("teapotpos").size(10, 10).position(kLidPlace.x, kLidPlace.y)));
+    root.child(testsupport::panel("teapotlayer")
+                   .size(kServingTeapotSize, kServingTeapotSize)
+                   .position(kServingTeapot.x, kServingTeapot.y));
+    root.child(centredSprite("teapot_upshadow", picturePath("lid_shadow")).position(kLid.x, kLid.y - 20));
+    root.child(centredSprite("teapot_up", picturePath("teapot/001_up")).position(kLid.x, kLid.y));
+    root.child(testsupport::panel("pos").size(10, 10).position(kLidStop.x, kLidStop.y));
+    root.child(testsupport::panel("pos_up").size(10, 10).position(kLidTop.x, kLidTop.y));
+    root.child(testsupport::panel("posC").size(10, 10).position(kPourPlace.x, kPourPlace.y));
+    root.child(testsupport::panel("Panel_1").size(10, 10).position(kServingTeapot.x + teapotMiddle, kServingTeapot.y));
+    root.child(testsupport::panel("takepic").size(1363, 768));
+    art.layout(kServingLayoutFile, root);
+
+    writeServingChoices(art);
+    art.picture(picturePath("serving_plate"), kServingPlateWidth, kServingPlateHeight);
+    art.picture(picturePath("tea"), kCupSize - 60, 40);
+    art.picture(picturePath("tea_piece"), 14, 14);
+    art.picture(picturePath("lid_shadow"), 100, 20);
+    for (const char* particle : {"Particle_1", "magic002", "magic003", "deco001", "deco002", "deco003", "deco004",
+                                 "deco005", "deco006"})
+        art.particle(std::string("particles/") + particle + ".plist");
+}
+
 }  // namespace
 
 void writeTeaArt(const ArtWriter& art) {
     writeRunnerStep(art);
     writeSlicingStep(art);
     writeBrewingStep(art);
+    writeServingStep(art);
 }
 
 }  // namespace placeholderart

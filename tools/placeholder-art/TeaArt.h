@@ -1,8 +1,8 @@
 #pragma once
 // Where the tea dish's stand-ins put the flower runner's panels, flowers, bomb, magnet, heroine and bar, the
 // fruit slicing step's fruits, bomb and launch values, the brewing step's teapot, flowers, kettle and stove,
-// and how long their skeletons play, for the cooking
-// tests. Later tea steps add theirs here.
+// the serving step's cup, saucer, teapot, lid and plate, and how long their skeletons play, for the cooking
+// tests.
 
 namespace placeholderart::tea {
 
@@ -101,5 +101,33 @@ constexpr Place kStove = {1000, 150};
 constexpr Place kStoveSwitch = {160, 40};
 constexpr Place kPourPoint = {700, 600};
 constexpr Place kBrewingGround = {681.5, 384};
+
+/// The serving step's layout. The cup "cup": a layer of this size anchored at its corner, holding its back
+/// "teacupback", front "teacup_a", the tea "teacup_h" at its full height, the pieces "p001".."p007" and the
+/// garnish layer "posLayer", which reaches over the plate below.
+constexpr const char* kServingLayoutFile = "game/json/p012_tea004.json";
+constexpr Place kCup = {480, 300};
+constexpr int kCupSize = 200;
+constexpr Place kTeaFull = {100, 150};
+constexpr Place kCupGarnishLayer = {-120, -180};
+constexpr int kCupGarnishWidth = 440;
+constexpr int kCupGarnishHeight = 220;
+/// The saucer "down" (centred) under the cup.
+constexpr Place kSaucer = {580, 300};
+/// The plate "plate" (centred), opaque over the whole of its size: the first target of the decorations.
+constexpr Place kServingPlate = {580, 200};
+constexpr int kServingPlateWidth = 400;
+constexpr int kServingPlateHeight = 120;
+/// The teapot "teapot": a layer of this size anchored at its corner, with its back "back" and front "front"
+/// centred in it, the stream "Particle_1" and the lid's place "teapotpos" at its top.
+constexpr Place kServingTeapot = {950, 200};
+constexpr int kServingTeapotSize = 240;
+constexpr Place kLidPlace = {120, 230};
+/// The lid "teapot_up" and its shadow "teapot_upshadow" where the layout parks them, the two points of the
+/// lid's path "pos", "pos_up", and where the teapot pours, "posC".
+constexpr Place kLid = {1250, 650};
+constexpr Place kLidStop = {1150, 600};
+constexpr Place kLidTop = {1070, 560};
+constexpr Place kPourPlace = {800, 520};
 
 }  // namespace placeholderart::tea

@@ -74,6 +74,11 @@ bool GarnishTray::setUp(const ItemBack& itemBack, const GarnishPress& press) {
     return true;
 }
 
+void GarnishTray::setBookkeeping(const GarnishPlaced& placed, const GarnishThrown& thrown) {
+    placedHook_ = placed;
+    thrownHook_ = thrown;
+}
+
 bool GarnishTray::landsAt(const Vec2& world) const {
     for (engine::Node* target : targets_) {
         if (target && GameUtils::isOpacityPoint(target, target->convertToNodeSpace(world), kOnePixel, true))
@@ -154,6 +159,7 @@ GXSprite* GarnishTray::place(GXSprite* item, int number, const Vec2& inLayer, bo
         garnish->setZoomAble(true, false);
         garnish->setRotateAble(true, false);
         swingOnce(garnish);
+        if (placedHook_) placedHook_(garnish, item);
     } else {
         engine::log("GarnishTray: no picture for garnish %d", number);
     }
@@ -180,10 +186,16 @@ void GarnishTray::VecSpriteTouchEnded(engine::Node* node, GXTouchEvent*) {
         swingOnce(garnish);
         return;
     }
+    throwAway(garnish, garnish->getPositionY());
+    if (thrownHook_) thrownHook_(garnish);
+}
+
+void GarnishTray::throwAway(GXSprite* garnish, float y) {
+    if (!garnish) return;
     --placed_;
     garnish->setEnabled(false, true);
-    HVActionHelper::playThrowAction(
-        garnish, Vec2(page_->getVisibleRect().getMaxX() + kThrowBeyondScreen, garnish->getPositionY()), kThrowSeconds);
+    HVActionHelper::playThrowAction(garnish, Vec2(page_->getVisibleRect().getMaxX() + kThrowBeyondScreen, y),
+                                    kThrowSeconds);
 }
 
 }  // namespace cooking

@@ -55,11 +55,17 @@ public:
     using ItemBack = std::function<void(GXSprite* item, bool placed)>;
     /// A press (true) or release (false) of a placed garnish, for the page's own lifting.
     using GarnishPress = std::function<void(bool pressed)>;
+    /// A garnish just placed from the item (the dragged copy or the tapped item), for the page's own lists.
+    using GarnishPlaced = std::function<void(GXSprite* garnish, GXSprite* item)>;
+    /// A placed garnish its own release threw away, for the page's own lists.
+    using GarnishThrown = std::function<void(GXSprite* garnish)>;
 
     GarnishTray(PBase* page, const GarnishParams& params);
 
     /// Finds the food, its "posLayer" and the targets in the page layout; false (logged) when one is missing.
     bool setUp(const ItemBack& itemBack, const GarnishPress& press = nullptr);
+    /// The page's bookkeeping of placed and thrown garnishes (either may be empty).
+    void setBookkeeping(const GarnishPlaced& placed, const GarnishThrown& thrown);
 
     /// Whether the world point lies on an opaque pixel of a target, tried in the page's order.
     bool landsAt(const engine::Vec2& world) const;
@@ -72,6 +78,9 @@ public:
     /// The item tapped: placed with picture `number` at a random point of the dish; a dish without an opaque
     /// point in reach of the bounded draw counts as a missed drop. True when placed.
     bool RandomGarnish(GXSprite* item, int number);
+
+    /// Throws the placed garnish off to the right at the height, freeing its place.
+    void throwAway(GXSprite* garnish, float y);
 
     bool VecSpriteTouchAble(engine::Node* node, GXTouchEvent* event);
     bool VecSpriteWillMoveTo(engine::Node* node, GXTouchEvent* event);
@@ -94,6 +103,8 @@ private:
     engine::Node* targets_[kMaxGarnishTargets] = {};
     ItemBack itemBack_;
     GarnishPress press_;
+    GarnishPlaced placedHook_;
+    GarnishThrown thrownHook_;
     int placed_ = 0;
     int itemZ_;
     int decorationZ_;
