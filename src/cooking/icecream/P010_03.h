@@ -60,8 +60,6 @@ public:
     int getHintedRow() const { return hintedRow_; }
     /// Whether the hint shows.
     bool isHintShown() const { return hintShown_; }
-    /// The HUD's next button (owned by the HUD), null without one.
-    GXButton* getNextButton() const { return _nextButton; }
 
 private:
     // Set-up.

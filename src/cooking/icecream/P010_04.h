@@ -58,8 +58,6 @@ public:
     bool isPoured() const { return poured_; }
     /// Whether the next button's first stage has run.
     bool isPhotoTaken() const { return photoTaken_; }
-    /// The HUD's next button (owned by the HUD), null without one.
-    GXButton* getNextButton() const { return _nextButton; }
     /// The pour particles of the toppings, stopped and hidden together.
     const std::vector<engine::ParticleSystemQuad*>& pourParticles() const { return pourParticles_; }
 
