@@ -8,7 +8,6 @@
 namespace engine {
 class Node;
 }  // namespace engine
-class GXButton;
 class GXLayer;
 class GXSkeletonAnimation;
 class GXSprite;

@@ -10,7 +10,6 @@ namespace engine {
 class Node;
 class ParticleSystemQuad;
 }  // namespace engine
-class GXButton;
 class GXLayer;
 class GXSprite;
 class GXTouchEvent;
