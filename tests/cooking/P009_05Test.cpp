@@ -9,6 +9,7 @@
 
 #include "PlaceholderArt.h"
 #include "ToastArt.h"
+#include "ToastPlay.h"
 #include "app/PLoader.h"
 #include "cooking/toast/P009_05.h"
 #include "framework/GXLayer.h"
@@ -25,7 +26,8 @@ namespace {
 using engine::Vec2;
 namespace art = placeholderart::toast;
 
-constexpr double kFrame = 1.0 / 60.0;
+using namespace toastplay;
+
 const std::string kCandyFolder = "game/03_minigames/p009/candy/";
 
 std::string numbered(const std::string& prefix, int number, const std::string& suffix = "") {
@@ -41,7 +43,7 @@ engine::Node* findNamed(engine::Node* root, const std::string& name) {
     return nullptr;
 }
 
-class P009_05Test : public testsupport::CookingPageTest {
+class P009_05Test : public ToastPlay {
 protected:
     P009_05Test() {
         placeholderart::writePages(app.assetsPath(), {"sounds", "characters", "shell", "toast"});
@@ -53,34 +55,10 @@ protected:
         serving = enterPage<P009_05>(GAME_TOAST_5);
         return serving;
     }
-    GXBase* base(const std::string& name) const { return GXBase::convertToGXBase(node(name)); }
-    GXSkeletonAnimation* dispenser(int n) const {
-        return dynamic_cast<GXSkeletonAnimation*>(node(numbered("spine_candy", n)));
-    }
-    /// Drags the node in small steps by the offset and lets go.
-    void dragBy(engine::Node* target, const Vec2& by) {
-        press(target);
-        for (int step = 0; step < 10; ++step) moveBy(by.x / 10, by.y / 10);
-        release();
-        run(kFrame);
-    }
-    Vec2 towardsToast(engine::Node* target) const { return centreOf(node("piece")) - centreOf(target); }
-
-    /// From the entry until the bowl takes touches, then the pour until the dispensers take touches.
-    void pourPattern() {
+    /// From the entry through the bowl's pour until the dispensers take touches.
+    void toCandies() {
         open();
-        ASSERT_TRUE(runUntil([this] { return base("spine_machine_huhu")->isMoveAble(); }, 3.0));
-        run(kFrame);
-        dragBy(node("spine_machine_huhu"), towardsToast(node("spine_machine_huhu")));
-        ASSERT_TRUE(runUntil([this] { return dispenser(1)->isEnabled(); }, 8.0));
-        run(kFrame);
-    }
-    /// One dispenser dragged onto the toast, until its pour is over and it has gone.
-    void dropCandy(int n) {
-        dragBy(dispenser(n), towardsToast(dispenser(n)));
-        const int before = serving->pourCount();
-        ASSERT_TRUE(runUntil([this, before] { return serving->pourCount() > before; }, 2.0));
-        run(art::kCandyPourSeconds + 1.1 + kFrame);
+        ASSERT_NO_FATAL_FAILURE(pourPattern());
     }
     /// The names of the dish layer's children in z order.
     std::vector<std::string> dishPictures() const {
@@ -120,7 +98,7 @@ TEST_F(P009_05Test, TheBowlLetGoBesideTheToastFliesBackAndFloatsAgain) {
 }
 
 TEST_F(P009_05Test, ThreeCandiesEndTheStageAndTheDishHoldsEverythingInOrder) {
-    pourPattern();
+    toCandies();
     EXPECT_EQ(node("pattern")->getOpacity(), 255) << "faded in over the pour";
     EXPECT_EQ(dishPictures().size(), 3u) << "plate, toast, pattern";
     dropCandy(2);
@@ -143,7 +121,7 @@ TEST_F(P009_05Test, ThreeCandiesEndTheStageAndTheDishHoldsEverythingInOrder) {
 }
 
 TEST_F(P009_05Test, TheNextButtonAfterOneCandySendsOutOnlyTheDispensersStillOnScreen) {
-    pourPattern();
+    toCandies();
     dropCandy(1);
     const float gone = dispenser(1)->getPositionX();
     EXPECT_GT(gone, 1363.0f * 2);
@@ -172,7 +150,7 @@ TEST_P(P009_05StarsTest, TheDishIsStoredPhotographedAndRated) {
     const StarsCase& c = GetParam();
     state()->setFull3Love(c.flagFromPatternStep);
     state()->setNeedIconName("game/03_minigames/p009/decoicon/003.png");
-    pourPattern();
+    toCandies();
     for (int n = 1; n <= 3; ++n) dropCandy(n);
     ASSERT_TRUE(runUntil([this] { return serving->shelf()->items()[0]->isEnabled(); }, 3.0));
     if (c.decoration > 0) {
