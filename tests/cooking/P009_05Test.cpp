@@ -108,6 +108,21 @@ TEST_F(P009_05Test, ThreeCandiesEndTheStageAndTheDishHoldsEverythingInOrder) {
     dropCandy(1);
     dropCandy(3);
     EXPECT_EQ(serving->stage(), 2) << "the third candy ends the stage";
+    // The later candies are sprites of their own on the first one's place, each above the one before.
+    engine::Node* first = node("candy");
+    std::vector<GXSprite*> later;
+    for (engine::Node* child : page->getSceneJson()->getChildren()) {
+        auto* sprite = dynamic_cast<GXSprite*>(child);
+        if (sprite && sprite != first && sprite->getSpriteFileName().rfind(kCandyFolder, 0) == 0) later.push_back(sprite);
+    }
+    ASSERT_EQ(later.size(), 2u);
+    EXPECT_EQ(later[0]->getSpriteFileName(), kCandyFolder + "001.png");
+    EXPECT_EQ(later[1]->getSpriteFileName(), kCandyFolder + "003.png");
+    for (size_t k = 0; k < later.size(); ++k) {
+        EXPECT_EQ(later[k]->getLocalZOrder(), first->getLocalZOrder() + 1 + static_cast<int>(k)) << k;
+        EXPECT_EQ(later[k]->getPosition(), first->getPosition()) << k;
+        EXPECT_EQ(later[k]->getOpacity(), 255) << k;
+    }
     const std::vector<std::string> dish = dishPictures();
     ASSERT_EQ(dish.size(), 6u);
     EXPECT_EQ(dish[0], "game/03_minigames/p009/serve/plate.png");
@@ -118,6 +133,40 @@ TEST_F(P009_05Test, ThreeCandiesEndTheStageAndTheDishHoldsEverythingInOrder) {
     EXPECT_EQ(dish[5], kCandyFolder + "003.png");
     ASSERT_TRUE(runUntil([this] { return serving->shelf()->items()[0]->isEnabled(); }, 3.0));
     EXPECT_NEAR(node("shelf")->getPositionX(), base("shelf")->getSavedPosition().x, 1.0);
+}
+
+TEST_F(P009_05Test, ThePatternFadesInOverThePourAndJoinsTheDishHalfASecondAfter) {
+    open();
+    ASSERT_TRUE(runUntil([this] { return base("spine_machine_huhu")->isMoveAble(); }, 3.0));
+    run(kFrame);
+    engine::Node* bowl = node("spine_machine_huhu");
+    engine::Node* pattern = node("pattern");
+    dragBy(bowl, centreOf(node("piece")) - centreOf(bowl));
+    // The bowl flies to the pour point, then pours.
+    ASSERT_TRUE(runUntil([pattern] { return pattern->getNumberOfRunningActions() > 0; }, 1.0));
+    const double poured = now() - kFrame;
+    EXPECT_FLOAT_EQ(pattern->getScale(), 0.85f);
+    run(art::kBowlPourSeconds / 2);
+    EXPECT_GT(pattern->getOpacity(), 60);
+    EXPECT_LT(pattern->getOpacity(), 200) << "half faded in halfway through the pour";
+    ASSERT_TRUE(runUntil([this] { return dishPictures().size() == 3u; }, art::kBowlPourSeconds + 1.0));
+    EXPECT_NEAR(now() - poured, art::kBowlPourSeconds + 0.5, 2 * kFrame);
+    EXPECT_EQ(pattern->getOpacity(), 255);
+    EXPECT_EQ(dishPictures().back(), "game/03_minigames/p009/pattern/002.png");
+}
+
+TEST_F(P009_05Test, ThePageReleasesItsDispensersShelfItemsAndDecorationsWhenItGoes) {
+    toCandies();
+    for (int n = 1; n <= 3; ++n) dropCandy(n);
+    ASSERT_NO_FATAL_FAILURE(waitForShelf());
+    tapShelfItem(2);
+    ASSERT_EQ(serving->shelf()->placed().size(), 1u);
+    const engine::WeakNode<engine::Node> held[] = {engine::WeakNode<engine::Node>(dispenser(1)),
+                                                   engine::WeakNode<engine::Node>(serving->shelf()->items()[0]),
+                                                   engine::WeakNode<engine::Node>(serving->shelf()->placed()[0])};
+    app.runInNewScene(engine::Node::create());
+    app.stepFrames(3);
+    for (const auto& node : held) EXPECT_EQ(node.get(), nullptr);
 }
 
 TEST_F(P009_05Test, TheNextButtonAfterOneCandySendsOutOnlyTheDispensersStillOnScreen) {

@@ -12,6 +12,7 @@
 #include "cooking/common/RandomOpaquePoint.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/particles/ParticleSystemQuad.h"
+#include "engine/textures/Image.h"
 #include "framework/GXLayer.h"
 #include "framework/GXLayerJson.h"
 #include "framework/GXSkeletonAnimation.h"
@@ -53,6 +54,8 @@ constexpr float kThrowSeconds = 1.2f;
 constexpr float kThrownRemovedAfter = 2.0f;
 constexpr float kHintAfter = 5.0f;
 const engine::Size kSecondFoodScale(1.0f, 1.0f);
+/// A food pixel counts as opaque with an alpha above this, as for the opacity test of a drop.
+constexpr float kOpaqueAlphaAbove = 50.0f;
 
 std::string formatted(const char* pattern, const std::string& name) {
     char buffer[256];
@@ -227,11 +230,26 @@ void DecorationShelf::decoEnded(engine::Node* node, GXTouchEvent* event) {
     waitHint();
 }
 
+bool DecorationShelf::randomFoodPoint(Vec2& point) const {
+    engine::Node* plate = food();
+    const engine::Size scale(params_.opacityScale, params_.opacityScale);
+    // The food is drawn once for the whole search and every drawn point samples that picture, as the opacity
+    // test would sample a picture of its own for each.
+    plate->setVisible(true);
+    engine::Image* picture = GameUtils::createImageFromNode(plate, scale);
+    const PointTest opaque = [picture, scale](const Vec2& candidate) {
+        const Vec2 pixel(candidate.x * scale.width, candidate.y * scale.height);
+        return GameUtils::isTransparentPoint(picture, pixel, kOpaqueAlphaAbove) == 0;
+    };
+    const bool found = findRandomPoint(boundingBoxDraw(plate), opaque, point, "DecorationShelf");
+    if (picture) picture->release();
+    return found;
+}
+
 void DecorationShelf::tapPlace(GXSprite* item) {
     engine::Node* plate = food();
     Vec2 point;
-    const engine::Size scale(params_.opacityScale, params_.opacityScale);
-    if (!randomOpaquePoint(plate, scale, point, "DecorationShelf")) {
+    if (!randomFoodPoint(point)) {
         // No opaque point in reach: the tap counts as a drop beside the food.
         backToShelf(item);
         waitHint();

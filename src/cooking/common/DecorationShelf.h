@@ -97,6 +97,9 @@ private:
     engine::Node* food() const;
     bool isOpaqueDrop(GXSprite* item) const;
     bool isShelfClosedByCap() const { return static_cast<int>(placed_.size()) >= kMaxDecorations; }
+    /// A random opaque point of the food in its own space, drawn as the bounded random point; false (logged)
+    /// when none was found.
+    bool randomFoodPoint(engine::Vec2& point) const;
     void tapPlace(GXSprite* item);
     void settleInPlace(GXSprite* item);
     void backToShelf(GXSprite* item);
