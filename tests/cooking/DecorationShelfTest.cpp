@@ -200,13 +200,28 @@ TEST_F(DecorationShelfTest, DropOnFoodPlacesAndDropBesideReturns) {
 
     app.drag(worldCentre(item(1)), Vec2(150, 650), 8);
     app.stepFrames(1);
-    EXPECT_EQ(deco().placed().size(), 2u) << "the copy is in the list while it flies back";
+    EXPECT_EQ(deco().placed().size(), 1u) << "out of the dish while it flies back";
     EXPECT_FALSE(item(2)->isEnabled());
     app.step(0.6);
     EXPECT_EQ(deco().placed().size(), 1u);
     EXPECT_TRUE(item(1)->isVisible());
     EXPECT_EQ(shelfChildren(), static_cast<size_t>(kItems));
     EXPECT_TRUE(item(2)->isEnabled());
+}
+
+TEST_F(DecorationShelfTest, AnItemLetGoBesideTheFoodIsNotHandedOverOnItsWayBack) {
+    ASSERT_NE(open(), nullptr);
+    placeDirectly(0);
+    app.drag(worldCentre(item(1)), Vec2(150, 650), 8);
+    app.stepFrames(1);
+    GXLayer* dish = engine::createAutoreleased<GXLayer>();
+    page->addChild(dish);
+    deco().handOver(dish, 3);
+    ASSERT_EQ(dish->getChildrenCount(), 1u);
+    EXPECT_EQ(dish->getChildren()[0]->getName(), "001");
+    app.step(0.6);
+    EXPECT_TRUE(item(1)->isVisible()) << "back on the shelf all the same";
+    EXPECT_EQ(shelfChildren(), static_cast<size_t>(kItems));
 }
 
 TEST_F(DecorationShelfTest, ThrownDecorationLeavesTheListAtOnceAndTheDish) {

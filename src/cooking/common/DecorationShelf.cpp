@@ -275,6 +275,8 @@ void DecorationShelf::settleInPlace(GXSprite* item) {
 
 void DecorationShelf::backToShelf(GXSprite* item) {
     decorating_ = false;
+    // Out of the dish from the moment it is let go; only the copy that shows its way back goes later.
+    if (GXSprite* copy = followerOf(item)) dropPlaced(copy);
     engine::WeakNode<GXSprite> held(item);
     item->runAction(engine::Sequence::create(
         engine::MoveTo::create(kBackToShelfSeconds, item->getSavedPosition()), engine::CallFunc::create([this, held] {
@@ -283,7 +285,6 @@ void DecorationShelf::backToShelf(GXSprite* item) {
             back->setVisible(true);
             if (GXSprite* copy = followerOf(back)) {
                 copy->followNode(nullptr);
-                dropPlaced(copy);
                 copy->removeFromParent();
             }
             back->setUserObject(nullptr);
