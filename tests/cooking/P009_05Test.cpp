@@ -19,6 +19,7 @@
 #include "framework/GXUtils.h"
 #include "state/GameSaveData.h"
 #include "support/CookingPageHarness.h"
+#include "support/ImageFixtures.h"
 #include "support/LayoutWriter.h"
 
 namespace {
@@ -184,6 +185,39 @@ TEST_F(P009_05Test, TheNextButtonAfterOneCandySendsOutOnlyTheDispensersStillOnSc
     }
     EXPECT_EQ(dishPictures().size(), 4u) << "plate, toast, pattern and the one candy";
 }
+
+struct EmptyPlateCase {
+    const char* name;
+    /// The plate's picture without an opaque pixel, or the plate flattened to no height.
+    bool transparent;
+};
+
+class P009_05EmptyPlateTest : public P009_05Test, public ::testing::WithParamInterface<EmptyPlateCase> {};
+
+TEST_P(P009_05EmptyPlateTest, ATapFindsNoPointAndTheDecorationGoesBackToTheShelf) {
+    if (GetParam().transparent)
+        app.writeAsset("game/03_minigames/p009/serve/plate.png",
+                       testsupport::encodePng(testsupport::Pixels::filled(art::kPlateWidth, art::kPlateHeight, 0, 0, 0, 0)));
+    toCandies();
+    for (int n = 1; n <= 3; ++n) dropCandy(n);
+    ASSERT_NO_FATAL_FAILURE(waitForShelf());
+    if (!GetParam().transparent) node("plate")->setScaleY(0.0f);
+    GXSprite* item = serving->shelf()->items()[0];
+    const Vec2 rest = item->getPosition();
+    app.tapNode(item);
+    run(kFrame);
+    EXPECT_TRUE(app.logContains("DecorationShelf: no random point accepted in 200 draws"));
+    EXPECT_TRUE(serving->shelf()->placed().empty());
+    run(0.5 + kFrame);
+    EXPECT_EQ(item->getPosition(), rest);
+    EXPECT_TRUE(item->isVisible());
+    EXPECT_TRUE(serving->shelf()->items()[1]->isEnabled()) << "the shelf opens again";
+    EXPECT_EQ(node("shelf")->getChildrenCount(), serving->shelf()->items().size()) << "no placeholder left";
+}
+
+INSTANTIATE_TEST_SUITE_P(Plates, P009_05EmptyPlateTest,
+                         ::testing::Values(EmptyPlateCase{"Transparent", true}, EmptyPlateCase{"NoHeight", false}),
+                         [](const ::testing::TestParamInfo<EmptyPlateCase>& param) { return std::string(param.param.name); });
 
 struct StarsCase {
     const char* name;
