@@ -4,14 +4,26 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "PlaceholderArt.h"
+#include "ToastPlay.h"
 #include "app/PBase.h"
+#include "audio/SoundTemplate.h"
+#include "config/ConfigDataTemplate.h"
+#include "cooking/toast/P009_05.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/NullAudioOutput.h"
+#include "framework/GXSkeletonAnimation.h"
+#include "framework/GXUtilsNumberText.h"
+#include "ui/HVTipHelper.h"
 #include "base/Ref.h"
 #include "cooking/common/DecorationShelf.h"
+#include "cooking/common/NumberedName.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "framework/GXLayer.h"
@@ -44,6 +56,21 @@ const Vec2 kOnFood(500, 400);
 
 constexpr cooking::ShelfParams kParams = {kItems, 99, 89, "shelftest/deco/%s.png", "plate", nullptr, kOpacityScale,
                                           true, -1, "plate", 20004};
+
+/// The keys among `keys` whose files the audio output started, in starting order, from its event `from` on.
+std::vector<std::string> startedKeys(const std::vector<std::string>& keys, size_t from = 0) {
+    std::vector<std::string> started;
+    const std::vector<engine::AudioEvent>& events = engine::AudioEngine::getNullOutput()->events();
+    for (size_t e = from; e < events.size(); ++e) {
+        if (events[e].type != engine::AudioEvent::Type::PLAY) continue;
+        for (const std::string& key : keys) {
+            std::vector<std::string> files;
+            if (const SoundTemplate* row = ConfigDataTemplate<SoundTemplate>::find(key)) gxtext::splitAt(row->files, ':', files);
+            if (std::find(files.begin(), files.end(), events[e].file) != files.end()) started.push_back(key);
+        }
+    }
+    return started;
+}
 
 /// A page that is nothing but the shelf and the food.
 class ShelfPage : public PBase {
@@ -114,6 +141,13 @@ protected:
         deco().placed().back()->setPositionWorld(kOnFood);
     }
     size_t shelfChildren() const { return deco().shelf()->getChildrenCount(); }
+    /// The placement sparkles on the page.
+    size_t sparkles() const {
+        size_t count = 0;
+        for (engine::Node* child : page->getChildren())
+            if (dynamic_cast<engine::ParticleSystemQuad*>(child)) ++count;
+        return count;
+    }
 
     testsupport::TestApp app;
     ShelfPage* page = nullptr;
@@ -155,18 +189,39 @@ TEST_F(DecorationShelfTest, DropOnFoodPlacesAndDropBesideReturns) {
     app.drag(worldCentre(item(0)), onFood, 8);
     app.stepFrames(1);
     ASSERT_EQ(deco().placed().size(), 1u);
-    EXPECT_EQ(deco().placed()[0]->getParent(), deco().decorationLayer());
-    EXPECT_LT(deco().placed()[0]->getPositionWorld().distance(onFood), 2.0f);
+    GXSprite* placed = deco().placed()[0];
+    EXPECT_EQ(placed->getParent(), deco().decorationLayer());
+    EXPECT_LT(placed->getPositionWorld().distance(onFood), 2.0f);
+    EXPECT_EQ(placed->getSpriteFileName(), "shelftest/deco/001.png");
+    EXPECT_EQ(placed->getLocalZOrder(), 99);
+    EXPECT_EQ(deco().decorationZ(), 100);
+    EXPECT_EQ(sparkles(), 1u);
+    EXPECT_EQ(startedKeys({"Common:060"}).size(), 1u);
 
     app.drag(worldCentre(item(1)), Vec2(150, 650), 8);
     app.stepFrames(1);
-    EXPECT_EQ(deco().placed().size(), 2u) << "the copy is in the list while it flies back";
+    EXPECT_EQ(deco().placed().size(), 1u) << "out of the dish while it flies back";
     EXPECT_FALSE(item(2)->isEnabled());
     app.step(0.6);
     EXPECT_EQ(deco().placed().size(), 1u);
     EXPECT_TRUE(item(1)->isVisible());
     EXPECT_EQ(shelfChildren(), static_cast<size_t>(kItems));
     EXPECT_TRUE(item(2)->isEnabled());
+}
+
+TEST_F(DecorationShelfTest, AnItemLetGoBesideTheFoodIsNotHandedOverOnItsWayBack) {
+    ASSERT_NE(open(), nullptr);
+    placeDirectly(0);
+    app.drag(worldCentre(item(1)), Vec2(150, 650), 8);
+    app.stepFrames(1);
+    GXLayer* dish = engine::createAutoreleased<GXLayer>();
+    page->addChild(dish);
+    deco().handOver(dish, 3);
+    ASSERT_EQ(dish->getChildrenCount(), 1u);
+    EXPECT_EQ(dish->getChildren()[0]->getName(), "001");
+    app.step(0.6);
+    EXPECT_TRUE(item(1)->isVisible()) << "back on the shelf all the same";
+    EXPECT_EQ(shelfChildren(), static_cast<size_t>(kItems));
 }
 
 TEST_F(DecorationShelfTest, ThrownDecorationLeavesTheListAtOnceAndTheDish) {
@@ -265,5 +320,173 @@ INSTANTIATE_TEST_SUITE_P(Wishes, DecorationShelfWishTest,
                          ::testing::Values(WishCase{"Wished", {1, 2}, true}, WishCase{"Others", {1, 3, 3}, false},
                                            WishCase{"None", {}, false}),
                          [](const ::testing::TestParamInfo<WishCase>& wish) { return wish.param.name; });
+
+TEST_F(DecorationShelfTest, TheTwoFingerHintShowsAtTheFirstPlacementOnlyOncePerGameNumber) {
+    ASSERT_NE(open(), nullptr);
+    app.tapNode(item(0));
+    app.stepFrames(2);
+    GXSkeletonAnimation* pinch = deco().pinchTip();
+    ASSERT_NE(pinch, nullptr);
+    EXPECT_EQ(pinch->getParent(), page->getSceneJson());
+    EXPECT_LT(pinch->getPosition().distance(page->getSceneJson()->convertToNodeSpace(deco().placed()[0]->getPositionWorld())),
+              1.0f)
+        << "over the first decoration";
+    app.tapNode(item(1));
+    app.stepFrames(2);
+    EXPECT_EQ(deco().pinchTip(), pinch) << "not again on the page";
+
+    // The page of the same game number again, while the application runs.
+    ASSERT_NE(open(), nullptr);
+    app.tapNode(item(0));
+    app.stepFrames(2);
+    ASSERT_EQ(deco().placed().size(), 1u);
+    EXPECT_EQ(deco().pinchTip(), nullptr);
+    EXPECT_EQ(page->getSceneJson()->getChildByName(HVTipHelper::kPinchFingerName), nullptr);
+}
+
+// ---- The parameters by which the serving pages' shelves differ, each page on its own stand-ins ----
+
+class ShelfPagesTest;
+
+/// One serving page with a shelf: how its shelf is reached, and the shelf's parameters.
+struct ShelfPageCase {
+    const char* name;
+    GameNumber number;
+    /// The stand-in entry of the page's dish.
+    const char* artEntry;
+    /// From the page's entry until its shelf has come in and takes touches.
+    void (ShelfPagesTest::*toShelf)();
+    cooking::DecorationShelf* (*shelfOf)(PBase* page);
+    cooking::ShelfParams params;
+};
+
+class ShelfPagesTest : public toastplay::ToastPlay, public ::testing::WithParamInterface<ShelfPageCase> {
+public:
+    void toToastShelf() {
+        state()->setColorUWant(2);
+        ASSERT_NE(enterPage<P009_05>(GAME_TOAST_5), nullptr);
+        ASSERT_NO_FATAL_FAILURE(pourPattern());
+        for (int n = 1; n <= P009_05::kDispenserCount; ++n) ASSERT_NO_FATAL_FAILURE(dropCandy(n));
+        ASSERT_NO_FATAL_FAILURE(waitForShelf());
+    }
+
+protected:
+    ShelfPagesTest() {
+        placeholderart::writePages(app.assetsPath(), {"sounds", "characters", "shell", GetParam().artEntry});
+        std::srand(3);
+    }
+
+    engine::Node* food(int k) const { return node(k == 0 ? GetParam().params.foodNode : GetParam().params.secondFoodNode); }
+    bool onFood(const engine::Vec2& world) const {
+        const float scale = GetParam().params.opacityScale;
+        return GameUtils::isOpacityPoint(food(0), food(0)->convertToNodeSpace(world), engine::Size(scale, scale), true);
+    }
+    /// Where the drag finger stands when the hint starts, and where its first move ends.
+    std::pair<engine::Vec2, engine::Vec2> hintMove(cooking::DecorationShelf* shelf) {
+        shelf->hint3();
+        engine::Node* finger = page->getSceneJson()->getChildByName(HVTipHelper::kDragFingerName);
+        EXPECT_NE(finger, nullptr);
+        if (!finger) return {};
+        const engine::Vec2 start = finger->getPosition();
+        engine::Vec2 farthest = start;
+        for (int frame = 0; frame < 120; ++frame) {
+            run(toastplay::kFrame);
+            if (finger->getPosition().distance(start) > farthest.distance(start)) farthest = finger->getPosition();
+        }
+        shelf->cancelHint3();
+        return {start, farthest};
+    }
+    /// A tap held long enough for the touch's own sound to end before the release.
+    void slowTap(engine::Node* target) {
+        const engine::Vec2 at = centreOf(target);
+        app.touchBegan(0, at);
+        run(0.3);
+        app.touchEnded(0, at);
+        run(2 * toastplay::kFrame);
+    }
+};
+
+TEST_P(ShelfPagesTest, TheShelfWorksWithThePagesParameters) {
+    const cooking::ShelfParams& params = GetParam().params;
+    ASSERT_NO_FATAL_FAILURE((this->*GetParam().toShelf)());
+    cooking::DecorationShelf* shelf = GetParam().shelfOf(page);
+    GXLayerJson* layout = page->getSceneJson();
+    // The first hint waits under the page's tag; it is taken off here, so that only the hints below run.
+    EXPECT_NE(page->getActionByTag(params.firstHintTag), nullptr);
+    page->stopActionByTag(params.firstHintTag);
+
+    // Items, z-orders and layers.
+    ASSERT_EQ(shelf->items().size(), static_cast<size_t>(params.itemCount));
+    for (int n = 1; n <= params.itemCount; ++n)
+        EXPECT_EQ(shelf->items()[static_cast<size_t>(n - 1)]->getName(), cooking::numbered("%03d", n));
+    EXPECT_EQ(shelf->shelf()->getLocalZOrder(), params.shelfZOrder);
+    EXPECT_EQ(shelf->decorationLayer()->getParent(), layout);
+    EXPECT_EQ(shelf->decorationLayer()->getLocalZOrder(), params.layerZOrder);
+
+    // The idle hint: from the shelf items' resting places (one drawn per hint, or always the same) to the end node.
+    std::vector<engine::Vec2> itemPlaces;
+    for (GXSprite* item : shelf->items()) itemPlaces.push_back(layout->convertToNodeSpace(item->getPositionWorld()));
+    std::vector<size_t> starts;
+    for (int k = 0; k < 8; ++k) {
+        const auto [from, to] = hintMove(shelf);
+        const auto at = std::find_if(itemPlaces.begin(), itemPlaces.end(),
+                                     [from = from](const engine::Vec2& place) { return place.distance(from) < 0.5f; });
+        ASSERT_NE(at, itemPlaces.end()) << "a hint from no shelf item";
+        starts.push_back(static_cast<size_t>(at - itemPlaces.begin()));
+        EXPECT_LT(to.distance(node(params.hintEndNode)->getPosition()), 0.5f);
+    }
+    if (params.hintStartItem >= 0) {
+        EXPECT_EQ(starts, std::vector<size_t>(starts.size(), static_cast<size_t>(params.hintStartItem)));
+    } else {
+        EXPECT_NE(std::count(starts.begin(), starts.end(), starts[0]), static_cast<long>(starts.size()))
+            << "drawn anew for each hint";
+    }
+
+    // Scheduled again, the first hint is stopped by a touch on an item.
+    shelf->scheduleFirstHint(1.0f);
+    EXPECT_NE(page->getActionByTag(params.firstHintTag), nullptr);
+
+    // Taps: the decoration's picture on an opaque point of the food, and the order of the two sounds.
+    for (int tap = 0; tap < 3; ++tap) {
+        GXSprite* item = shelf->items()[static_cast<size_t>(tap)];
+        const size_t from = engine::AudioEngine::getNullOutput()->events().size();
+        slowTap(item);
+        if (tap == 0) {
+            EXPECT_EQ(page->getActionByTag(params.firstHintTag), nullptr) << "the touch stops the first hint";
+        }
+        ASSERT_EQ(shelf->placed().size(), static_cast<size_t>(tap + 1));
+        GXSprite* placed = shelf->placed().back();
+        char picture[256];
+        std::snprintf(picture, sizeof picture, params.decorationPicture, item->getName().c_str());
+        EXPECT_EQ(placed->getSpriteFileName(), picture);
+        EXPECT_TRUE(onFood(placed->getPositionWorld())) << "tap " << tap;
+        const std::vector<std::string> placing = {"Common:010", "Common:060"};
+        const std::vector<std::string> order = params.tapSoundAfterPlacement
+                                                   ? std::vector<std::string>{"Common:010", "Common:060", "Common:010"}
+                                                   : std::vector<std::string>{"Common:010", "Common:010", "Common:060"};
+        EXPECT_EQ(startedKeys(placing, from), order) << "tap " << tap;
+        run(0.3);
+    }
+
+    // Drops: on the middle of each food node the decoration stays, beside every food it goes back.
+    for (int k = 0; k < (params.secondFoodNode ? 2 : 1); ++k) {
+        const size_t before = shelf->placed().size();
+        app.drag(centreOf(shelf->items()[3]), centreOf(food(k)), 8);
+        run(0.6);
+        EXPECT_EQ(shelf->placed().size(), before + 1) << "a drop on " << (k == 0 ? params.foodNode : params.secondFoodNode);
+    }
+    const size_t before = shelf->placed().size();
+    app.drag(centreOf(shelf->items()[4]), engine::Vec2(40, 40), 8);
+    run(0.6);
+    EXPECT_EQ(shelf->placed().size(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ServingPages, ShelfPagesTest,
+    ::testing::Values(ShelfPageCase{"P009_05", GAME_TOAST_5, "toast", &ShelfPagesTest::toToastShelf,
+                                    [](PBase* page) { return dynamic_cast<P009_05*>(page)->shelf(); },
+                                    {8, 99, 89, "game/03_minigames/p009/deco/%s.png", "plate", nullptr, 0.85f, true, -1,
+                                     "plate", 20004}}),
+    [](const ::testing::TestParamInfo<ShelfPageCase>& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "PlaceholderArt.h"
 #include "ToastArt.h"
+#include "ToastPlay.h"
 #include "app/PLoader.h"
 #include "cooking/toast/P009.h"
 #include "framework/GXSkeletonAnimation.h"
@@ -22,18 +23,9 @@ namespace {
 using engine::Vec2;
 namespace art = placeholderart::toast;
 
-/// The drag handles of the ingredients, in the hint's order.
-constexpr const char* kEgg = "eggspine";
-constexpr const char* kFlour = "flour";
-constexpr const char* kMilk = "milk";
-/// Frames of slack on a measured time.
-constexpr double kFrame = 1.0 / 60.0;
-/// From the entry until all three ingredients take touches (the milk arrives at 2.5 s).
-constexpr double kIngredientsReady = 2.6;
-/// From a drop on the milk spot to the ingredient's finish, longest of the three (the egg), with slack.
-constexpr double kPourDone = 0.5 + 0.1 + art::kEggCrackSeconds + 0.6 + art::kEggPourSeconds + 1.0 + 0.3;
+using namespace toastplay;
 
-class P009Test : public testsupport::CookingPageTest {
+class P009Test : public ToastPlay {
 protected:
     P009Test() {
         placeholderart::writePages(app.assetsPath(), {"sounds", "characters", "shell", "toast"});
@@ -45,46 +37,15 @@ protected:
         return toast;
     }
 
-    GXBase* base(const std::string& name) const { return GXBase::convertToGXBase(node(name)); }
-    Vec2 milkSpot() const { return centreOf(node("caiban_milk")); }
-
-    /// Drags the ingredient onto the milk spot.
-    void drop(const std::string& name) { dragNamed(name, milkSpot()); }
-    /// Drops each in turn, waiting for its pour to finish.
-    void pour(const std::vector<std::string>& order) {
-        for (const std::string& name : order) {
-            drop(name);
-            run(kPourDone);
-        }
-    }
-    /// From the entry through the ingredients, the hand's arrival and the kneading tap, until the stick takes
-    /// touches.
+    /// From the entry until the stick takes touches.
     void toStick() {
         open();
-        run(kIngredientsReady);
-        pour({kEgg, kFlour, kMilk});
-        ASSERT_TRUE(runUntil([this] { return base("caiban_flour")->isClickAble(); }, 5.0));
-        tapNamed("caiban_flour");
-        // Kneading, its growth, the stick's entrance and its 1 s wait for touches.
-        run(art::kKneadSeconds + 0.5 + 1.1);
+        ASSERT_NO_FATAL_FAILURE(doughToStick());
     }
-    /// A press of the stick held for the seconds on the clock alone, then released.
-    void shortPress(double seconds) {
-        press("spine_stick");
-        moveBy(0, 10);
-        advanceClock(seconds);
-        release();
-    }
-    /// From the flattening's end until the dough takes touches.
+    /// From the entry until the dough takes touches.
     void toRolling() {
-        toStick();
-        shortPress(art::kFlattenSeconds);
-        run(0.5 + 0.6);
-    }
-    void swipe(float dx, float dy) {
-        press("roll");
-        moveBy(dx, dy);
-        release();
+        open();
+        ASSERT_NO_FATAL_FAILURE(doughToRolling());
     }
 
     GXSprite* dragFinger() const {
@@ -137,7 +98,7 @@ TEST_F(P009Test, TheHintPointsFromTheFirstIngredientNotYetPouredToTheBoard) {
     EXPECT_LT(finger->getPosition().distance(eggRest), 12.0f);
 
     // The egg poured: 5 s after its finish the finger starts at the flour.
-    drop(kEgg);
+    dropIngredient(kEgg);
     ASSERT_TRUE(runUntil([this] { return !node("egg")->isVisible(); }, 5.0));
     run(4.9);
     EXPECT_FALSE(fingerShown()) << "not before 5 s";
@@ -161,7 +122,7 @@ TEST_P(P009OrderTest, AnyOrderPoursAllThreeAndTheHandFollowsTheLastOne) {
     open();
     run(kIngredientsReady);
     for (size_t i = 0; i < c.order.size(); ++i) {
-        drop(c.order[i]);
+        dropIngredient(c.order[i]);
         const std::string& dragged = c.order[i];
         // While one pours, the other two refuse touches.
         for (const char* other : {kEgg, kFlour, kMilk})
@@ -267,7 +228,7 @@ TEST_F(P009Test, APressWithoutMoveBringsTheStickHintBackAfterFiveSeconds) {
 TEST_F(P009Test, OneLongPressReachingTheLengthEndsTheFlatteningAtItsRelease) {
     toStick();
     const Vec2 rest = node("stick")->getPosition();
-    shortPress(art::kFlattenSeconds);
+    pressStick(art::kFlattenSeconds);
     run(2 * kFrame);
     EXPECT_NE(node("stick")->getPosition(), rest) << "the stick leaves at once";
     run(0.6);
@@ -279,7 +240,7 @@ TEST_F(P009Test, OneLongPressReachingTheLengthEndsTheFlatteningAtItsRelease) {
 TEST_F(P009Test, FourShortPressesEndItAndTheStickLeavesWhenTheAnimationHasPlayed) {
     toStick();
     const Vec2 rest = node("stick")->getPosition();
-    for (int i = 0; i < 4; ++i) shortPress(0.1);
+    for (int i = 0; i < 4; ++i) pressStick(0.1);
     EXPECT_EQ(toast->getPressCount(), 4);
     const float left = art::kFlattenSeconds - toast->getKneadTime() + 0.1f;
     ASSERT_GT(left, 0.5f);
@@ -302,7 +263,7 @@ class P009SwipeTest : public P009Test, public ::testing::WithParamInterface<Swip
 TEST_P(P009SwipeTest, OnlyAMostlyUpwardMoveRollsTheDough) {
     const SwipeCase& c = GetParam();
     toRolling();
-    swipe(c.dx, c.dy);
+    swipeDough(c.dx, c.dy);
     EXPECT_EQ(toast->getSwipeCount(), c.swipe ? 1 : 0);
     EXPECT_FLOAT_EQ(toast->getRollTime(), c.swipe ? art::kRollupSeconds / 8 : 0.0f);
 }
@@ -319,7 +280,7 @@ TEST_F(P009Test, FourSwipesRollItUpAndTheOvenStepOpensTwoSecondsAfterTheBurst) {
     toRolling();
     const float step = art::kRollupSeconds / 8;
     for (int i = 1; i <= 4; ++i) {
-        swipe(0, 20);
+        swipeDough(0, 20);
         EXPECT_EQ(toast->getSwipeCount(), i);
         EXPECT_FLOAT_EQ(toast->getRollTime(), step * i);
         run(step + 0.05);

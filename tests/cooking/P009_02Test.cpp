@@ -8,6 +8,7 @@
 
 #include "PlaceholderArt.h"
 #include "ToastArt.h"
+#include "ToastPlay.h"
 #include "app/Common.h"
 #include "app/Loading.h"
 #include "app/PLoader.h"
@@ -23,13 +24,9 @@ namespace {
 using engine::Vec2;
 namespace art = placeholderart::toast;
 
-constexpr double kFrame = 1.0 / 60.0;
-/// From the entry until the dish stands at its rest place and takes touches.
-constexpr double kDishReady = 0.6;
-/// From the swipe until the switch takes its click: the push, the burst's wait, the door's 0.5 s.
-constexpr double kSwitchReady = 0.5 + 1.0 + 0.5 + 0.1;
+using namespace toastplay;
 
-class P009_02Test : public testsupport::CookingPageTest {
+class P009_02Test : public ToastPlay {
 protected:
     P009_02Test() {
         placeholderart::writePages(app.assetsPath(), {"sounds", "characters", "shell", "toast"});
@@ -40,21 +37,11 @@ protected:
         oven = enterPage<P009_02>(GAME_TOAST_2);
         return oven;
     }
-    GXBase* base(const std::string& name) const { return GXBase::convertToGXBase(node(name)); }
     bool shows(const std::string& name) const { return node(name)->isVisible(); }
-
-    /// One move step of (dx, dy) on the dish, then the release.
-    void swipe(float dx, float dy) {
-        press("dish_f");
-        moveBy(dx, dy);
-        release();
-    }
     /// From the entry to the switch taking its click.
     void toSwitch() {
         open();
-        run(kDishReady);
-        swipe(0, 30);
-        run(kSwitchReady);
+        ovenToSwitch();
     }
 
     P009_02* oven = nullptr;
@@ -102,7 +89,7 @@ TEST_P(P009_02SwipeTest, OnlyAMostlyVerticalStepPushesTheTrayOneHundredAndFiftyP
     run(kDishReady);
     const Vec2 rest = node("roll")->getPosition();
     const Vec2 dish = node("dish_f")->getPosition();
-    swipe(c.dx, c.dy);
+    swipeDish(c.dx, c.dy);
     run(0.6);
     EXPECT_EQ(oven->isDishIn(), c.pushes);
     EXPECT_EQ(node("roll")->getPosition(), c.pushes ? rest + Vec2(0, 150) : rest);
@@ -139,7 +126,7 @@ TEST_F(P009_02Test, ATouchWithoutASwipeStopsTheArrowAndItReturnsFiveSecondsAfter
 TEST_F(P009_02Test, TheDoorClosesAfterThePushAndTheSwitchHintStarts) {
     open();
     run(kDishReady);
-    swipe(0, 30);
+    swipeDish(0, 30);
     run(1.4);
     EXPECT_TRUE(shows("open"));
     run(0.2);
@@ -202,7 +189,7 @@ TEST_F(P009_02Test, APhotoHidesTheRunningHintAndRestartsIt) {
     oven->onSnapshotClosed();
     EXPECT_TRUE(shows("stickarrowdown"));
 
-    swipe(0, 30);
+    swipeDish(0, 30);
     run(kSwitchReady);
     auto* sparkle = dynamic_cast<engine::ParticleSystemQuad*>(node("Particle"));
     ASSERT_NE(node("finger")->getActionByTag(3333), nullptr) << "the finger blinks";

@@ -9,6 +9,7 @@
 
 #include "PlaceholderArt.h"
 #include "ToastArt.h"
+#include "ToastPlay.h"
 #include "app/Loading.h"
 #include "app/PLoader.h"
 #include "cooking/toast/P009_02.h"
@@ -23,13 +24,14 @@ namespace {
 using engine::Vec2;
 namespace art = placeholderart::toast;
 
-constexpr double kFrame = 1.0 / 60.0;
+using namespace toastplay;
+
 /// From the entry until the knife has arrived and takes touches (it starts 1 s in, after 0.5 s, for 0.5 s).
 constexpr double kKnifeReady = 2.1;
 /// The checkpoints' heights above the arrow, bottom to top.
 const std::vector<float> kOffsets = {-150, -100, 0, 100, 150};
 
-class P009_03Test : public testsupport::CookingPageTest {
+class P009_03Test : public ToastPlay {
 protected:
     P009_03Test() {
         placeholderart::writePages(app.assetsPath(), {"sounds", "characters", "shell", "toast"});
@@ -40,21 +42,10 @@ protected:
         cutting = enterPage<P009_03>(GAME_TOAST_3);
         return cutting;
     }
-    GXBase* base(const std::string& name) const { return GXBase::convertToGXBase(node(name)); }
     /// Whether the arrow's hint blinks it.
     bool arrowBlinks() const { return node("arrow")->getNumberOfRunningActions() > 0; }
     Vec2 arrowAt() const { return base("arrow")->getPositionWorld(); }
 
-    /// One drag step that brings the centre of the knife's cutting edge onto the arrow's line at the height.
-    void edgeTo(float offset) {
-        const Vec2 step = arrowAt() + Vec2(0, offset) - centreOf(node("cut"));
-        moveBy(step.x, step.y);
-    }
-    /// A press of the knife, then one step to each height in turn; the finger stays down.
-    void stroke(const std::vector<float>& offsets) {
-        press("knife");
-        for (float offset : offsets) edgeTo(offset);
-    }
     /// The cutting edge made `height` points tall about its centre.
     void growEdge(float height) { node("cut")->setScaleY(height / static_cast<float>(art::kCuttingEdgeSize)); }
 
@@ -110,7 +101,7 @@ TEST_P(P009_03StrokeTest, OneTouchCutsWhenItsEdgePassedCheckpointsTwoToFour) {
     const StrokeCase& c = GetParam();
     open();
     run(kKnifeReady);
-    stroke(c.offsets);
+    strokeKnife(c.offsets);
     EXPECT_EQ(cutting->isCutDone(), c.cuts);
     EXPECT_EQ(litStars(), c.cuts ? 2 : 1);
     EXPECT_EQ(node("big")->isVisible(), !c.cuts);
@@ -133,7 +124,7 @@ TEST_F(P009_03Test, AReleaseClearsTheCheckpointsFloatsTheKnifeBackAndTheArrowRet
     open();
     run(kKnifeReady + 1.6);
     ASSERT_TRUE(arrowBlinks());
-    stroke({-100, 0});
+    strokeKnife({-100, 0});
     EXPECT_TRUE(cutting->isHit(1));
     EXPECT_TRUE(cutting->isHit(2));
     EXPECT_TRUE(arrowBlinks()) << "holding the knife keeps the arrow blinking";
@@ -144,7 +135,7 @@ TEST_F(P009_03Test, AReleaseClearsTheCheckpointsFloatsTheKnifeBackAndTheArrowRet
     EXPECT_NE(node("knife")->getActionByTag(HVActionHelper::kTagSuspend), nullptr);
 
     // The second touch does not add to the first.
-    stroke({100});
+    strokeKnife({100});
     EXPECT_FALSE(cutting->isCutDone());
     release();
     // The pending hint comes back 5 s after the release.
@@ -168,7 +159,7 @@ TEST_P(P009_03WideEdgeTest, OneStepMarksEveryCheckpointTheEdgeHoldsAndCutsOnce) 
     open();
     run(kKnifeReady);
     growEdge(c.edgeHeight);
-    stroke({0});
+    strokeKnife({0});
     for (int k = 0; k < P009_03::kCheckpoints; ++k) EXPECT_EQ(cutting->isHit(k), c.hits[static_cast<size_t>(k)]) << k;
     ASSERT_TRUE(cutting->isCutDone());
     const double cutAt = now();
@@ -194,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(P009_03Test, TheCutStopsTheArrowAndSendsTheKnifeAndOneHalfAway) {
     open();
     run(kKnifeReady + 1.6);
-    stroke({-100, 0, 100});
+    strokeKnife({-100, 0, 100});
     release();
     EXPECT_FALSE(node("arrow")->isVisible());
     EXPECT_EQ(node("arrow")->getOpacity(), 0);
@@ -226,18 +217,11 @@ TEST_F(P009_03Test, APhotoClearsTheBlinkingArrowAndRestoresIt) {
 
 TEST_F(P009_03Test, TheOvenStepLeadsToTheCuttingStepAndOnToThePatternStep) {
     enterPage<P009_02>(GAME_TOAST_2);
-    run(0.6);
-    press("dish_f");
-    moveBy(0, 30);
-    release();
-    run(2.1);
-    tapNamed("oven_off");
-    ASSERT_TRUE(runUntil([] { return Loading::s_isLoading; }, 9.0));
-    ASSERT_TRUE(runUntil([] { return !Loading::s_isLoading; }, 6.0));
-    ASSERT_NE(follow(GAME_TOAST_3), nullptr);
-    ASSERT_TRUE(runUntil([this] { return base("knife")->isMoveAble(); }, 4.0));
+    playOven();
+    ASSERT_NE(toNextStep(GAME_TOAST_3), nullptr);
+    ASSERT_NO_FATAL_FAILURE(cuttingToKnife());
     EXPECT_EQ(litStars(), 1);
-    stroke({-100, 0, 100});
+    strokeKnife({-100, 0, 100});
     release();
     ASSERT_TRUE(runUntil([] { return built(GAME_TOAST_4) > 0; }, 8.0));
     EXPECT_EQ(built(GAME_TOAST_4), 1);

@@ -12,6 +12,7 @@
 #include "PlaceholderArt.h"
 #include "ArtWriter.h"
 #include "ToastArt.h"
+#include "ToastPlay.h"
 #include "app/Common.h"
 #include "app/Loading.h"
 #include "app/PLoader.h"
@@ -33,11 +34,8 @@ namespace {
 using engine::Vec2;
 namespace art = placeholderart::toast;
 
-constexpr double kFrame = 1.0 / 60.0;
-/// From the entry until the board's items take clicks: 2 s, then 0.5 s up and 0.2 s back.
-constexpr double kBoardReady = 2.7;
-/// From a pick until the bottles take touches: 1 s wiggle, 0.5 s fade, 1.5 s, 0.5 s, then 3 s.
-constexpr double kBottlesReady = 6.5;
+using namespace toastplay;
+
 constexpr float kShelfScale = 0.65f;
 const std::string kPatternFolder = "game/03_minigames/p009/pattern/";
 
@@ -45,7 +43,7 @@ std::string numbered(const std::string& prefix, int number, const std::string& s
     return GXUtils::stringAddInt(prefix, number, 3) + suffix;
 }
 
-class P009_04Test : public testsupport::CookingPageTest {
+class P009_04Test : public ToastPlay {
 protected:
     P009_04Test() {
         placeholderart::writePages(app.assetsPath(), {"sounds", "characters", "shell", "toast"});
@@ -57,10 +55,6 @@ protected:
         machine = enterPage<P009_04>(GAME_TOAST_4);
         return machine;
     }
-    GXBase* base(const std::string& name) const { return GXBase::convertToGXBase(node(name)); }
-    GXSprite* item(int pattern) const { return dynamic_cast<GXSprite*>(node("pop")->getChildByName(numbered("", pattern))); }
-    /// The shelf's bottle that carries the number.
-    GXSprite* bottle(int number) const { return dynamic_cast<GXSprite*>(node("bottles")->getChildByTag(number)); }
     std::vector<int> wrongBottles() const {
         std::vector<int> wrong;
         for (int n = 1; n <= 5; ++n)
@@ -70,49 +64,16 @@ protected:
     }
     bool fingerHintShown() const { return page->getChildByName(HVTipHelper::kDragFingerName) != nullptr; }
 
-    /// From the entry through the pick of the pattern until the bottles take touches.
-    void toBottles(int pattern) {
-        open();
-        run(kBoardReady);
-        app.tapNode(item(pattern));
-        ASSERT_EQ(machine->rightBottles().size(), 3u) << "the pick was not taken";
-        ASSERT_TRUE(runUntil([this] {
-            // The bottles carry their numbers once the shelf is dealt.
-            const GXSprite* first = bottle(machine->rightBottles().front());
-            return first && first->isMoveAble();
-        }, kBottlesReady + 0.2));
-    }
-
-    /// The finger goes down on the bottle and stays there for the lift (0.1 s).
-    void hold(int number) {
-        finger = centreOf(bottle(number));
-        app.touchBegan(0, finger);
-        run(0.1 + 2 * kFrame);
-    }
-    void moveFinger(const Vec2& by) {
-        finger += by;
-        app.touchMoved(0, finger);
-        run(kFrame);
-    }
-    /// One finger step that brings the held bottle's centre to the world point.
-    void bottleTo(int number, const Vec2& world) { moveFinger(world - centreOf(bottle(number))); }
-    void lift() {
-        app.touchEnded(0, finger);
-        run(kFrame);
-    }
-    /// A whole drag of the bottle onto the world point.
-    void place(int number, const Vec2& world) {
-        hold(number);
-        bottleTo(number, world);
-        lift();
-    }
-    Vec2 zone(int holder) const { return {static_cast<float>(art::kDropZones[holder].x), static_cast<float>(art::kDropZones[holder].y)}; }
-
     /// The guest wishes for the picture; the pet tip is the shared stand-in's.
     void wishFor(const std::string& wish) { state()->setNeedIconName(wish); }
 
+    /// From the entry through the pick of the pattern until the bottles take touches.
+    void toBottles(int pattern) {
+        open();
+        ASSERT_NO_FATAL_FAILURE(patternToBottles(pattern));
+    }
+
     P009_04* machine = nullptr;
-    Vec2 finger;
 };
 
 TEST_F(P009_04Test, EntersWithTwoStarsLitAndTheBoardCallsEveryTenSecondsUntilAPick) {
@@ -131,7 +92,7 @@ TEST_F(P009_04Test, EntersWithTwoStarsLitAndTheBoardCallsEveryTenSecondsUntilAPi
     EXPECT_EQ(node("frame")->getChildByName("tips002")->getOpacity(), 0);
     for (int k = 0; k < 3; ++k) {
         const engine::Node* zoneNode = node(numbered("Panel_", k + 1));
-        EXPECT_EQ(centreOf(zoneNode), zone(k));
+        EXPECT_EQ(centreOf(zoneNode), dropZone(k));
         EXPECT_EQ(zoneNode->getAnchorPoint(), Vec2(0.5f, 0.5f));
     }
 
@@ -140,15 +101,15 @@ TEST_F(P009_04Test, EntersWithTwoStarsLitAndTheBoardCallsEveryTenSecondsUntilAPi
     EXPECT_EQ(node("spine_machine")->getPosition(), base("spine_machine")->getSavedPosition());
     EXPECT_TRUE(node("potshadow")->isVisible());
     EXPECT_EQ(dynamic_cast<GXSkeletonAnimation*>(node("spine_machine"))->getPlayingAnimationName(0), "aniIdle");
-    EXPECT_FALSE(item(1)->isEnabled());
+    EXPECT_FALSE(patternItem(1)->isEnabled());
     run(kBoardReady - 1.0);
     EXPECT_TRUE(node("pop")->isVisible());
-    EXPECT_TRUE(item(1)->isEnabled());
+    EXPECT_TRUE(patternItem(1)->isEnabled());
     run(10.2);
     const std::vector<double> calls = soundStarts("P009:014");
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_NEAR(calls[1] - calls[0], 10.0, 2 * kFrame);
-    app.tapNode(item(2));
+    app.tapNode(patternItem(2));
     run(10.5);
     EXPECT_EQ(soundStarts("P009:014").size(), 2u) << "the pick ends the calls";
 }
@@ -215,17 +176,17 @@ TEST_P(P009_04PickTest, TheWishedPatternSetsTheThirdStarFlagAndThePickIsHandedOn
         if ((tips = dynamic_cast<Pettips*>(child))) break;
     ASSERT_NE(tips, nullptr);
     run(kBoardReady);
-    app.tapNode(item(c.pick));
+    app.tapNode(patternItem(c.pick));
     run(kFrame);
     const bool right = c.wish == c.pick;
     EXPECT_EQ(state()->getFull3Love(), right);
     EXPECT_EQ(state()->getColorUWant(), c.pick);
     EXPECT_EQ(state()->getIndexBranchRecipeList(GAME_TOAST), std::vector<int>{c.pick - 1});
     EXPECT_EQ(soundStarts("Common:071").size(), 1u);
-    for (int n = 1; n <= 6; ++n) EXPECT_FALSE(item(n)->isEnabled()) << n;
+    for (int n = 1; n <= 6; ++n) EXPECT_FALSE(patternItem(n)->isEnabled()) << n;
 
     // A second click is not taken.
-    app.tapNode(item(c.pick % 6 + 1));
+    app.tapNode(patternItem(c.pick % 6 + 1));
     run(0.8);
     EXPECT_EQ(petTipSparkles(tips), right) << "completed with its farewell, or hidden";
     EXPECT_EQ(state()->getColorUWant(), c.pick);
@@ -271,7 +232,7 @@ TEST_P(P009_04WrongTest, AWrongBottleIsClonedAndHiddenRefusedAndFliesBack) {
     GXSprite* held = bottle(wrong);
     const Vec2 rest = held->getPosition();
     const size_t layoutChildren = page->getSceneJson()->getChildrenCount();
-    hold(wrong);
+    holdBottle(wrong);
     EXPECT_FALSE(held->isVisible());
     auto* clone = dynamic_cast<engine::Node*>(held->getUserObject());
     ASSERT_NE(clone, nullptr);
@@ -280,15 +241,15 @@ TEST_P(P009_04WrongTest, AWrongBottleIsClonedAndHiddenRefusedAndFliesBack) {
     EXPECT_EQ(held->getPosition(), rest) << "a wrong bottle is not lifted";
     EXPECT_TRUE(soundStarts("Common:010").empty());
     if (GetParam().moves) {
-        moveFinger({0, 60});
+        moveBottleFinger({0, 60});
         EXPECT_EQ(held->getPosition(), rest) << "the move is refused";
         EXPECT_FLOAT_EQ(held->getScale(), kShelfScale);
         EXPECT_TRUE(Interaction::isTip(held)) << "it wiggles";
         EXPECT_EQ(soundStarts("P009:018").size(), 1u);
-        moveFinger({0, 60});
+        moveBottleFinger({0, 60});
         EXPECT_EQ(soundStarts("P009:018").size(), 1u) << "the touch was ended from code";
     }
-    lift();
+    liftBottleFinger();
     run(0.2 + 2 * kFrame);
     EXPECT_TRUE(held->isVisible());
     EXPECT_EQ(held->getPosition(), rest);
@@ -315,9 +276,9 @@ TEST_P(P009_04DropTest, ARightBottleGoesToTheLowestFreeHolderItsDropZoneMeets) {
     const DropCase& c = GetParam();
     toBottles(1);
     const int first = machine->rightBottles().front();
-    hold(first);
+    holdBottle(first);
     EXPECT_EQ(soundStarts("Common:010").size(), 1u);
-    bottleTo(first, {c.x, zone(0).y});
+    bottleTo(first, {c.x, dropZone(0).y});
     for (int k = 0; k < 3; ++k) EXPECT_EQ(machine->isHolderFree(k), k != c.holder) << k;
     EXPECT_EQ(machine->rightBottles(), (std::vector<int>{2, 1}));
     const auto* holderSprite = dynamic_cast<GXSprite*>(node(numbered("place", c.holder + 1)));
@@ -327,7 +288,7 @@ TEST_P(P009_04DropTest, ARightBottleGoesToTheLowestFreeHolderItsDropZoneMeets) {
     EXPECT_FALSE(dynamic_cast<engine::Node*>(bottle(first)->getUserObject())->isVisible());
     EXPECT_EQ(soundStarts("P009:008").size(), 1u);
     EXPECT_FALSE(dynamic_cast<engine::ParticleSystemQuad*>(node(numbered("hint", c.holder + 1)))->isActive());
-    lift();
+    liftBottleFinger();
     for (int n : {1, 2}) EXPECT_TRUE(bottle(n)->isEnabled()) << n;
 }
 
@@ -338,8 +299,8 @@ INSTANTIATE_TEST_SUITE_P(Zones, P009_04DropTest,
 
 TEST_F(P009_04Test, ATakenHolderPassesTheBottleToTheNextFreeOne) {
     toBottles(1);
-    place(3, {320, zone(0).y});
-    place(2, {320, zone(0).y});
+    placeBottle(3, {320, dropZone(0).y});
+    placeBottle(2, {320, dropZone(0).y});
     EXPECT_FALSE(machine->isHolderFree(0));
     EXPECT_FALSE(machine->isHolderFree(1));
     EXPECT_TRUE(machine->isHolderFree(2));
@@ -350,15 +311,15 @@ TEST_F(P009_04Test, ARightBottleLetGoElsewhereShrinksReturnsAtOneThousandPointsA
     toBottles(1);
     run(2.1);
     ASSERT_TRUE(fingerHintShown());
-    hold(2);
+    holdBottle(2);
     EXPECT_FALSE(Interaction::isTip(bottle(3))) << "the touch closes the hint";
     const Vec2 lifted = node("bottles")->convertToWorldSpace(bottle(2)->getPosition());
-    EXPECT_NEAR(lifted.x, finger.x - art::kBottleWidth, 0.5) << "beside the finger";
-    EXPECT_NEAR(lifted.y, finger.y + art::kBottleHeight * kShelfScale, 0.5) << "and above it";
-    moveFinger({-150, 80});
+    EXPECT_NEAR(lifted.x, bottleFinger.x - art::kBottleWidth, 0.5) << "beside the finger";
+    EXPECT_NEAR(lifted.y, bottleFinger.y + art::kBottleHeight * kShelfScale, 0.5) << "and above it";
+    moveBottleFinger({-150, 80});
     EXPECT_FLOAT_EQ(bottle(2)->getScale(), 1.0f);
     const Vec2 saved = GXBase::convertToGXBase(bottle(2))->getSavedPosition();
-    lift();
+    liftBottleFinger();
     const Vec2 letGo = bottle(2)->getPosition();
     const double flight = letGo.distance(saved) / 1000.0;
     run(0.2 - kFrame);
@@ -378,10 +339,10 @@ TEST_F(P009_04Test, ARightBottleLetGoElsewhereShrinksReturnsAtOneThousandPointsA
 
 TEST_F(P009_04Test, TheThirdBottleRunsTheMachineWithTheFingerDownAndTheServingStepFollows) {
     toBottles(1);
-    place(3, zone(0));
-    place(2, zone(1));
-    hold(1);
-    bottleTo(1, zone(2));
+    placeBottle(3, dropZone(0));
+    placeBottle(2, dropZone(1));
+    holdBottle(1);
+    bottleTo(1, dropZone(2));
     const double thirdAt = now();
     EXPECT_TRUE(machine->rightBottles().empty());
     // The finger stays down.
@@ -399,7 +360,7 @@ TEST_F(P009_04Test, TheThirdBottleRunsTheMachineWithTheFingerDownAndTheServingSt
     EXPECT_NEAR(machineNode->getPositionX(), art::kDisplay.x, 0.5);
     EXPECT_NEAR(centreOf(node("place001")).x, holderAtRest.x + (art::kDisplay.x - machineAtRest.x), 1.0)
         << "the holder rides on its bone";
-    lift();
+    liftBottleFinger();
 
     ASSERT_TRUE(runUntil([] { return !Common::sound.isPlaying("P009:010"); }, art::kMachineWorkSeconds + 0.1));
     EXPECT_EQ(soundStarts("P009:011").size(), 1u) << "the bowl finished first";
@@ -432,11 +393,11 @@ TEST_F(P009_04Test, APhotoRemovesAShownHintAndBringsItBackUnlessABottleIsHeld) {
     EXPECT_FALSE(Interaction::isTip(bottle(3)));
     machine->onSnapshotClosed();
     EXPECT_TRUE(Interaction::isTip(bottle(3)));
-    hold(2);
+    holdBottle(2);
     machine->onSnapshotBefore();
     machine->onSnapshotClosed();
     EXPECT_FALSE(Interaction::isTip(bottle(3))) << "held: the hint stays away";
-    lift();
+    liftBottleFinger();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "PlaceholderArt.h"
 #include "ToastArt.h"
+#include "ToastPlay.h"
 #include "app/PLoader.h"
 #include "cooking/toast/P009_05.h"
 #include "framework/GXLayer.h"
@@ -18,6 +19,7 @@
 #include "framework/GXUtils.h"
 #include "state/GameSaveData.h"
 #include "support/CookingPageHarness.h"
+#include "support/ImageFixtures.h"
 #include "support/LayoutWriter.h"
 
 namespace {
@@ -25,7 +27,8 @@ namespace {
 using engine::Vec2;
 namespace art = placeholderart::toast;
 
-constexpr double kFrame = 1.0 / 60.0;
+using namespace toastplay;
+
 const std::string kCandyFolder = "game/03_minigames/p009/candy/";
 
 std::string numbered(const std::string& prefix, int number, const std::string& suffix = "") {
@@ -41,7 +44,7 @@ engine::Node* findNamed(engine::Node* root, const std::string& name) {
     return nullptr;
 }
 
-class P009_05Test : public testsupport::CookingPageTest {
+class P009_05Test : public ToastPlay {
 protected:
     P009_05Test() {
         placeholderart::writePages(app.assetsPath(), {"sounds", "characters", "shell", "toast"});
@@ -53,34 +56,10 @@ protected:
         serving = enterPage<P009_05>(GAME_TOAST_5);
         return serving;
     }
-    GXBase* base(const std::string& name) const { return GXBase::convertToGXBase(node(name)); }
-    GXSkeletonAnimation* dispenser(int n) const {
-        return dynamic_cast<GXSkeletonAnimation*>(node(numbered("spine_candy", n)));
-    }
-    /// Drags the node in small steps by the offset and lets go.
-    void dragBy(engine::Node* target, const Vec2& by) {
-        press(target);
-        for (int step = 0; step < 10; ++step) moveBy(by.x / 10, by.y / 10);
-        release();
-        run(kFrame);
-    }
-    Vec2 towardsToast(engine::Node* target) const { return centreOf(node("piece")) - centreOf(target); }
-
-    /// From the entry until the bowl takes touches, then the pour until the dispensers take touches.
-    void pourPattern() {
+    /// From the entry through the bowl's pour until the dispensers take touches.
+    void toCandies() {
         open();
-        ASSERT_TRUE(runUntil([this] { return base("spine_machine_huhu")->isMoveAble(); }, 3.0));
-        run(kFrame);
-        dragBy(node("spine_machine_huhu"), towardsToast(node("spine_machine_huhu")));
-        ASSERT_TRUE(runUntil([this] { return dispenser(1)->isEnabled(); }, 8.0));
-        run(kFrame);
-    }
-    /// One dispenser dragged onto the toast, until its pour is over and it has gone.
-    void dropCandy(int n) {
-        dragBy(dispenser(n), towardsToast(dispenser(n)));
-        const int before = serving->pourCount();
-        ASSERT_TRUE(runUntil([this, before] { return serving->pourCount() > before; }, 2.0));
-        run(art::kCandyPourSeconds + 1.1 + kFrame);
+        ASSERT_NO_FATAL_FAILURE(pourPattern());
     }
     /// The names of the dish layer's children in z order.
     std::vector<std::string> dishPictures() const {
@@ -120,7 +99,7 @@ TEST_F(P009_05Test, TheBowlLetGoBesideTheToastFliesBackAndFloatsAgain) {
 }
 
 TEST_F(P009_05Test, ThreeCandiesEndTheStageAndTheDishHoldsEverythingInOrder) {
-    pourPattern();
+    toCandies();
     EXPECT_EQ(node("pattern")->getOpacity(), 255) << "faded in over the pour";
     EXPECT_EQ(dishPictures().size(), 3u) << "plate, toast, pattern";
     dropCandy(2);
@@ -130,6 +109,21 @@ TEST_F(P009_05Test, ThreeCandiesEndTheStageAndTheDishHoldsEverythingInOrder) {
     dropCandy(1);
     dropCandy(3);
     EXPECT_EQ(serving->stage(), 2) << "the third candy ends the stage";
+    // The later candies are sprites of their own on the first one's place, each above the one before.
+    engine::Node* first = node("candy");
+    std::vector<GXSprite*> later;
+    for (engine::Node* child : page->getSceneJson()->getChildren()) {
+        auto* sprite = dynamic_cast<GXSprite*>(child);
+        if (sprite && sprite != first && sprite->getSpriteFileName().rfind(kCandyFolder, 0) == 0) later.push_back(sprite);
+    }
+    ASSERT_EQ(later.size(), 2u);
+    EXPECT_EQ(later[0]->getSpriteFileName(), kCandyFolder + "001.png");
+    EXPECT_EQ(later[1]->getSpriteFileName(), kCandyFolder + "003.png");
+    for (size_t k = 0; k < later.size(); ++k) {
+        EXPECT_EQ(later[k]->getLocalZOrder(), first->getLocalZOrder() + 1 + static_cast<int>(k)) << k;
+        EXPECT_EQ(later[k]->getPosition(), first->getPosition()) << k;
+        EXPECT_EQ(later[k]->getOpacity(), 255) << k;
+    }
     const std::vector<std::string> dish = dishPictures();
     ASSERT_EQ(dish.size(), 6u);
     EXPECT_EQ(dish[0], "game/03_minigames/p009/serve/plate.png");
@@ -142,8 +136,42 @@ TEST_F(P009_05Test, ThreeCandiesEndTheStageAndTheDishHoldsEverythingInOrder) {
     EXPECT_NEAR(node("shelf")->getPositionX(), base("shelf")->getSavedPosition().x, 1.0);
 }
 
+TEST_F(P009_05Test, ThePatternFadesInOverThePourAndJoinsTheDishHalfASecondAfter) {
+    open();
+    ASSERT_TRUE(runUntil([this] { return base("spine_machine_huhu")->isMoveAble(); }, 3.0));
+    run(kFrame);
+    engine::Node* bowl = node("spine_machine_huhu");
+    engine::Node* pattern = node("pattern");
+    dragBy(bowl, centreOf(node("piece")) - centreOf(bowl));
+    // The bowl flies to the pour point, then pours.
+    ASSERT_TRUE(runUntil([pattern] { return pattern->getNumberOfRunningActions() > 0; }, 1.0));
+    const double poured = now() - kFrame;
+    EXPECT_FLOAT_EQ(pattern->getScale(), 0.85f);
+    run(art::kBowlPourSeconds / 2);
+    EXPECT_GT(pattern->getOpacity(), 60);
+    EXPECT_LT(pattern->getOpacity(), 200) << "half faded in halfway through the pour";
+    ASSERT_TRUE(runUntil([this] { return dishPictures().size() == 3u; }, art::kBowlPourSeconds + 1.0));
+    EXPECT_NEAR(now() - poured, art::kBowlPourSeconds + 0.5, 2 * kFrame);
+    EXPECT_EQ(pattern->getOpacity(), 255);
+    EXPECT_EQ(dishPictures().back(), "game/03_minigames/p009/pattern/002.png");
+}
+
+TEST_F(P009_05Test, ThePageReleasesItsDispensersShelfItemsAndDecorationsWhenItGoes) {
+    toCandies();
+    for (int n = 1; n <= 3; ++n) dropCandy(n);
+    ASSERT_NO_FATAL_FAILURE(waitForShelf());
+    tapShelfItem(2);
+    ASSERT_EQ(serving->shelf()->placed().size(), 1u);
+    const engine::WeakNode<engine::Node> held[] = {engine::WeakNode<engine::Node>(dispenser(1)),
+                                                   engine::WeakNode<engine::Node>(serving->shelf()->items()[0]),
+                                                   engine::WeakNode<engine::Node>(serving->shelf()->placed()[0])};
+    app.runInNewScene(engine::Node::create());
+    app.stepFrames(3);
+    for (const auto& node : held) EXPECT_EQ(node.get(), nullptr);
+}
+
 TEST_F(P009_05Test, TheNextButtonAfterOneCandySendsOutOnlyTheDispensersStillOnScreen) {
-    pourPattern();
+    toCandies();
     dropCandy(1);
     const float gone = dispenser(1)->getPositionX();
     EXPECT_GT(gone, 1363.0f * 2);
@@ -157,6 +185,39 @@ TEST_F(P009_05Test, TheNextButtonAfterOneCandySendsOutOnlyTheDispensersStillOnSc
     }
     EXPECT_EQ(dishPictures().size(), 4u) << "plate, toast, pattern and the one candy";
 }
+
+struct EmptyPlateCase {
+    const char* name;
+    /// The plate's picture without an opaque pixel, or the plate flattened to no height.
+    bool transparent;
+};
+
+class P009_05EmptyPlateTest : public P009_05Test, public ::testing::WithParamInterface<EmptyPlateCase> {};
+
+TEST_P(P009_05EmptyPlateTest, ATapFindsNoPointAndTheDecorationGoesBackToTheShelf) {
+    if (GetParam().transparent)
+        app.writeAsset("game/03_minigames/p009/serve/plate.png",
+                       testsupport::encodePng(testsupport::Pixels::filled(art::kPlateWidth, art::kPlateHeight, 0, 0, 0, 0)));
+    toCandies();
+    for (int n = 1; n <= 3; ++n) dropCandy(n);
+    ASSERT_NO_FATAL_FAILURE(waitForShelf());
+    if (!GetParam().transparent) node("plate")->setScaleY(0.0f);
+    GXSprite* item = serving->shelf()->items()[0];
+    const Vec2 rest = item->getPosition();
+    app.tapNode(item);
+    run(kFrame);
+    EXPECT_TRUE(app.logContains("DecorationShelf: no random point accepted in 200 draws"));
+    EXPECT_TRUE(serving->shelf()->placed().empty());
+    run(0.5 + kFrame);
+    EXPECT_EQ(item->getPosition(), rest);
+    EXPECT_TRUE(item->isVisible());
+    EXPECT_TRUE(serving->shelf()->items()[1]->isEnabled()) << "the shelf opens again";
+    EXPECT_EQ(node("shelf")->getChildrenCount(), serving->shelf()->items().size()) << "no placeholder left";
+}
+
+INSTANTIATE_TEST_SUITE_P(Plates, P009_05EmptyPlateTest,
+                         ::testing::Values(EmptyPlateCase{"Transparent", true}, EmptyPlateCase{"NoHeight", false}),
+                         [](const ::testing::TestParamInfo<EmptyPlateCase>& param) { return std::string(param.param.name); });
 
 struct StarsCase {
     const char* name;
@@ -172,7 +233,7 @@ TEST_P(P009_05StarsTest, TheDishIsStoredPhotographedAndRated) {
     const StarsCase& c = GetParam();
     state()->setFull3Love(c.flagFromPatternStep);
     state()->setNeedIconName("game/03_minigames/p009/decoicon/003.png");
-    pourPattern();
+    toCandies();
     for (int n = 1; n <= 3; ++n) dropCandy(n);
     ASSERT_TRUE(runUntil([this] { return serving->shelf()->items()[0]->isEnabled(); }, 3.0));
     if (c.decoration > 0) {

@@ -24,6 +24,7 @@
 #include "framework/GXUtilsNumberText.h"
 #include "support/ImageFixtures.h"
 #include "support/LayoutWriter.h"
+#include "ui/HVTipHelper.h"
 #include "ui/ScrollBaseLayer.h"
 #include "ui/StarProgressBar.h"
 
@@ -287,6 +288,8 @@ void writeButtons(const ArtWriter& art) {
         {"game/general/arrowSmall.png", 40, 40},
     };
     for (const Picture& picture : pictures) art.picture(picture.file, picture.width, picture.height);
+    // The two-finger hand over a placed decoration.
+    art.skeleton(HVTipHelper::kPinchSkeleton, {HVTipHelper::kPinchAnimation}, 120, 140);
 }
 
 /// A button of a dialog: its node name in the code, what it does in a parent's words and where it stands in
@@ -435,6 +438,27 @@ void writeDialogs(const ArtWriter& art) {
     art.layout(PBase::kStarsLayoutFile, stars);
 }
 
+/// The food photo of a dish's last step: the photo's area, its close button, the stamp that marks the photo
+/// (six skins) and the three actions with their captions.
+void writePhotoDialog(const ArtWriter& art) {
+    constexpr const char* kStampSkeleton = "game/skeleton/common/stamp/stamp";
+    constexpr const char* kActions[][3] = {{"show", "button/snapshot/photos.png", "word001"},
+                                           {"share", "button/snapshot/facebook.png", "word002"},
+                                           {"gamealbum", "button/snapshot/contest.png", "word003"}};
+    LayoutObject root = panel("root").size(800, 600);
+    root.child(panel("pic").size(600, 400).position(100, 150))
+        .child(centredSprite("close", "button/snapshot/close.png").position(760, 560))
+        .child(skeletonAt("spine_stamp", kStampSkeleton, 620, 200));
+    for (int k = 0; k < 3; ++k)
+        root.child(centredSprite(kActions[k][0], kActions[k][1])
+                       .position(250 + 150 * k, 70)
+                       .child(testsupport::text(kActions[k][2], "?").position(45, -15).anchor(0.5, 0.5)));
+    art.layout(PBase::kFoodPhotoLayoutFile, root);
+    art.skeleton(kStampSkeleton, {"animation"}, 160, 100, {"skin01", "skin02", "skin03", "skin04", "skin05", "skin06"});
+    // The album the photo can be kept in, shown small in the corner.
+    art.picture("game/01_common/ui/album.png", 120, 120);
+}
+
 /// The font the stand-ins show their texts in: the one the dependencies install.
 constexpr const char* kSystemFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 /// Digits of the score font, drawn at this scale of the 5 x 7 letters, one cell each.
@@ -477,6 +501,7 @@ void writeShellArt(const ArtWriter& art) {
     writeWidgets(art);
     writeButtons(art);
     writeDialogs(art);
+    writePhotoDialog(art);
 }
 
 }  // namespace placeholderart

@@ -12,6 +12,7 @@
 #include "cooking/common/RandomOpaquePoint.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/particles/ParticleSystemQuad.h"
+#include "engine/textures/Image.h"
 #include "framework/GXLayer.h"
 #include "framework/GXLayerJson.h"
 #include "framework/GXSkeletonAnimation.h"
@@ -53,6 +54,8 @@ constexpr float kThrowSeconds = 1.2f;
 constexpr float kThrownRemovedAfter = 2.0f;
 constexpr float kHintAfter = 5.0f;
 const engine::Size kOtherFoodScale(1.0f, 1.0f);
+/// A food pixel counts as opaque with an alpha above this, as for the opacity test of a drop.
+constexpr float kOpaqueAlphaAbove = 50.0f;
 
 std::string formatted(const char* pattern, const std::string& name) {
     char buffer[256];
@@ -240,6 +243,22 @@ void DecorationShelf::decoEnded(engine::Node* node, GXTouchEvent* event) {
     waitHint();
 }
 
+bool DecorationShelf::randomFoodPoint(Vec2& point) const {
+    engine::Node* plate = food();
+    const engine::Size scale(params_.opacityScale, params_.opacityScale);
+    // The food is drawn once for the whole search and every drawn point samples that picture, as the opacity
+    // test would sample a picture of its own for each.
+    plate->setVisible(true);
+    engine::Image* picture = GameUtils::createImageFromNode(plate, scale);
+    const PointTest opaque = [picture, scale](const Vec2& candidate) {
+        const Vec2 pixel(candidate.x * scale.width, candidate.y * scale.height);
+        return GameUtils::isTransparentPoint(picture, pixel, kOpaqueAlphaAbove) == 0;
+    };
+    const bool found = findRandomPoint(boundingBoxDraw(plate), opaque, point, "DecorationShelf");
+    if (picture) picture->release();
+    return found;
+}
+
 void DecorationShelf::tapPlace(GXSprite* item) {
     if (!params_.tapSoundAfterPlacement) Common::sound.play(kTouchSound);
     if (placeAtRandomPoint(item) && params_.tapSoundAfterPlacement) Common::sound.play(kTouchSound);
@@ -257,8 +276,7 @@ void DecorationShelf::placeUnlocked(int number) {
 bool DecorationShelf::placeAtRandomPoint(GXSprite* item) {
     engine::Node* plate = food();
     Vec2 point;
-    const engine::Size scale(params_.opacityScale, params_.opacityScale);
-    if (!randomOpaquePoint(plate, scale, point, "DecorationShelf")) {
+    if (!randomFoodPoint(point)) {
         // No opaque point in reach: the tap counts as a drop beside the food.
         backToShelf(item);
         waitHint();
@@ -283,6 +301,8 @@ void DecorationShelf::settleInPlace(GXSprite* item) {
 
 void DecorationShelf::backToShelf(GXSprite* item) {
     decorating_ = false;
+    // Out of the dish from the moment it is let go; only the copy that shows its way back goes later.
+    if (GXSprite* copy = followerOf(item)) dropPlaced(copy);
     engine::WeakNode<GXSprite> held(item);
     item->runAction(engine::Sequence::create(
         engine::MoveTo::create(kBackToShelfSeconds, item->getSavedPosition()), engine::CallFunc::create([this, held] {
@@ -291,7 +311,6 @@ void DecorationShelf::backToShelf(GXSprite* item) {
             back->setVisible(true);
             if (GXSprite* copy = followerOf(back)) {
                 copy->followNode(nullptr);
-                dropPlaced(copy);
                 copy->removeFromParent();
             }
             back->setUserObject(nullptr);

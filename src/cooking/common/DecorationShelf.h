@@ -107,6 +107,9 @@ private:
     std::vector<const char*> dropNodeNames() const;
     bool isOpaqueDrop(GXSprite* item) const;
     bool isShelfClosedByCap() const { return static_cast<int>(placed_.size()) >= kMaxDecorations; }
+    /// A random opaque point of the food in its own space, drawn as the bounded random point; false (logged)
+    /// when none was found.
+    bool randomFoodPoint(engine::Vec2& point) const;
     void tapPlace(GXSprite* item);
     /// The item and its copy put on a random opaque point of the food and placed; false (the item sent back)
     /// when none is found.

@@ -10,6 +10,7 @@
 #include "base/Log.h"
 #include "base/Ref.h"
 #include "cooking/common/NodePlaces.h"
+#include "cooking/common/NumberedName.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/particles/ParticleSystemQuad.h"
 #include "framework/GXLayer.h"
@@ -40,18 +41,17 @@ constexpr const char* kPatternName = "pattern";
 constexpr const char* kCandyName = "candy";
 constexpr const char* kShelfName = "shelf";
 constexpr const char* kDropName = "drop";
-constexpr const char* kDispenserPrefix = "spine_candy";
-constexpr const char* kShadowPrefix = "candyshadow";
+constexpr const char* kDispenserName = "spine_candy%03d";
+constexpr const char* kShadowName = "candyshadow%03d";
 
 // Skeletons, pictures and particles.
-constexpr const char* kSkinPrefix = "mixdone";
+constexpr const char* kSkinName = "mixdone%03d";
 constexpr const char* kIdleAnimation = "aniIdle";
 constexpr const char* kPourAnimation = "aniPour";
 constexpr int kIdleTrack = 0;
 constexpr int kPourTrack = 1;
-constexpr const char* kPatternPicture = "game/03_minigames/p009/pattern/";
-constexpr const char* kCandyPicture = "game/03_minigames/p009/candy/";
-constexpr const char* kPictureSuffix = ".png";
+constexpr const char* kPatternPicture = "game/03_minigames/p009/pattern/%03d.png";
+constexpr const char* kCandyPicture = "game/03_minigames/p009/candy/%03d.png";
 constexpr const char* kMagicParticle = "magic";
 constexpr int kParticleZOrder = 200;
 
@@ -121,10 +121,6 @@ constexpr float kHintPause = 5.0f;
 const Vec2 kBowlHintLift(0.0f, 200.0f);
 const Vec2 kCandyHintLift(0.0f, 100.0f);
 
-std::string numbered(const char* prefix, int number, const char* suffix = "") {
-    return GXUtils::stringAddInt(prefix, number, 3) + suffix;
-}
-
 float animationSeconds(GXSkeletonAnimation* skeleton, const char* name) {
     const engine::Animation* animation = skeleton->getAnimation(name);
     return animation ? animation->getDuration() : 0.0f;
@@ -181,8 +177,10 @@ bool P009_05::initdata() {
         {candy_, kCandyName},   {shelfSprite_, kShelfName}, {drop_, kDropName},
     };
     for (int n = 1; n <= kDispenserCount; ++n) {
-        required.emplace_back(layout->getSubSkeleton(numbered(kDispenserPrefix, n)), numbered(kDispenserPrefix, n));
-        required.emplace_back(layout->getSubSprite(numbered(kShadowPrefix, n)), numbered(kShadowPrefix, n));
+        const std::string dispenser = cooking::numbered(kDispenserName, n);
+        const std::string shadow = cooking::numbered(kShadowName, n);
+        required.emplace_back(layout->getSubSkeleton(dispenser), dispenser);
+        required.emplace_back(layout->getSubSprite(shadow), shadow);
     }
     for (const auto& [node, name] : required) {
         if (node) continue;
@@ -196,9 +194,9 @@ bool P009_05::initdata() {
         engine::log("P009_05: pattern %d out of 1..%d, pattern 1 served", patternNumber_, kPatternCount);
         patternNumber_ = 1;
     }
-    bowl_->setSkin(numbered(kSkinPrefix, patternNumber_));
+    bowl_->setSkin(cooking::numbered(kSkinName, patternNumber_));
     bowl_->playAnimation(kIdleAnimation, false, kIdleTrack);
-    pattern_->loadSpriteTexture(numbered(kPatternPicture, patternNumber_, kPictureSuffix), false, true);
+    pattern_->loadSpriteTexture(cooking::numbered(kPatternPicture, patternNumber_), false, true);
 
     shelfSprite_->setLocalZOrder(kShelfParams.shelfZOrder);
     candyZ_ = candy_->getLocalZOrder();
@@ -223,12 +221,13 @@ bool P009_05::initdata() {
 void P009_05::inithide() {
     pattern_->setOpacity(0);
     candy_->setOpacity(0);
-    for (int n = 1; n <= kDispenserCount; ++n) _sceneJson->getSubSprite(numbered(kShadowPrefix, n))->setVisible(false);
+    for (int n = 1; n <= kDispenserCount; ++n)
+        _sceneJson->getSubSprite(cooking::numbered(kShadowName, n))->setVisible(false);
 }
 
 void P009_05::initVecCandys() {
     for (int n = 1; n <= kDispenserCount; ++n) {
-        GXSkeletonAnimation* dispenser = _sceneJson->getSubSkeleton(numbered(kDispenserPrefix, n));
+        GXSkeletonAnimation* dispenser = _sceneJson->getSubSkeleton(cooking::numbered(kDispenserName, n));
         dispenser->saveCurrentPosition();
         dispenserZ_[static_cast<size_t>(n - 1)] = dispenser->getLocalZOrder();
         dispenser->setPositionX(dispenser->getPositionX() + _winSize.width);
@@ -372,7 +371,7 @@ void P009_05::setDispensersEnabled(bool enabled) {
 }
 
 GXSprite* P009_05::shadowOf(engine::Node* dispenser) const {
-    return _sceneJson->getSubSprite(numbered(kShadowPrefix, dispenser->getTag()));
+    return _sceneJson->getSubSprite(cooking::numbered(kShadowName, dispenser->getTag()));
 }
 
 bool P009_05::thingTouch(GXSkeletonAnimation* dispenser) {
@@ -426,7 +425,7 @@ void P009_05::candyDrop(GXSkeletonAnimation* dispenser) {
     const float seconds = animationSeconds(dispenser, kPourAnimation);
     runActionDelay(kCandySoundAfter, [] { Common::sound.play(kCandySound); });
     ++pourCount_;
-    const std::string picture = numbered(kCandyPicture, dispenser->getTag(), kPictureSuffix);
+    const std::string picture = cooking::numbered(kCandyPicture, dispenser->getTag());
     if (pourCount_ == 1) {
         candy_->loadSpriteTexture(picture, false, true);
         fadeInAndKeep(candy_, seconds);
