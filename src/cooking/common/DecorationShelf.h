@@ -46,6 +46,16 @@ struct ShelfParams {
     bool lockedItems = false;
 };
 
+/// The toast and ice-cream serving pages, indexing kShelfPages.
+enum ShelfPage { kToastShelf, kIceCreamShelf };
+
+/// How the toast serving page's shelf (eight items over the plate) and the ice-cream serving page's (twelve
+/// over the serving plate, a drop also taking the ice cream) differ.
+constexpr ShelfParams kShelfPages[] = {
+    {8, 99, 89, "game/03_minigames/p009/deco/%s.png", "plate", nullptr, 0.85f, true, -1, "plate", 20004},
+    {12, 89, 88, "game/03_minigames/p010/deco/%s.png", "panzi", "icecream", 1.0f, false, 4, "panzi", 12124},
+};
+
 /// The shelf's most placed decorations: at this count the shelf closes.
 constexpr int kMaxDecorations = 200;
 /// Page action tag of the idle drag hint.

@@ -46,10 +46,7 @@ constexpr const char* kToppingPicture = "game/03_minigames/p010/icecream_candy/%
 constexpr const char* kPourParticle = "candy%03d";
 constexpr int kFlavourCount = 5;
 
-/// The shelf of this page: twelve items over the serving plate, a drop also taking the ice cream.
-constexpr cooking::ShelfParams kShelfParams = {12,      89,          88,    "game/03_minigames/p010/deco/%s.png",
-                                               "panzi", "icecream", 1.0f,  false,
-                                               4,       "panzi",     12124};
+constexpr const cooking::ShelfParams& kShelfParams = cooking::kShelfPages[cooking::kIceCreamShelf];
 
 // Set-up.
 constexpr float kTrayRotation = 0.0f;

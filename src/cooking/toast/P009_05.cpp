@@ -55,9 +55,7 @@ constexpr const char* kCandyPicture = "game/03_minigames/p009/candy/%03d.png";
 constexpr const char* kMagicParticle = "magic";
 constexpr int kParticleZOrder = 200;
 
-/// The shelf of this page: eight items over the plate.
-constexpr cooking::ShelfParams kShelfParams = {
-    8, 99, 89, "game/03_minigames/p009/deco/%s.png", kPlateName, nullptr, 0.85f, true, -1, kPlateName, 20004};
+constexpr const cooking::ShelfParams& kShelfParams = cooking::kShelfPages[cooking::kToastShelf];
 
 // Action tags run on the page.
 constexpr int kTagFirstBowlHint = 20002;
