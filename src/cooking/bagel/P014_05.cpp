@@ -646,7 +646,6 @@ void P014_05::onNextButtonClick(engine::Node* node, GXTouchEvent* event) {
         if (_starProgressBar) _starProgressBar->lightToStar(kWishStars, true, true);
     }
 
-    stopFingerTip();
     runActionDelay(kNextAgainAfter, [this] { showNextButton(); });
     completePettips();
     shelf_->setVisible(false);
