@@ -405,9 +405,8 @@ TEST_F(P014_05Test, AThrownDecorationLowersTheCountAndLeaves) {
 TEST_F(P014_05Test, ATapWithoutAnOpaquePointPutsTheItemBackAfterBoundedDraws) {
     handOver(0);
     toDecorating();
-    const std::string clear =
-        testsupport::encodePng(testsupport::Pixels::filled(art::kShapeAreaSize, art::kShapeAreaSize, 0, 0, 0, 0));
-    app.writeAsset("game/03_minigames/p014/clear.png", clear);
+    // Small: every draw reads the pixels of both pictures.
+    app.writeAsset("game/03_minigames/p014/clear.png", testsupport::encodePng(testsupport::Pixels::filled(8, 8, 0, 0, 0, 0)));
     sprite("plate")->loadSpriteTexture("game/03_minigames/p014/clear.png", false, true);
     finish->getShapeArea()->loadSpriteTexture("game/03_minigames/p014/clear.png", false, true);
     tapItem(1);
