@@ -1,18 +1,20 @@
 // The bagel dish: the dough step's machine, switches, bowls, board, dough pieces, knife, strips and pets; the oven
-// step's oven, dish, ring, board and pet; the shape step's four cards, one of them locked.
+// step's oven, dish, ring, board and pet; the shape step's four cards, one of them locked; the painting step's
+// shape, tool and pen wheel; the finishing step's plate, bagel, creams, card shapes, cream tool and shelf.
 
 #include "BagelArt.h"
 
-#include <cstdio>
 #include <string>
 
 #include "PlaceholderArt.h"
+#include "cooking/common/NumberedName.h"
 #include "support/ImageFixtures.h"
 
 namespace placeholderart {
 
 namespace {
 
+using cooking::numbered;
 using testsupport::LayoutObject;
 
 constexpr const char* kFolder = "game/03_minigames/p014/";
@@ -20,12 +22,6 @@ constexpr const char* kSkeletons = "game/skeleton/p014/";
 
 std::string picturePath(const std::string& name) { return std::string(kFolder) + name + ".png"; }
 std::string skeletonBase(const std::string& name) { return std::string(kSkeletons) + name; }
-
-std::string numbered(const char* format, int n) {
-    char name[32];
-    std::snprintf(name, sizeof name, format, n);
-    return name;
-}
 
 LayoutObject particleObject(const std::string& name, const std::string& file, double x, double y) {
     return LayoutObject("ParticleObjectData", name).file("FileData", "particles/" + file + ".plist").position(x, y);
@@ -200,6 +196,58 @@ void writePaintStep(const ArtWriter& art) {
     art.particle("particles/complete.plist");
 }
 
+void writeFinishStep(const ArtWriter& art) {
+    using namespace bagel;
+    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    auto at = [](LayoutObject object, Place place) { return object.position(place.x, place.y); };
+    root.child(at(centredSprite("bg001", picturePath("bg001")), kShapeArea));
+    root.child(at(centredSprite("plate", kFinishPlatePicture), kFinishPlate));
+    for (const char* name : {"bagel", "cream", "cream_f"}) root.child(at(centredSprite(name, picturePath(name)), kBagel));
+    root.child(at(centredSprite("diyshape"), kShapeArea));
+    for (int n = 1; n <= 4; ++n)
+        root.child(at(centredSprite(numbered("diyshape%03d", n), numbered(kCardShapePicture, n)), kShapeArea));
+    root.child(testsupport::panel("posLayer")
+                   .size(kDecorationLayerWidth, kDecorationLayerHeight)
+                   .position(kDecorationLayer.x, kDecorationLayer.y));
+    root.child(at(centredSprite("cream_tool", picturePath("cream_tool")), kCreamTool)
+                   .child(particleObject("toolparticle", "cream", kCreamToolWidth / 2.0, 20)));
+    LayoutObject shelf = at(centredSprite("shelf", picturePath("shelf")), kShelf);
+    for (int n = 1; n <= 6; ++n) {
+        const double y = kShelfItemY0 + (n - 1) * kShelfItemStep;
+        shelf.child(centredSprite(numbered("%03d", n), numbered(kShelfItemPicture, n)).position(kShelfItemX, y));
+        if (n == kLockedItem)
+            shelf.child(centredSprite(numbered("star%03d", n), picturePath("lock"))
+                            .position(kShelfItemX + 26, y + 26)
+                            .child(testsupport::text("price", std::to_string(kLockedItemPrice))));
+    }
+    root.child(shelf);
+    root.child(testsupport::panel("takepic")
+                   .size(kFinishPhotoLayerWidth, kFinishPhotoLayerHeight)
+                   .position(kFinishPhotoLayer.x, kFinishPhotoLayer.y));
+    art.layout(kFinishLayoutFile, root);
+
+    art.picture(picturePath("bg001"), kBackgroundSize, kBackgroundSize);
+    art.picture(kFinishPlatePicture, kFinishPlateWidth, kFinishPlateHeight);
+    art.picture(picturePath("bagel"), kBagelSize, kBagelSize);
+    art.picture(picturePath("cream"), kCreamSize, kCreamSize);
+    art.picture(picturePath("cream_f"), kTopCreamSize, kTopCreamSize);
+    testsupport::Pixels card = testsupport::Pixels::filled(kShapeAreaSize, kShapeAreaSize, 0, 0, 0, 0);
+    const int border = (kShapeAreaSize - kShapeOpaqueSize) / 2;
+    const Rgb colour = art.colour();
+    card.fill(border, border, kShapeOpaqueSize, kShapeOpaqueSize, colour.r, colour.g, colour.b, 255);
+    const std::string cardBytes = testsupport::encodePng(card);
+    for (int n = 1; n <= 4; ++n) art.file(numbered(kCardShapePicture, n), cardBytes);
+    art.buttonPicture(picturePath("cream_tool"), kCreamToolWidth, kCreamToolHeight);
+    art.picture(picturePath("shelf"), kShelfWidth, kShelfHeight);
+    for (int n = 1; n <= 6; ++n) {
+        art.buttonPicture(numbered(kShelfItemPicture, n), kShelfItemSide, kShelfItemSide);
+        art.picture(picturePath(numbered("littledeco/%03d", n)), 40, 40);
+        art.picture(picturePath(numbered("littledecoicon/%03d", n)), kShelfItemSide, kShelfItemSide);
+        art.particle(numbered("particles/deco%03d.plist", n));
+    }
+    for (const char* particle : {"cream", "magic"}) art.particle(std::string("particles/") + particle + ".plist");
+}
+
 }  // namespace
 
 void writeBagelArt(const ArtWriter& art) {
@@ -207,6 +255,7 @@ void writeBagelArt(const ArtWriter& art) {
     writeOvenStep(art);
     writeShapeStep(art);
     writePaintStep(art);
+    writeFinishStep(art);
 }
 
 }  // namespace placeholderart

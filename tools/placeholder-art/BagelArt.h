@@ -1,6 +1,7 @@
 #pragma once
 // Where the bagel dish's stand-ins put the dough step's machine, switches, bowls, board, dough, knife, strips
-// and pets, and how long their skeletons play, for the cooking tests. Later bagel steps add theirs here.
+// and pets, and how long their skeletons play, the oven, shape and painting steps' nodes, and the finishing
+// step's plate, bagel, creams, shape area, tool and shelf, for the cooking tests.
 
 namespace placeholderart::bagel {
 
@@ -110,5 +111,51 @@ constexpr int kLockedPen = 6;
 constexpr int kLockedPenPrice = 2;
 /// Pen 1's pattern of every card is one opaque colour (the others are labelled pictures).
 constexpr unsigned char kSolidPattern[4] = {40, 160, 220, 255};
+
+/// The finishing step's layout (children in this order, so local z 10, 20, ...): the background "bg001"
+/// (kBackgroundSize square at kShapeArea, over the card shapes put below it); the plate "plate" (centred at
+/// kFinishPlate, opaque all over); the bagel "bagel", the creams "cream" and "cream_f", all centred at kBagel;
+/// the shape place "diyshape" (no picture) and the card shapes "diyshape001".."diyshape004", all centred at
+/// kShapeArea, each card shape a kShapeAreaSize square opaque only in its centred kShapeOpaqueSize square; the
+/// decoration layer "posLayer" (lower left corner kDecorationLayer) over the plate and the shape area; the
+/// cream tool "cream_tool" at rest (centred) with its sparkle "toolparticle"; the shelf "shelf" (centred) with
+/// the items "001".."006" at kShelfItemX, kShelfItemY0 + i x kShelfItemStep (shelf space) and item
+/// kLockedItem's price star "star%03d" of kLockedItemPrice hearts; the photo layer "takepic" (lower left
+/// corner, size) around the dish.
+constexpr const char* kFinishLayoutFile = "game/json/p014_bagel004.json";
+constexpr const char* kFinishPlatePicture = "game/03_minigames/p014/plate.png";
+/// The card shapes' pictures, by card number 1 .. 4.
+constexpr const char* kCardShapePicture = "game/03_minigames/p014/cardshape/%03d.png";
+/// The shelf items' pictures, by item number 1 .. 6.
+constexpr const char* kShelfItemPicture = "game/03_minigames/p014/shelf/%03d.png";
+constexpr Place kFinishPlate = {560, 330};
+constexpr int kFinishPlateWidth = 520;
+constexpr int kFinishPlateHeight = 300;
+constexpr Place kBagel = {560, 340};
+constexpr int kBagelSize = 260;
+constexpr int kCreamSize = 220;
+constexpr int kTopCreamSize = 180;
+constexpr Place kShapeArea = {560, 520};
+constexpr int kShapeAreaSize = 240;
+constexpr int kShapeOpaqueSize = 160;
+constexpr int kBackgroundSize = 260;
+constexpr Place kDecorationLayer = {300, 180};
+constexpr int kDecorationLayerWidth = 520;
+constexpr int kDecorationLayerHeight = 460;
+constexpr Place kCreamTool = {1000, 220};
+constexpr int kCreamToolWidth = 80;
+constexpr int kCreamToolHeight = 160;
+constexpr Place kShelf = {1240, 360};
+constexpr int kShelfWidth = 160;
+constexpr int kShelfHeight = 520;
+constexpr double kShelfItemX = 80;
+constexpr double kShelfItemY0 = 60;
+constexpr double kShelfItemStep = 80;
+constexpr int kShelfItemSide = 64;
+constexpr int kLockedItem = 2;
+constexpr int kLockedItemPrice = 3;
+constexpr Place kFinishPhotoLayer = {280, 160};
+constexpr int kFinishPhotoLayerWidth = 560;
+constexpr int kFinishPhotoLayerHeight = 500;
 
 }  // namespace placeholderart::bagel
