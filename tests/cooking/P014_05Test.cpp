@@ -8,8 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
-#include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -58,9 +56,6 @@ class P014_05Test : public testsupport::CookingPageTest {
 protected:
     P014_05Test() {
         placeholderart::writePages(app.assetsPath(), {"sounds", "characters", "shell", "bagel"});
-        // The pinch hint's hand, which no stand-in entry writes.
-        placeholderart::ArtWriter(app.assetsPath(), {0, 0, 0}, std::make_shared<std::set<std::string>>())
-            .skeleton(HVTipHelper::kPinchSkeleton, {{HVTipHelper::kPinchAnimation, 1.0f}}, 80, 80);
     }
 
     /// Writes the painted layer k as a picture of one colour into the writable folder.
