@@ -289,6 +289,28 @@ LayoutObject dialog() {
     return root;
 }
 
+/// The food photo of a finished dish: the photo's area, its close button, the actions with their captions and
+/// the stamp with its designs.
+void writeFoodPhoto(const ArtWriter& art) {
+    const std::string folder = "game/01_common/ui/photo_";
+    LayoutObject root = panel("photo").size(800, 600);
+    root.child(panel("pic").size(600, 420).position(100, 140))
+        .child(centredSprite("close", folder + "close.png").position(760, 560));
+    const char* actions[] = {"show", "share", "gamealbum"};
+    for (int i = 0; i < 3; ++i)
+        root.child(centredSprite(actions[i], folder + actions[i] + ".png")
+                       .position(250 + 150 * i, 70)
+                       .child(testsupport::text("word00" + std::to_string(i + 1), "?").position(60, 30).anchor(0.5, 0.5)));
+    root.child(skeletonAt("spine_stamp", "game/skeleton/common/stamp", 620, 220));
+    art.layout(PBase::kFoodPhotoLayoutFile, root);
+    art.buttonPicture(folder + "close.png", 70, 70);
+    for (const char* action : actions) art.buttonPicture(folder + action + ".png", 120, 60);
+    art.picture("game/01_common/ui/album.png", 80, 80);
+    std::vector<std::string> designs;
+    for (int n = 1; n <= 6; ++n) designs.push_back("skin0" + std::to_string(n));
+    art.skeleton("game/skeleton/common/stamp", {"animation"}, 120, 120, designs);
+}
+
 void writeDialogs(const ArtWriter& art) {
     for (const char* file : {"usestar", "usestar02", "nostar", "nostar02", "nolevel", "dailytips", "nochair",
                              "nochair02", "showtips", "watchads", "infoDialog02"})
@@ -312,6 +334,7 @@ void writeDialogs(const ArtWriter& art) {
     stars.child(centredSprite("double", "game/01_common/ui/stars_double.png").position(300, 80));
     art.buttonPicture("game/01_common/ui/stars_double.png", 160, 70);
     art.layout(PBase::kStarsLayoutFile, stars);
+    writeFoodPhoto(art);
 }
 
 /// The font the stand-ins show their texts in: the one the dependencies install.
