@@ -449,10 +449,9 @@ void P011_03::pour() {
     spatula_->setVisible(false);
     spineSpatula_->setVisible(true);
     runActionDelay(kPourSoundAfter, [] { Common::sound.play(kPourSound); });
+    // The pour plays once: its completion is the only one of its track.
     spineSpatula_->setCompleteListener([this](int track, int) {
-        if (track != kPourTrack) return;
-        spineSpatula_->setCompleteListener(nullptr);
-        moveOut(spineSpatula_, [this] { pourDone(); });
+        if (track == kPourTrack) moveOut(spineSpatula_, [this] { pourDone(); });
     });
     spineSpatula_->playAnimation(kPourAnimation, false, kPourTrack);
     spineBox_->stopAllAnimation();
@@ -630,9 +629,8 @@ bool P011_03::TuMochipsWillMoveTo(GXSprite* bottle, GXTouchEvent* event) {
     if (sauceLayer_->getOpacity() < kSauceFull) sauceLayer_->setOpacity(static_cast<uint8_t>(sauceLayer_->getOpacity() + 1));
     if (sauceLayer_->getOpacity() >= kSauceFull && !sauceDone_) {
         Common::sound.play(kDoneSound);
-        if (auto* magic = engine::ParticleSystemQuad::create(kSauceDoneParticle)) {
+        if (engine::ParticleSystemQuad* magic = HVUtils::playParticle(kSauceDoneParticle, food_, kPourZOrder)) {
             magic->setPosition(sauceLayer_->getPosition());
-            food_->addChild(magic, kPourZOrder);
             magic->resetSystem();
         }
         sauceDone_ = true;
@@ -645,12 +643,9 @@ bool P011_03::TuMochipsWillMoveTo(GXSprite* bottle, GXTouchEvent* event) {
 void P011_03::startPour(int index, GXSprite* bottle) {
     const Sauce& sauce = kSauces[index];
     if (sauce.sound) Common::sound.play(sauce.sound);
-    engine::ParticleSystemQuad* particles = engine::ParticleSystemQuad::create(sauce.particle);
-    if (!particles) {
-        engine::log("P011_03: particles \"%s\" cannot be loaded", sauce.particle);
-    } else {
+    // Played self-removing: a stopped pour goes once its last drops have fallen.
+    if (engine::ParticleSystemQuad* particles = HVUtils::playParticle(sauce.particle, bottle, kPourZOrder)) {
         particles->setPosition(bottle->getChildByName(kNozzleName)->getPosition());
-        bottle->addChild(particles, kPourZOrder);
         particles->resetSystem();
         pourParticles_[static_cast<size_t>(index)] = engine::WeakNode<engine::ParticleSystemQuad>(particles);
     }
@@ -759,14 +754,10 @@ void P011_03::moveOut(engine::Node* node, const std::function<void()>& end) {
 }
 
 void P011_03::playOnLayout(const char* particle, const Vec2& at) {
-    engine::ParticleSystemQuad* particles = engine::ParticleSystemQuad::create(particle);
-    if (!particles) {
-        engine::log("P011_03: particles \"%s\" cannot be loaded", particle);
-        return;
+    if (engine::ParticleSystemQuad* particles = HVUtils::playParticle(particle, _sceneJson, kEffectZOrder)) {
+        particles->setPosition(at);
+        particles->resetSystem();
     }
-    particles->setPosition(at);
-    _sceneJson->addChild(particles, kEffectZOrder);
-    particles->resetSystem();
 }
 
 void P011_03::hidePinchTip() {
