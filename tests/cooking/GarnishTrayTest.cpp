@@ -148,7 +148,13 @@ TEST_F(GarnishTrayTest, TapsPlaceOnTheDishCyclingParticlesWithOnePinchHint) {
     ASSERT_NE(open(), nullptr);
     std::vector<int> particles;
     const void* firstPinch = nullptr;
-    for (int k = 0; k < 7; ++k) {
+    // Taps, with a drop between two of them: the particles turn across both.
+    for (int k = 0; k < 8; ++k) {
+        if (k == 3) {
+            ASSERT_TRUE(dropAt(kBox));
+            particles.push_back(tray().particleIndex());
+            continue;
+        }
         GXSprite* source = item();
         ASSERT_TRUE(tray().RandomGarnish(source, 2));
         EXPECT_FALSE(source->isVisible()) << "the chips item waits hidden in the dish";
@@ -162,9 +168,9 @@ TEST_F(GarnishTrayTest, TapsPlaceOnTheDishCyclingParticlesWithOnePinchHint) {
         }
         EXPECT_EQ(tray().pinchTip(), firstPinch) << "the pinch hint is made at the first placement only";
     }
-    EXPECT_EQ(particles, (std::vector<int>{1, 2, 3, 4, 5, 6, 1}));
+    EXPECT_EQ(particles, (std::vector<int>{1, 2, 3, 4, 5, 6, 1, 2}));
     const std::vector<GXSprite*> placed = garnishes();
-    ASSERT_EQ(placed.size(), 7u);
+    ASSERT_EQ(placed.size(), 8u);
     for (GXSprite* garnish : placed) EXPECT_TRUE(tray().landsAt(garnish->getPositionWorld()));
     EXPECT_GT(placed[1]->getLocalZOrder(), placed[0]->getLocalZOrder());
 }
