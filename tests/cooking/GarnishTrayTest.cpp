@@ -1,10 +1,12 @@
 // The garnish tray on a small page of its own with the chips page's targets: drops tried against the box and
 // then the sauce, taps onto a random point of the dish (and a dish without one), the particle turn, the pinch
-// hint, a placed garnish thrown away and the cap of 100.
+// hint, a placed garnish thrown away and the cap of 100; and each page's targets found where its layout hangs
+// them.
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "PlaceholderArt.h"
@@ -146,7 +148,13 @@ TEST_F(GarnishTrayTest, TapsPlaceOnTheDishCyclingParticlesWithOnePinchHint) {
     ASSERT_NE(open(), nullptr);
     std::vector<int> particles;
     const void* firstPinch = nullptr;
-    for (int k = 0; k < 7; ++k) {
+    // Taps, with a drop between two of them: the particles turn across both.
+    for (int k = 0; k < 8; ++k) {
+        if (k == 3) {
+            ASSERT_TRUE(dropAt(kBox));
+            particles.push_back(tray().particleIndex());
+            continue;
+        }
         GXSprite* source = item();
         ASSERT_TRUE(tray().RandomGarnish(source, 2));
         EXPECT_FALSE(source->isVisible()) << "the chips item waits hidden in the dish";
@@ -160,9 +168,9 @@ TEST_F(GarnishTrayTest, TapsPlaceOnTheDishCyclingParticlesWithOnePinchHint) {
         }
         EXPECT_EQ(tray().pinchTip(), firstPinch) << "the pinch hint is made at the first placement only";
     }
-    EXPECT_EQ(particles, (std::vector<int>{1, 2, 3, 4, 5, 6, 1}));
+    EXPECT_EQ(particles, (std::vector<int>{1, 2, 3, 4, 5, 6, 1, 2}));
     const std::vector<GXSprite*> placed = garnishes();
-    ASSERT_EQ(placed.size(), 7u);
+    ASSERT_EQ(placed.size(), 8u);
     for (GXSprite* garnish : placed) EXPECT_TRUE(tray().landsAt(garnish->getPositionWorld()));
     EXPECT_GT(placed[1]->getLocalZOrder(), placed[0]->getLocalZOrder());
 }
@@ -213,5 +221,76 @@ TEST_F(GarnishTrayTest, ThrowingOneAwayFreesAPlaceUnderTheCap) {
     EXPECT_EQ(static_cast<int>(garnishes().size()), cooking::kMaxGarnishes - 1) << "thrown off and removed";
     EXPECT_TRUE(dropAt(kBox));
 }
+
+/// A page of the tray with the targets of one serving page, each at its own point, hung in the layout as that
+/// page's layout hangs them: under their parent when the table names one, else nested deeper than the root.
+class TargetsPage : public PBase {
+public:
+    explicit TargetsPage(cooking::GarnishPage which) : which_(which) {}
+    GameNumber getGameNumber() const override { return which_ == cooking::kChipsGarnish ? GAME_CHIPS_3 : GAME_TEA_4; }
+    bool init() override {
+        if (!PBase::init()) return false;
+        initSceneJson(kLayout);
+        if (!_sceneJson) return false;
+        tray = std::make_unique<cooking::GarnishTray>(this, cooking::kGarnishPages[which_]);
+        return tray->setUp([](GXSprite*, bool) {});
+    }
+    std::unique_ptr<cooking::GarnishTray> tray;
+
+private:
+    cooking::GarnishPage which_;
+};
+
+class GarnishTargetsTest : public GarnishTrayTest, public ::testing::WithParamInterface<cooking::GarnishPage> {
+protected:
+    static Vec2 targetPoint(int n) { return Vec2(300.0f + 250.0f * static_cast<float>(n), 400.0f); }
+
+    TargetsPage* openTargets(cooking::GarnishPage which) {
+        const cooking::GarnishParams& params = cooking::kGarnishPages[which];
+        app.writeAsset("traytest/target.png",
+                       testsupport::encodePng(testsupport::Pixels::filled(kTargetSide, kTargetSide, 200, 120, 40, 255)));
+        using testsupport::panel;
+        using testsupport::sprite;
+        testsupport::LayoutObject root = panel("root").size(1363, 768);
+        testsupport::LayoutObject food = panel(params.foodNode).size(1363, 768).anchor(0, 0);
+        food.child(panel("posLayer").size(1363, 768).anchor(0, 0));
+        testsupport::LayoutObject nest = panel("nest").size(1363, 768).anchor(0, 0);
+        std::vector<testsupport::LayoutObject> parents;
+        for (int n = 0; n < cooking::kMaxGarnishTargets && params.targets[n].name; ++n) {
+            const cooking::GarnishTarget& target = params.targets[n];
+            const Vec2 at = targetPoint(n);
+            testsupport::LayoutObject node = sprite(target.name, "traytest/target.png").position(at.x, at.y).anchor(0.5, 0.5);
+            if (!target.parent) nest.child(node);
+            else if (std::string(target.parent) == params.foodNode) food.child(node);
+            else parents.push_back(panel(target.parent).size(1363, 768).anchor(0, 0).child(node));
+        }
+        root.child(food).child(nest);
+        for (const testsupport::LayoutObject& parent : parents) root.child(parent);
+        app.writeAsset(kLayout, testsupport::layoutFile(root));
+        auto* made = new TargetsPage(which);
+        auto* opened = static_cast<TargetsPage*>(engine::autoreleaseIfInitialised(made, made->init()));
+        if (opened) app.runInNewScene(opened);
+        app.stepFrames(1);
+        return opened;
+    }
+};
+
+TEST_P(GarnishTargetsTest, EachTargetOfThePageAcceptsAndNoneBesideThem) {
+    const cooking::GarnishParams& params = cooking::kGarnishPages[GetParam()];
+    TargetsPage* targets = openTargets(GetParam());
+    ASSERT_NE(targets, nullptr) << "every target found";
+    int count = 0;
+    for (; count < cooking::kMaxGarnishTargets && params.targets[count].name; ++count) {
+        SCOPED_TRACE(params.targets[count].name);
+        EXPECT_TRUE(targets->tray->landsAt(targetPoint(count)));
+        EXPECT_FALSE(targets->tray->landsAt(targetPoint(count) + Vec2(0, kTargetSide)));
+    }
+    EXPECT_EQ(count, GetParam() == cooking::kChipsGarnish ? 2 : 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, GarnishTargetsTest, ::testing::Values(cooking::kChipsGarnish, cooking::kTeaGarnish),
+                         [](const ::testing::TestParamInfo<cooking::GarnishPage>& row) {
+                             return std::string(row.param == cooking::kChipsGarnish ? "Chips" : "Tea");
+                         });
 
 }  // namespace

@@ -8,72 +8,37 @@
 #include <vector>
 
 #include "ChipsArt.h"
-#include "PlaceholderArt.h"
+#include "ChipsPlay.h"
 #include "app/PLoader.h"
 #include "cooking/chips/P011_01.h"
 #include "engine/nodes/MotionStreak.h"
 #include "framework/GXLayer.h"
 #include "framework/GXLayerJson.h"
-#include "support/CookingPageHarness.h"
 
 namespace {
 
 using engine::Vec2;
 namespace art = placeholderart::chips;
 
-/// From the entry until the potato stands with its peel: the board's delay and move, the roll, the stop, with slack.
-constexpr double kPeelingReady = 1.0 + 1.0 + 1.0 + art::kStopSeconds + 0.2;
-/// From the last peel tap until the slicing set-up.
-constexpr double kSlicingAfter = 1.5;
-constexpr float kPointsPerMetre = 32.0f;
+using chipsplay::kPeelingReady;
+using chipsplay::kPointsPerMetre;
+using chipsplay::kSlicingAfter;
 
-class P011_01Test : public testsupport::CookingPageTest {
+class P011_01Test : public chipsplay::ChipsDishTest {
 protected:
-    P011_01Test() {
-        placeholderart::writePages(app.assetsPath(), {"sounds", "characters", "shell", "chips"});
-        pages.add<GAME_CHIPS_2>();
-    }
+    P011_01Test() { pages.add<GAME_CHIPS_2>(); }
 
     P011_01* open() {
         chips = enterPage<P011_01>(GAME_CHIPS);
         return chips;
     }
 
-    /// From the entry through the four peel taps to the slicing set-up.
     void toSlicing() {
         open();
-        run(kPeelingReady);
-        for (const char* peel : {"001", "002", "003", "004"}) tapNamed(peel);
-        run(kSlicingAfter + 0.1);
-        ASSERT_NE(chips->getWorld(), nullptr);
+        ChipsDishTest::toSlicing(chips);
     }
 
-    /// One touch with a single move between the world points.
-    void swipe(const Vec2& from, const Vec2& to) {
-        app.touchBegan(0, from);
-        app.touchMoved(0, to);
-        app.touchEnded(0, to);
-    }
-
-    /// A swipe through the middle of the heaviest piece, across its box with a margin, alternately sideways
-    /// and upwards.
-    void cutHeaviestPiece(bool sideways) {
-        b2Body* heaviest = nullptr;
-        for (b2Body* body = chips->getWorld()->GetBodyList(); body; body = body->GetNext())
-            if (body->GetType() == b2_dynamicBody && (!heaviest || body->GetMass() > heaviest->GetMass()))
-                heaviest = body;
-        ASSERT_NE(heaviest, nullptr);
-        b2AABB box = heaviest->GetFixtureList()->GetAABB(0);
-        for (b2Fixture* fixture = heaviest->GetFixtureList(); fixture; fixture = fixture->GetNext())
-            box.Combine(fixture->GetAABB(0));
-        const b2Vec2 centre = heaviest->GetWorldCenter();
-        const float margin = 0.3f;
-        const b2Vec2 from = sideways ? b2Vec2(box.lowerBound.x - margin, centre.y) : b2Vec2(centre.x, box.lowerBound.y - margin);
-        const b2Vec2 to = sideways ? b2Vec2(box.upperBound.x + margin, centre.y) : b2Vec2(centre.x, box.upperBound.y + margin);
-        swipe(Vec2(from.x, from.y) * kPointsPerMetre, Vec2(to.x, to.y) * kPointsPerMetre);
-    }
-
-    int pieces() const { return static_cast<int>(chips->getPieceContainer()->getChildrenCount()); }
+    int pieces() const { return ChipsDishTest::pieces(chips); }
 
     /// The hint's streaks on the page (the trail stands at z 500).
     int hintStreaks() const {
@@ -150,16 +115,12 @@ TEST_F(P011_01Test, SwipesBesideThePotatoMissAndTheCutMakingThe21stPieceEndsTheS
     EXPECT_TRUE(soundStarts("P011:003").empty());
     EXPECT_EQ(pieces(), 1);
 
-    int swipes = 0;
-    for (; pieces() <= 20 && swipes < 200; ++swipes) {
-        cutHeaviestPiece(swipes % 2 == 0);
-        run(0.1);
-    }
+    const int swipes = sliceToTheEnd(chips);
     ASSERT_EQ(pieces(), 21) << "after " << swipes << " swipes";
     EXPECT_EQ(litStars(), 1);
     EXPECT_FALSE(chips->getSceneJson()->isEnabled());
     EXPECT_FALSE(soundStarts("Common:091").empty());
-    cutHeaviestPiece(true);
+    cutHeaviestPiece(chips, true);
     EXPECT_EQ(pieces(), 21) << "the layout takes no more touches";
 
     run(2.3);

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "ChipsArt.h"
-#include "PlaceholderArt.h"
+#include "ChipsPlay.h"
 #include "app/Common.h"
 #include "app/PLoader.h"
 #include "cooking/chips/P011_02.h"
@@ -20,22 +20,17 @@
 #include "framework/GXUtils.h"
 #include "physics/SimpleBox2d.h"
 #include "state/GameSaveData.h"
-#include "support/CookingPageHarness.h"
 
 namespace {
 
 namespace art = placeholderart::chips;
 
-/// From the entry until the set-up callback: the 1 s wait and the 4 s of the fly-in, with slack.
-constexpr double kSetUpAt = 1.0 + 4.0 + 0.1;
+using chipsplay::kFryingSetUpAt;
 constexpr double kFrame = testsupport::TestApp::kFrameTime;
 
-class P011_02Test : public testsupport::CookingPageTest {
+class P011_02Test : public chipsplay::ChipsDishTest {
 protected:
-    P011_02Test() {
-        placeholderart::writePages(app.assetsPath(), {"sounds", "characters", "shell", "chips"});
-        pages.add<GAME_CHIPS_3>();
-    }
+    P011_02Test() { pages.add<GAME_CHIPS_3>(); }
 
     P011_02* open() {
         fry = enterPage<P011_02>(GAME_CHIPS_2);
@@ -45,16 +40,11 @@ protected:
     /// Entered and past the set-up callback: the world made, the switch open.
     void toIdle() {
         ASSERT_NE(open(), nullptr);
-        run(kSetUpAt);
+        run(kFryingSetUpAt);
         ASSERT_NE(fry->getPhysics(), nullptr);
     }
 
-    /// Idle, then the first press and release of the switch: frying.
-    void toFrying() {
-        toIdle();
-        tapNamed("switch");
-        ASSERT_TRUE(fry->isFrying());
-    }
+    void toFrying() { ChipsDishTest::toFrying(open()); }
 
     /// Whether a press (and release) of the switch was taken: its press sound played.
     bool pressTaken() {
@@ -144,7 +134,7 @@ TEST_F(P011_02Test, TheSwitchIsLockedBeforeTheSetUpAndAfterTheFirstReleaseUntilT
         switch (test.moment) {
             case Moment::BeforeSetUp:
                 ASSERT_NE(open(), nullptr);
-                run(kSetUpAt - 0.3);
+                run(kFryingSetUpAt - 0.3);
                 break;
             case Moment::FryingBeforeRaw:
                 toFrying();

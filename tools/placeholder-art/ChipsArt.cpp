@@ -1,5 +1,7 @@
 // The chips dish: the peeling and slicing step's board, rolling potato, peel pieces, potato picture and shape
-// file, and the cut trail's streak; the frying step's pot, fries with their overlays, gauge, switch and shapes.
+// file, and the cut trail's streak; the frying step's pot, fries with their overlays, gauge, switch and shapes;
+// the boxing step's food with its box, chips and sauce, the box shelf, the sauce bottles, the spatula with its
+// pour skeletons, the decoration shelf and the decorations.
 
 #include "ChipsArt.h"
 
@@ -7,6 +9,8 @@
 #include <vector>
 
 #include "PlaceholderArt.h"
+#include "cooking/common/NumberedName.h"
+#include "support/ImageFixtures.h"
 #include "support/ShapeFileWriter.h"
 
 namespace placeholderart {
@@ -113,11 +117,119 @@ void writeFryingStep(const ArtWriter& art) {
         art.particle(std::string("particles/") + particle + ".plist");
 }
 
+/// A picture opaque only inside the rectangle (from its lower-left corner), so that landing tests can miss it.
+void writePartlyOpaque(const ArtWriter& art, const std::string& path, int width, int height, const chips::Box& opaque) {
+    const Rgb colour = art.colour();
+    testsupport::Pixels pixels = testsupport::Pixels::filled(width, height, 0, 0, 0, 0);
+    // Pixel rows run from the top.
+    pixels.fill(static_cast<int>(opaque.x), height - static_cast<int>(opaque.y + opaque.height),
+                static_cast<int>(opaque.width), static_cast<int>(opaque.height), colour.r, colour.g, colour.b, 255);
+    art.file(path, testsupport::encodePng(pixels));
+}
+
+LayoutObject boxingFood() {
+    using namespace chips;
+    LayoutObject food = testsupport::panel("boxchips").size(kFoodSide, kFoodSide).anchor(0, 0).position(kFood.x, kFood.y);
+    food.child(centredSprite("boxchipsshadow", picturePath("boxshadow")).position(kBoxInFood.x, 20));
+    food.child(centredSprite("box", picturePath("box/000")).position(kBoxInFood.x, kBoxInFood.y));
+    for (int n = 0; n < kChipCount; ++n) {
+        const double x = kFirstChip.x + n % kChipColumns * kChipStep.x, y = kFirstChip.y + n / kChipColumns * kChipStep.y;
+        food.child(centredSprite(cooking::numbered("%03d", n + 1), picturePath("shutiaos002_s")).position(x, y));
+    }
+    food.child(centredSprite("chips_cream", picturePath("cream")).position(kSauceInFood.x, kSauceInFood.y));
+    food.child(centredSprite("box_f", picturePath("box/000_f")).position(kBoxFrontInFood.x, kBoxFrontInFood.y));
+    food.child(testsupport::panel("posLayer").size(kFoodSide, kFoodSide).anchor(0, 0).position(0, 0));
+    return food;
+}
+
+/// A sprite of the size with `count` children "001".. of the picture pattern, centred in two columns.
+LayoutObject shelfOf(const std::string& name, const std::string& picture, chips::Place at, int width, int height,
+                     int count, const char* itemPicture) {
+    LayoutObject shelf = centredSprite(name, picture).position(at.x, at.y);
+    const double rowStep = static_cast<double>(height) / ((count + 1) / 2);
+    for (int n = 0; n < count; ++n) {
+        const double x = width * (n % 2 == 0 ? 0.28 : 0.72), y = rowStep * (n / 2 + 0.5);
+        shelf.child(centredSprite(cooking::numbered("%03d", n + 1), cooking::numbered(itemPicture, n + 1)).position(x, y));
+    }
+    return shelf;
+}
+
+LayoutObject boxingSauces() {
+    using namespace chips;
+    LayoutObject cream = testsupport::panel("cream").anchor(0, 0).position(0, 0);
+    const char* kinds[] = {"tomato", "mustaro", "cheese"};
+    for (int n = 0; n < 3; ++n) {
+        const std::string kind = kinds[n];
+        LayoutObject bottle = centredSprite(kind + "_s", picturePath("bottle_" + kind)).position(0, 0);
+        bottle.child(testsupport::panel("cheeseNode").position(kBottleWidth / 2.0, kBottleHeight));
+        LayoutObject holder = testsupport::panel(kind).position(kBottles[n].x, kBottles[n].y);
+        holder.child(bottle);
+        cream.child(holder);
+    }
+    return cream;
+}
+
+LayoutObject boxingSpatula() {
+    using namespace chips;
+    LayoutObject spatula = testsupport::panel("chanzichips").anchor(0, 0).position(0, 0);
+    spatula.child(centredSprite("click", picturePath("chip01")).position(kSpatula.x, kSpatula.y));
+    spatula.child(testsupport::panel("place").position(kSpatulaPlace.x, kSpatulaPlace.y));
+    const double boxX = kFood.x + kBoxInFood.x, boxY = kFood.y + kBoxInFood.y;
+    spatula.child(skeletonAt("spinebox", std::string(kSkeletons) + "box", boxX, boxY));
+    spatula.child(skeletonAt("spinechanzi", std::string(kSkeletons) + "chanzi", kSpatulaPlace.x, kSpatulaPlace.y));
+    spatula.child(skeletonAt("spinebox_f", std::string(kSkeletons) + "box_f", boxX, boxY));
+    return spatula;
+}
+
+void writeBoxingStep(const ArtWriter& art) {
+    using namespace chips;
+    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    root.child(boxingFood());
+    root.child(shelfOf("boxshelf", picturePath("boxshelf"), kBoxShelf, kBoxShelfWidth, kBoxShelfHeight, 6,
+                       "game/03_minigames/p011/boxicon/%03d.png"));
+    root.child(boxingSauces());
+    root.child(boxingSpatula());
+    root.child(shelfOf("shelf", picturePath("shelf"), kShelf, kShelfWidth, kShelfHeight, 7,
+                       "game/03_minigames/p011/decoicon/%03d.png"));
+    // The photo's frame around the food, and the parent of the drag hints.
+    root.child(testsupport::panel("takepic").size(kPhotoArea.width, kPhotoArea.height).position(kPhotoArea.x, kPhotoArea.y));
+    art.layout(kBoxingLayoutFile, root);
+
+    for (const std::string box : {"000", "001", "002", "003", "004", "005", "006"}) {
+        writePartlyOpaque(art, picturePath("box/" + box), kBoxWidth, kBoxHeight, kBoxOpaque);
+        art.picture(picturePath("box/" + box + "_f"), kBoxFrontWidth, kBoxFrontHeight);
+    }
+    for (const char* sauce : {"cream", "tomato_s", "mustaro_s", "cheese_s"})
+        writePartlyOpaque(art, picturePath(sauce), kSauceWidth, kSauceHeight, kSauceOpaque);
+    art.picture(picturePath("boxshadow"), kBoxWidth, 30);
+    for (const char* chip : {"shutiaos002_s", "shutiaoj002_s"}) art.picture(picturePath(chip), 10, 36);
+    art.picture(picturePath("boxshelf"), kBoxShelfWidth, kBoxShelfHeight);
+    art.picture(picturePath("shelf"), kShelfWidth, kShelfHeight);
+    for (int n = 1; n <= 7; ++n) {
+        if (n <= 6) art.buttonPicture(cooking::numbered("game/03_minigames/p011/boxicon/%03d.png", n), kBoxIconSide, kBoxIconSide);
+        art.buttonPicture(cooking::numbered("game/03_minigames/p011/decoicon/%03d.png", n), kShelfItemSide, kShelfItemSide);
+        art.picture(cooking::numbered("game/03_minigames/p011/deco/%03d.png", n), kDecorationSide, kDecorationSide);
+    }
+    for (const char* kind : {"tomato", "mustaro", "cheese"})
+        art.buttonPicture(picturePath(std::string("bottle_") + kind), kBottleWidth, kBottleHeight);
+    for (const char* spatula : {"chip01", "chip02"}) art.buttonPicture(picturePath(spatula), kSpatulaWidth, kSpatulaHeight);
+    art.skeleton(std::string(kSkeletons) + "chanzi", {{"aniPour", kPourSeconds}}, kSpatulaWidth, kSpatulaHeight,
+                 {"chips1", "chips2"});
+    art.skeleton(std::string(kSkeletons) + "box", {{"aniIdle", 1.0f}, {"aniPour", kPourSeconds}}, kBoxWidth, kBoxHeight,
+                 {"box1", "box2"});
+    art.skeleton(std::string(kSkeletons) + "box_f", {{"aniPour", kPourSeconds}}, kBoxFrontWidth, kBoxFrontHeight,
+                 {"box1", "box2"});
+    for (const char* particle : {"yellowstar", "magic", "magic002", "magic003", "cheese", "mustaro", "tomato"})
+        art.particle(std::string("particles/") + particle + ".plist");
+    for (int n = 1; n <= 6; ++n) art.particle(cooking::numbered("particles/deco%03d.plist", n));
+}
+
 }  // namespace
 
 void writeChipsArt(const ArtWriter& art) {
     writePeelingStep(art);
     writeFryingStep(art);
+    writeBoxingStep(art);
 }
 
 }  // namespace placeholderart

@@ -1,7 +1,8 @@
 #pragma once
 // Where the chips dish's stand-ins put the peeling and slicing step's board, potato and peel pieces, the
-// potato's picture and shape, and how long the rolling potato's animations play; and the frying step's pot,
-// fries, gauge and switch; for the cooking tests.
+// potato's picture and shape, and how long the rolling potato's animations play; the frying step's pot,
+// fries, gauge and switch; and the boxing step's food, shelves, bottles, spatula and the dish's opaque parts;
+// for the cooking tests.
 
 namespace placeholderart::chips {
 
@@ -70,5 +71,62 @@ constexpr float kGaugeY = 20;
 /// The switch "switch" (centred).
 constexpr Place kSwitch = {1150, 300};
 constexpr int kSwitchSide = 120;
+
+/// The boxing and serving step's layout.
+constexpr const char* kBoxingLayoutFile = "game/json/p011_chips003.json";
+/// A rectangle from its lower-left corner.
+struct Box {
+    double x, y, width, height;
+};
+/// The food "boxchips" (anchor (0, 0), scale 1) at its lower-left corner; its "posLayer" (anchor (0, 0)) covers
+/// it all, so that random points may miss the dish.
+constexpr Place kFood = {480, 200};
+constexpr int kFoodSide = 320;
+/// The box "box" (centred, food space) and, in its pictures (the layout's and "box/001".."006"), the opaque
+/// rectangle the landing test finds (picture space; the rest is fully transparent).
+constexpr Place kBoxInFood = {160, 130};
+constexpr int kBoxWidth = 240;
+constexpr int kBoxHeight = 200;
+constexpr Box kBoxOpaque = {20, 20, 200, 160};
+/// The sauce "chips_cream" (centred, food space) and, in its pictures (the layout's and the three sauces'),
+/// its opaque rectangle.
+constexpr Place kSauceInFood = {160, 230};
+constexpr int kSauceWidth = 200;
+constexpr int kSauceHeight = 80;
+constexpr Box kSauceOpaque = {10, 10, 180, 60};
+/// The box front "box_f" (centred, food space) and the chips "001".."062", in rows of kChipColumns from the
+/// first chip by the steps.
+constexpr Place kBoxFrontInFood = {160, 90};
+constexpr int kBoxFrontWidth = 240;
+constexpr int kBoxFrontHeight = 100;
+constexpr int kChipCount = 62;
+constexpr int kChipColumns = 16;
+constexpr Place kFirstChip = {55, 170};
+constexpr Place kChipStep = {14, 20};
+/// The box shelf "boxshelf" (centred) with the boxes "001".."006" (centred, shelf space) in two columns.
+constexpr Place kBoxShelf = {1100, 400};
+constexpr int kBoxShelfWidth = 220;
+constexpr int kBoxShelfHeight = 330;
+constexpr int kBoxIconSide = 90;
+/// The sauce layer "cream" (at the origin) and its bottles' layers "tomato", "mustaro", "cheese" at their
+/// places; each bottle (centred on its layer) has its nozzle "cheeseNode" at its top.
+constexpr Place kBottles[3] = {{950, 250}, {1080, 250}, {1210, 250}};
+constexpr int kBottleWidth = 80;
+constexpr int kBottleHeight = 160;
+/// The spatula "click" (centred) of the layer "chanzichips" (at the origin), its drop point "place" above the
+/// food, and the pour's skeletons; seconds of their "aniPour".
+constexpr Place kSpatula = {1000, 560};
+constexpr int kSpatulaWidth = 200;
+constexpr int kSpatulaHeight = 80;
+constexpr Place kSpatulaPlace = {700, 560};
+constexpr float kPourSeconds = 0.5f;
+/// The decoration shelf "shelf" (centred) with its items "001".."007" (centred, shelf space) in two columns.
+constexpr Place kShelf = {1100, 380};
+constexpr int kShelfWidth = 220;
+constexpr int kShelfHeight = 420;
+constexpr int kShelfItemSide = 60;
+constexpr int kDecorationSide = 30;
+/// The photo's frame "takepic" (anchor (0, 0)) around the food.
+constexpr Box kPhotoArea = {330, 130, 620, 460};
 
 }  // namespace placeholderart::chips

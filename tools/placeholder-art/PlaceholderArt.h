@@ -42,7 +42,8 @@ constexpr int kOverlayAnimationFrames = 12;
 void writeSoundArt(const ArtWriter& art);
 /// Every character's skeleton with the animations and skins the tables name, and the think bubble's.
 void writeCharacterArt(const ArtWriter& art);
-/// The particles, the loading screen, the page base's widgets, HUD buttons and the standard dialogs.
+/// The particles, the loading screen, the page base's widgets, HUD buttons, the standard dialogs and the food
+/// photo dialog.
 void writeShellArt(const ArtWriter& art);
 /// The pickers' icons and the pictures their items put into scenes.
 void writePickerArt(const ArtWriter& art);
@@ -66,7 +67,9 @@ void writeFindDifferenceHardArt(const ArtWriter& art);
 /// oven and switch; the cutting step's board, toast and knife.
 void writeToastArt(const ArtWriter& art);
 /// The chips dish's steps: the peeling and slicing step's board, rolling potato, peel pieces, potato picture
-/// and shape file; the frying step's pot, fries with their overlays, gauge, switch and shape files.
+/// and shape file; the frying step's pot, fries with their overlays, gauge, switch and shape files; the boxing
+/// step's food (box, chips, sauce, position layer), box shelf, sauce bottles, spatula with its pour skeletons,
+/// decoration shelf, decorations and the garnish tray's pinch hint.
 void writeChipsArt(const ArtWriter& art);
 /// The recipe book with its dish pages' pictures, the recipes' icons and silhouettes and the cook confirmation.
 void writeRecipeBookArt(const ArtWriter& art);

@@ -419,6 +419,28 @@ void writeMiniGameRewardDialog(const ArtWriter& art) {
     art.layout(ScrollBaseLayer::kRewardDialogLayout, root);
 }
 
+/// The food photo of a finished dish: the photo's area, its close button, the actions with their captions and
+/// the stamp with its designs.
+void writeFoodPhoto(const ArtWriter& art) {
+    const std::string folder = "game/01_common/ui/photo_";
+    LayoutObject root = panel("photo").size(800, 600);
+    root.child(panel("pic").size(600, 420).position(100, 140))
+        .child(centredSprite("close", folder + "close.png").position(760, 560));
+    const char* actions[] = {"show", "share", "gamealbum"};
+    for (int i = 0; i < 3; ++i)
+        root.child(centredSprite(actions[i], folder + actions[i] + ".png")
+                       .position(250 + 150 * i, 70)
+                       .child(testsupport::text("word00" + std::to_string(i + 1), "?").position(60, 30).anchor(0.5, 0.5)));
+    root.child(skeletonAt("spine_stamp", "game/skeleton/common/stamp", 620, 220));
+    art.layout(PBase::kFoodPhotoLayoutFile, root);
+    art.buttonPicture(folder + "close.png", 70, 70);
+    for (const char* action : actions) art.buttonPicture(folder + action + ".png", 120, 60);
+    art.picture("game/01_common/ui/album.png", 80, 80);
+    std::vector<std::string> designs;
+    for (int n = 1; n <= 6; ++n) designs.push_back("skin0" + std::to_string(n));
+    art.skeleton("game/skeleton/common/stamp", {"animation"}, 120, 120, designs);
+}
+
 void writeDialogs(const ArtWriter& art) {
     for (const DialogArt& dialog : dialogArts()) writeDialog(art, dialog);
     writeMiniGameRewardDialog(art);
@@ -436,27 +458,7 @@ void writeDialogs(const ArtWriter& art) {
     stars.child(centredSprite("double", "game/01_common/ui/stars_double.png").position(300, 80));
     art.buttonPicture("game/01_common/ui/stars_double.png", 160, 70, "DOUBLE HEARTS");
     art.layout(PBase::kStarsLayoutFile, stars);
-}
-
-/// The food photo of a dish's last step: the photo's area, its close button, the stamp that marks the photo
-/// (six skins) and the three actions with their captions.
-void writePhotoDialog(const ArtWriter& art) {
-    constexpr const char* kStampSkeleton = "game/skeleton/common/stamp/stamp";
-    constexpr const char* kActions[][3] = {{"show", "button/snapshot/photos.png", "word001"},
-                                           {"share", "button/snapshot/facebook.png", "word002"},
-                                           {"gamealbum", "button/snapshot/contest.png", "word003"}};
-    LayoutObject root = panel("root").size(800, 600);
-    root.child(panel("pic").size(600, 400).position(100, 150))
-        .child(centredSprite("close", "button/snapshot/close.png").position(760, 560))
-        .child(skeletonAt("spine_stamp", kStampSkeleton, 620, 200));
-    for (int k = 0; k < 3; ++k)
-        root.child(centredSprite(kActions[k][0], kActions[k][1])
-                       .position(250 + 150 * k, 70)
-                       .child(testsupport::text(kActions[k][2], "?").position(45, -15).anchor(0.5, 0.5)));
-    art.layout(PBase::kFoodPhotoLayoutFile, root);
-    art.skeleton(kStampSkeleton, {"animation"}, 160, 100, {"skin01", "skin02", "skin03", "skin04", "skin05", "skin06"});
-    // The album the photo can be kept in, shown small in the corner.
-    art.picture("game/01_common/ui/album.png", 120, 120);
+    writeFoodPhoto(art);
 }
 
 /// The font the stand-ins show their texts in: the one the dependencies install.
@@ -501,7 +503,6 @@ void writeShellArt(const ArtWriter& art) {
     writeWidgets(art);
     writeButtons(art);
     writeDialogs(art);
-    writePhotoDialog(art);
 }
 
 }  // namespace placeholderart

@@ -1,12 +1,12 @@
 #include "cooking/common/GarnishTray.h"
 
-#include <cstdio>
 #include <string>
 
 #include "app/Common.h"
 #include "app/PBase.h"
 #include "base/Log.h"
 #include "base/Random.h"
+#include "cooking/common/NumberedName.h"
 #include "cooking/common/RandomOpaquePoint.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/particles/ParticleSystemQuad.h"
@@ -38,12 +38,6 @@ constexpr float kThrowBeyondScreen = 500.0f;
 constexpr float kThrowSeconds = 1.2f;
 const engine::Size kOnePixel(1.0f, 1.0f);
 
-std::string pictureOf(const char* pattern, int number) {
-    char buffer[256];
-    std::snprintf(buffer, sizeof buffer, pattern, number);
-    return buffer;
-}
-
 /// One 0.8 s swing of a placed or settled garnish.
 void swingOnce(engine::Node* node) { HVActionHelper::playClockSwingAction(node, kSwingSeconds, kSwingTimes); }
 
@@ -54,7 +48,8 @@ GarnishTray::GarnishTray(PBase* page, const GarnishParams& params)
 
 bool GarnishTray::setUp(const ItemBack& itemBack, const GarnishPress& press) {
     GXLayerJson* layout = page_->getSceneJson();
-    food_ = layout ? layout->getChildByName(params_.foodNode) : nullptr;
+    // Looked up in the layout's name table: the nodes may hang anywhere in its tree.
+    food_ = layout ? layout->getSubNode(params_.foodNode) : nullptr;
     positionLayer_ = food_ ? food_->getChildByName(kPositionLayer) : nullptr;
     if (!positionLayer_) {
         engine::log("GarnishTray: food \"%s\" or its \"%s\" missing", params_.foodNode, kPositionLayer);
@@ -62,8 +57,9 @@ bool GarnishTray::setUp(const ItemBack& itemBack, const GarnishPress& press) {
     }
     for (int n = 0; n < kMaxGarnishTargets && params_.targets[n].name; ++n) {
         const GarnishTarget& target = params_.targets[n];
-        engine::Node* parent = target.parent ? layout->getChildByName(target.parent) : layout;
-        targets_[n] = parent ? parent->getChildByName(target.name) : nullptr;
+        engine::Node* parent = target.parent ? layout->getSubNode(target.parent) : nullptr;
+        targets_[n] = target.parent ? (parent ? parent->getChildByName(target.name) : nullptr)
+                                    : layout->getSubNode(target.name);
         if (!targets_[n]) {
             engine::log("GarnishTray: target \"%s\" missing", target.name);
             return false;
@@ -130,10 +126,14 @@ void GarnishTray::missed(GXSprite* item) {
                                              })));
 }
 
+void GarnishTray::raiseItem(engine::Node* item) {
+    if (item) item->setLocalZOrder(++itemZ_);
+}
+
 GXSprite* GarnishTray::place(GXSprite* item, int number, const Vec2& inLayer, bool byTap) {
-    item->setLocalZOrder(++itemZ_);
+    raiseItem(item);
     ++placed_;
-    GXSprite* garnish = GXSprite::create(pictureOf(params_.picture, number), true);
+    GXSprite* garnish = GXSprite::create(numbered(params_.picture, number), true);
     if (garnish) {
         garnish->setPosition(inLayer);
         garnish->setScale(1.0f);

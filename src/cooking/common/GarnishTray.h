@@ -13,8 +13,8 @@ class PBase;
 
 namespace cooking {
 
-/// A node the garnish may land on: the child `name` of the layout node `parent`, or of the page layout itself
-/// when `parent` is null.
+/// A node the garnish may land on: the child `name` of the layout node `parent`, or the node `name` anywhere in
+/// the page layout when `parent` is null.
 struct GarnishTarget {
     const char* parent;
     const char* name;
@@ -71,6 +71,8 @@ public:
     bool landsAt(const engine::Vec2& world) const;
     /// Whether another garnish may be placed.
     bool canPlace() const { return placed_ < kMaxGarnishes; }
+    /// Lifts a source item above the ones used before it (the item z counter, raised by one).
+    void raiseItem(engine::Node* item);
 
     /// The item dropped at its world position: placed with picture `number` when it lands, else it slides back
     /// to its saved position in 0.5 s. True when placed.
