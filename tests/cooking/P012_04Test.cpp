@@ -307,10 +307,9 @@ TEST_F(P012_04Test, TheFirstNextHandsTheDishOverAndTheSecondShowsTwoStarsWithout
     toPicker();
     next();
     EXPECT_TRUE(serving->isPhotoStage());
-    EXPECT_TRUE(photoShown());
-    EXPECT_EQ(serving->getDishLayer()->getChildrenCount(), 2);
-    EXPECT_NE(state()->getMiniGameFood(), nullptr);
-    run(1.0);
+    EXPECT_EQ(serving->getDishLayer()->getChildrenCount(), 2) << "the saucer and the cup";
+    EXPECT_EQ(state()->getMiniGameFood(), serving->getDishLayer());
+    EXPECT_TRUE(runUntil([] { return photoShown(); }, 1.0));
     next();
     run(0.5);
     EXPECT_TRUE(starsDialogShown());
