@@ -82,6 +82,10 @@ testsupport::LayoutObject pageBackground(Rgb colour, double width, double height
         .color("SingleColor", shade.r, shade.g, shade.b);
 }
 
+testsupport::LayoutObject stepRoot(Rgb colour) {
+    return testsupport::panel("root").size(kDesignWidth, kDesignHeight).child(pageBackground(colour));
+}
+
 testsupport::LayoutObject skeletonAt(const std::string& name, const std::string& base, double x, double y) {
     return testsupport::LayoutObject("TRSpineObjectData", name).file("JsonFile", base + ".json").position(x, y);
 }

@@ -37,6 +37,8 @@ struct Rgb {
 testsupport::LayoutObject pageBackground(Rgb colour);
 /// The same of the size, for a page wider than the window.
 testsupport::LayoutObject pageBackground(Rgb colour, double width, double height);
+/// The root panel of a cooking step's layout, of the design's size, standing on its page background.
+testsupport::LayoutObject stepRoot(Rgb colour);
 
 /// Writes the stand-ins of one page (or of the shell) below an output folder, in the page's colour. Every
 /// file written in a run is remembered, so that what a layout refers to and nobody wrote gets a default.

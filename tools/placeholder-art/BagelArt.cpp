@@ -29,7 +29,7 @@ LayoutObject particleObject(const std::string& name, const std::string& file, do
 
 void writeDoughStep(const ArtWriter& art) {
     using namespace bagel;
-    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    LayoutObject root = stepRoot(art.colour());
     root.child(centredSprite("board", picturePath("board")).position(kBoard.x, kBoard.y));
     for (int i = 0; i < 4; ++i) {
         const int n = i + 1;
@@ -89,7 +89,7 @@ void writeDoughStep(const ArtWriter& art) {
 
 void writeOvenStep(const ArtWriter& art) {
     using namespace bagel;
-    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    LayoutObject root = stepRoot(art.colour());
     root.child(centredSprite("board", picturePath("oven_board")).position(kOvenBoard.x, kOvenBoard.y));
     auto at = [](LayoutObject object, Place place) { return object.position(place.x, place.y); };
     LayoutObject oven = at(centredSprite("oven001", picturePath("oven001")), kOven);
@@ -125,7 +125,7 @@ void writeOvenStep(const ArtWriter& art) {
 
 void writeShapeStep(const ArtWriter& art) {
     using namespace bagel;
-    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    LayoutObject root = stepRoot(art.colour());
     const double centre = kShapeLayerSize / 2.0;
     for (int n = 1; n <= 4; ++n) {
         LayoutObject layer = testsupport::panel(numbered("shape%03d", n))
@@ -150,7 +150,7 @@ void writeShapeStep(const ArtWriter& art) {
 
 void writePaintStep(const ArtWriter& art) {
     using namespace bagel;
-    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    LayoutObject root = stepRoot(art.colour());
     root.child(centredSprite("shadow", picturePath("diyshape/004_s")).position(kPaintShape.x, kPaintShape.y - 10));
     root.child(centredSprite("shape", picturePath("diyshape/004")).position(kPaintShape.x, kPaintShape.y));
     root.child(centredSprite("pen", picturePath("pen/tool"))
@@ -198,7 +198,7 @@ void writePaintStep(const ArtWriter& art) {
 
 void writeFinishStep(const ArtWriter& art) {
     using namespace bagel;
-    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    LayoutObject root = stepRoot(art.colour());
     auto at = [](LayoutObject object, Place place) { return object.position(place.x, place.y); };
     root.child(at(centredSprite("bg001", picturePath("bg001")), kShapeArea));
     root.child(at(centredSprite("plate", kFinishPlatePicture), kFinishPlate));

@@ -37,7 +37,7 @@ LayoutObject spriteAt(const std::string& name, const std::string& picture, doubl
 
 void writeMeltingStep(const ArtWriter& art) {
     using namespace brownie;
-    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    LayoutObject root = stepRoot(art.colour());
     root.child(spriteAt("bg001", "bg001", 681, 384));
     LayoutObject cooker = spriteAt("diancilu", "diancilu", kCooker.x, kCooker.y);
     for (int n = 1; n <= 2; ++n) {
@@ -96,7 +96,7 @@ void writeMeltingStep(const ArtWriter& art) {
 
 void writeNutStep(const ArtWriter& art) {
     using namespace brownie;
-    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    LayoutObject root = stepRoot(art.colour());
     root.child(spriteAt("bg001", "bg001", 681, 384));
     root.child(testsupport::panel("nuts")
                    .size(1363, 768)
@@ -127,7 +127,7 @@ void writeNutStep(const ArtWriter& art) {
 
 void writeSiftingStep(const ArtWriter& art) {
     using namespace brownie;
-    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    LayoutObject root = stepRoot(art.colour());
     root.child(spriteAt("bg001", "bg001", 681, 384));
     LayoutObject bowl = testsupport::panel("bowl").size(kBowlWidth, kBowlHeight).position(kBowl.x, kBowl.y);
     bowl.child(spriteAt("back", "back", kBackInBowl.x, kBackInBowl.y));
@@ -158,7 +158,7 @@ void writeSiftingStep(const ArtWriter& art) {
 
 void writeMixingStep(const ArtWriter& art) {
     using namespace brownie;
-    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    LayoutObject root = stepRoot(art.colour());
     root.child(spriteAt("bg001", "bg001", 681, 384));
     LayoutObject bowl =
         testsupport::panel("bigbowl").size(kBigBowlWidth, kBigBowlHeight).position(kBigBowl.x, kBigBowl.y);
@@ -223,7 +223,7 @@ LayoutObject bigMould(int n, const brownie::Place& at, const std::string& foodPi
 
 void writeMouldStep(const ArtWriter& art) {
     using namespace brownie;
-    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    LayoutObject root = stepRoot(art.colour());
     root.child(spriteAt("bg001", "bg001", 681, 384));
     for (int n = 1; n <= 6; ++n) root.child(bigMould(n, kBigMould, picturePath("food")));
     LayoutObject shelf = spriteAt("shelf", "mouldshelf", kMouldShelf.x, kMouldShelf.y);
@@ -263,7 +263,7 @@ void writeMouldStep(const ArtWriter& art) {
 
 void writeBakingStep(const ArtWriter& art) {
     using namespace brownie;
-    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    LayoutObject root = stepRoot(art.colour());
     root.child(spriteAt("bg001", "bg001", 681, 384));
     root.child(spriteAt("oven", "oven", kOven.x, kOven.y));
     root.child(centredSprite("oven002_B", picturePath("ovenglow")).anchor(0, 0).position(kOvenGlow.x, kOvenGlow.y));
@@ -316,7 +316,7 @@ void writePlate(const ArtWriter& art) {
 
 void writeFinishingStep(const ArtWriter& art) {
     using namespace brownie;
-    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    LayoutObject root = stepRoot(art.colour());
     root.child(spriteAt("bg001", "bg001", 681, 384));
     root.child(spriteAt("plate001", "plate", kPlate.x, kPlate.y)
                    .child(centredSprite("food", numbered(kBrowniePictureFormat, 1))

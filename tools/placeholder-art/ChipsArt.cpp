@@ -53,7 +53,7 @@ void writePeelingStep(const ArtWriter& art) {
         const std::string name = "00" + std::to_string(i + 1);
         potato.child(centredSprite(name, picturePath("peel" + name)).position(kPeels[i].x, kPeels[i].y));
     }
-    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    LayoutObject root = stepRoot(art.colour());
     root.child(centredSprite("bg001", picturePath("bg001")).position(681, 384));
     root.child(centredSprite("caiban", picturePath("caiban")).position(kBoard.x, kBoard.y));
     root.child(potato);
@@ -79,7 +79,7 @@ void writePeelingStep(const ArtWriter& art) {
 
 void writeFryingStep(const ArtWriter& art) {
     using namespace chips;
-    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    LayoutObject root = stepRoot(art.colour());
     root.child(centredSprite("bg001", picturePath("bg002")).position(681, 384));
     root.child(centredSprite("guo", picturePath("guo")).position(kPot.x, kPot.y));
     root.child(centredSprite("oil", picturePath("oil")).position(kPot.x, kPot.y));
@@ -183,7 +183,7 @@ LayoutObject boxingSpatula() {
 
 void writeBoxingStep(const ArtWriter& art) {
     using namespace chips;
-    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    LayoutObject root = stepRoot(art.colour());
     root.child(boxingFood());
     root.child(shelfOf("boxshelf", picturePath("boxshelf"), kBoxShelf, kBoxShelfWidth, kBoxShelfHeight, 6,
                        "game/03_minigames/p011/boxicon/%03d.png"));

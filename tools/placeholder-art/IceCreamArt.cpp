@@ -66,7 +66,7 @@ void writeFlavourStep(const ArtWriter& art) {
 
 void writeDippingStep(const ArtWriter& art) {
     using namespace icecream;
-    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    LayoutObject root = stepRoot(art.colour());
     root.child(skeletonObject("choco", "choco", kChoco));
     root.child(skeletonObject("pink", "pink", kPink));
     root.child(skeletonObject("icecream", "dip1", kCone));
@@ -86,7 +86,7 @@ std::string named(const char* prefix, int number) { return prefix + name3(number
 void writeToppingsStep(const ArtWriter& art) {
     using namespace icecream;
     const std::string skeletons = "game/skeleton/p010/topping/";
-    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    LayoutObject root = stepRoot(art.colour());
     for (int row = 1; row <= kRowCount; ++row) {
         const std::string skeleton = skeletons + named("topping", row);
         root.child(centredSprite(named("line", row), picture("topping", "line")).position(rowX(row), kRowY)
@@ -125,7 +125,7 @@ void writePartlyOpaque(const ArtWriter& art, const std::string& path, int width,
 
 void writeServingStep(const ArtWriter& art) {
     using namespace icecream;
-    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    LayoutObject root = stepRoot(art.colour());
     root.child(centredSprite("panzi", picture("serve", "panzi")).position(kServingPlate.x, kServingPlate.y));
     root.child(centredSprite("icecream", iceCreamPicture(1, 1)).position(kIceCream.x, kIceCream.y));
     root.child(centredSprite("icecream_candy", toppingPicture(1, 1))

@@ -64,7 +64,7 @@ std::string boxShape(const char* name, double width, double height) {
 
 void writeBoilingStep(const ArtWriter& art) {
     using namespace macaroni;
-    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    LayoutObject root = stepRoot(art.colour());
     root.child(centredSprite("fire", picturePath("fire"))
                    .position(kFire.x, kFire.y)
                    .child(particleObject("particle_fire", {100, 40})));
@@ -113,7 +113,7 @@ void writeBoilingStep(const ArtWriter& art) {
 
 void writeSauceStep(const ArtWriter& art) {
     using namespace macaroni;
-    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    LayoutObject root = stepRoot(art.colour());
     LayoutObject bowl = testsupport::panel("bigbowl").size(kBowlWidth, kBowlHeight).position(kBowl.x, kBowl.y);
     bowl.child(centredSprite("bowl", picturePath("bigbowl")).position(kBowlWidth / 2.0, kBowlHeight / 2.0));
     bowl.child(centredSprite("mixcream", picturePath("mixcream")).position(kBowlWidth / 2.0, kBowlHeight / 2.0));
@@ -173,7 +173,7 @@ std::string threeDigits(const char* pattern, int n) {
 
 void writeFryingStep(const ArtWriter& art) {
     using namespace macaroni;
-    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    LayoutObject root = stepRoot(art.colour());
     root.child(centredSprite("guo002", picturePath("guo002")).position(kPan.x, kPan.y));
     root.child(centredSprite("oilput", picturePath("oilput")).position(kPan.x, kPan.y));
     LayoutObject food = testsupport::panel("food").size(kFoodWidth, kFoodHeight).position(kPan.x, kPan.y);
@@ -239,7 +239,7 @@ void writeFryingStep(const ArtWriter& art) {
 
 void writeOnionStep(const ArtWriter& art) {
     using namespace macaroni;
-    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    LayoutObject root = stepRoot(art.colour());
     // The whole screen under the board, so that a swipe anywhere reaches the layout.
     root.child(centredSprite("bg", picturePath("onion_bg")).position(681.5, 384));
     root.child(centredSprite("board", picturePath("board")).position(kCuttingBoard.x, kCuttingBoard.y));
@@ -276,7 +276,7 @@ LayoutObject shelf(const std::string& name, bool priced) {
 
 void writePlatingStep(const ArtWriter& art) {
     using namespace macaroni;
-    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    LayoutObject root = stepRoot(art.colour());
     LayoutObject dish = centredSprite("dish", kDishPicture).position(kPlate.x, kPlate.y);
     for (int n = 1; n <= 3; ++n)
         dish.child(centredSprite(threeDigits("food_%03d", n), picturePath(threeDigits("food%03d", n)))

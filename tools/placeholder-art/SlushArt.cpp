@@ -33,7 +33,7 @@ LayoutObject particleObject(const std::string& name, slush::Place place) {
 
 void writeChoiceStep(const ArtWriter& art) {
     using namespace slush;
-    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    LayoutObject root = stepRoot(art.colour());
     LayoutObject cabinet =
         testsupport::panel("guizi").size(kCabinetWidth, kCabinetHeight).position(kCabinet.x, kCabinet.y);
     for (int n = 1; n <= 6; ++n) {
@@ -60,7 +60,7 @@ void writeChoiceStep(const ArtWriter& art) {
 
 void writeBlenderStep(const ArtWriter& art) {
     using namespace slush;
-    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    LayoutObject root = stepRoot(art.colour());
     root.child(skeletonAt("TRSpine_machine", skeletonBase("machine"), kMachine.x, kMachine.y));
     root.child(particleObject("Particle_ice", {kMachine.x, kMachine.y + 250}));
     root.child(centredSprite("beizi", picturePath("beizi")).position(kCup.x, kCup.y));
@@ -101,7 +101,7 @@ void writeBlenderStep(const ArtWriter& art) {
 
 void writeTapGame(const ArtWriter& art) {
     using namespace slush;
-    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    LayoutObject root = stepRoot(art.colour());
     for (int piece = 1; piece <= 6; ++piece)
         root.child(centredSprite(numbered("sui%03d", piece), picturePath(numbered("sui%03d", piece)))
                        .position(kFirstCrushedIce.x + (piece - 1) * kCrushedIceStep, kFirstCrushedIce.y));
@@ -155,7 +155,7 @@ void writeFinishingStep(const ArtWriter& art) {
         {"up", "ball/ball1A", kTopBall.at},           {"suger", "candy/001", kCandy.at},
         {"beizi_f", "finish/beizi_f", kFinishCupFront.at},
     };
-    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    LayoutObject root = stepRoot(art.colour());
     for (const Part& part : parts) root.child(pictureAt(part.name, part.picture, part.at));
 
     LayoutObject bottles = pictureAt("shelfbottle", "shelfbottle", kBottleShelf);

@@ -53,7 +53,7 @@ LayoutObject meadowPanel(const std::string& name, bool withFlowers) {
 
 void writeRunnerStep(const ArtWriter& art) {
     using namespace tea;
-    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    LayoutObject root = stepRoot(art.colour());
     root.child(meadowPanel("bg001", true)
                    .child(testsupport::panel("boomquyu").size(kAreaSize, kAreaSize).position(300, 300)
                               .child(skeletonAt("boom", skeletonBase("boom"), kAreaSize / 2.0, 0))));
@@ -84,7 +84,7 @@ void writeRunnerStep(const ArtWriter& art) {
 
 void writeSlicingStep(const ArtWriter& art) {
     using namespace tea;
-    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    LayoutObject root = stepRoot(art.colour());
     root.child(centredSprite("bg001", picturePath("slicing_bg")).position(kSlicingGround.x, kSlicingGround.y));
     root.child(barFrame());
     root.child(testsupport::panel("vars")
@@ -119,7 +119,7 @@ void writeSlicingStep(const ArtWriter& art) {
 
 void writeBrewingStep(const ArtWriter& art) {
     using namespace tea;
-    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    LayoutObject root = stepRoot(art.colour());
     root.child(centredSprite("bg001", picturePath("brewing_bg")).position(kBrewingGround.x, kBrewingGround.y));
     LayoutObject teapot = testsupport::panel("teapot").size(kTeapotSize, kTeapotSize).position(kTeapot.x, kTeapot.y);
     teapot.child(testsupport::sprite("posNode").position(kTeapotBottom.x, kTeapotBottom.y));
@@ -187,7 +187,7 @@ void writeServingChoices(const ArtWriter& art) {
 
 void writeServingStep(const ArtWriter& art) {
     using namespace tea;
-    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    LayoutObject root = stepRoot(art.colour());
     root.child(centredSprite("plate", picturePath("serving_plate")).position(kServingPlate.x, kServingPlate.y));
     root.child(centredSprite("down", picturePath("teacup/001_s")).position(kSaucer.x, kSaucer.y));
     LayoutObject cup = testsupport::panel("cup").size(kCupSize, kCupSize).position(kCup.x, kCup.y);

@@ -35,7 +35,7 @@ LayoutObject pictureObject(const std::string& name, toast::Place place) {
 
 void writeDoughStep(const ArtWriter& art) {
     using namespace toast;
-    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    LayoutObject root = stepRoot(art.colour());
     root.child(pictureObject("caiban", kBoard));
     root.child(pictureObject("ganmian", kBoard));
     root.child(pictureObject("caiban_milk", kBoardMilk));
@@ -90,7 +90,7 @@ LayoutObject particleObject(const std::string& name, const std::string& file, to
 
 void writeOvenStep(const ArtWriter& art) {
     using namespace toast;
-    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    LayoutObject root = stepRoot(art.colour());
     root.child(pictureObject("oven002_B", kDoor));
     root.child(testsupport::panel("roll")
                    .position(kTray.x, kTray.y)
@@ -118,7 +118,7 @@ void writeOvenStep(const ArtWriter& art) {
 
 void writeCuttingStep(const ArtWriter& art) {
     using namespace toast;
-    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    LayoutObject root = stepRoot(art.colour());
     root.child(pictureObject("caiban", kCuttingBoard));
     root.child(pictureObject("big", kToast));
     root.child(pictureObject("big_half", {kToast.x - kToastWidth / 4.0, kToast.y}));
@@ -162,7 +162,7 @@ void writePatternStep(const ArtWriter& art) {
     using namespace toast;
     std::vector<std::string> skins;
     for (int pattern = 1; pattern <= 6; ++pattern) skins.push_back(numbered("mixdone", pattern));
-    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    LayoutObject root = stepRoot(art.colour());
     root.child(pictureObject("potshadow", {kBowl.x, kBowl.y - 10}));
     root.child(skeletonObject("spine_machine_huhu", "huhu", kBowl));
     root.child(skeletonObject("spine_machine", "machine", kMachine));
@@ -232,7 +232,7 @@ void writePlate(const ArtWriter& art) {
 
 void writeServingStep(const ArtWriter& art) {
     using namespace toast;
-    LayoutObject root = testsupport::panel("root").size(1363, 768);
+    LayoutObject root = stepRoot(art.colour());
     root.child(centredSprite("plate", picturePath("serve/plate")).position(kPlate.x, kPlate.y));
     root.child(centredSprite("piece", picturePath("serve/piece")).position(kPlate.x, kPlate.y));
     root.child(centredSprite("pattern", picturePath("pattern/001")).position(kPlate.x, kPlate.y));
