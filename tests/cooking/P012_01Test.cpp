@@ -9,28 +9,27 @@
 
 #include "PlaceholderArt.h"
 #include "TeaArt.h"
+#include "TeaPlay.h"
 #include "app/PLoader.h"
 #include "base/Random.h"
 #include "cooking/tea/P012_01.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "framework/GXBase.h"
 #include "framework/GXSprite.h"
-#include "support/CookingPageHarness.h"
 #include "support/LayoutWriter.h"
 
 namespace {
 
 using engine::Vec2;
 namespace art = placeholderart::tea;
-
-constexpr double kFrame = 1.0 / 60.0;
+using teaplay::kFrame;
 /// From the entry until the heroine has arrived and the run is on: 1 s wait, 1 s move in, with slack.
 constexpr double kRunStarts = 2.2;
 
-class P012_01Test : public testsupport::CookingPageTest {
+class P012_01Test : public teaplay::TeaPlay {
 protected:
     P012_01Test() { writeStandIns(); }
-    explicit P012_01Test(const testsupport::TestApp::Options& options) : CookingPageTest(options) { writeStandIns(); }
+    explicit P012_01Test(const testsupport::TestApp::Options& options) : TeaPlay(options) { writeStandIns(); }
 
     void writeStandIns() {
         placeholderart::writePages(app.assetsPath(), {"sounds", "shell", "tea"});
@@ -47,12 +46,6 @@ protected:
         ASSERT_TRUE(runUntil([this] { return tea->isRunning(); }, 3.0));
     }
 
-    engine::Node* panel(int index) const { return node(index == 2 ? "bg003" : index == 1 ? "bg002" : "bg001"); }
-    engine::Node* flower(int panelIndex, int number) const {
-        char name[16];
-        std::snprintf(name, sizeof name, "flower%03d", number);
-        return panel(panelIndex)->getChildByName(name);
-    }
     std::vector<engine::Node*> allFlowers() const {
         std::vector<engine::Node*> flowers;
         for (int row = 0; row < 2; ++row)
@@ -69,18 +62,6 @@ protected:
     }
     void setBar(float percentage) { bar()->setPercentage(percentage); }
 
-    /// Moves the node so that its centre lies on the centre of the heroine's hit box.
-    void putOnHeroine(engine::Node* item) const {
-        engine::Node* parent = item->getParent();
-        const Vec2 shift =
-            parent->convertToNodeSpace(centreOf(node("modelLayer"))) - parent->convertToNodeSpace(centreOf(item));
-        item->setPosition(item->getPosition() + shift);
-    }
-    /// One frame with the node on the heroine.
-    void hit(engine::Node* item) {
-        putOnHeroine(item);
-        run(kFrame);
-    }
     /// Seeds the shared generator so that its next whole number in 1..3 is `tens`.
     static void nextBombTens(int tens) {
         for (uint32_t seed = 1;; ++seed) {

@@ -17,6 +17,7 @@
 
 #include "PlaceholderArt.h"
 #include "TeaArt.h"
+#include "TeaPlay.h"
 #include "app/PLoader.h"
 #include "cooking/tea/P012_02.h"
 #include "engine/nodes/ProgressTimer.h"
@@ -27,17 +28,15 @@
 #include "framework/GXSprite.h"
 #include "physics/SimpleBox2d.h"
 #include "state/MotionStreakEx.h"
-#include "support/CookingPageHarness.h"
 #include "support/LayoutWriter.h"
 
 namespace {
 
 using engine::Vec2;
 namespace art = placeholderart::tea;
+using teaplay::kFrame;
 
-constexpr double kFrame = 1.0 / 60.0;
-
-class P012_02Test : public testsupport::CookingPageTest {
+class P012_02Test : public teaplay::TeaPlay {
 protected:
     P012_02Test() {
         placeholderart::writePages(app.assetsPath(), {"sounds", "shell", "tea"});
@@ -59,26 +58,6 @@ protected:
     /// Frames until at least the count of fruits has been thrown.
     void throwUntil(int count) {
         ASSERT_TRUE(runUntil([&] { return tea->getFruitsLaunched() >= count; }, 10.0)) << count;
-    }
-    /// The fruit's centre put on the world point (the scene's world takes the node's place on its next step).
-    static void putAt(engine::Node* item, const Vec2& world) {
-        item->setPosition(item->getParent()->convertToNodeSpace(world));
-    }
-    /// The finger down on the page, away from every fruit thrown so far.
-    void fingerDown() {
-        for (GXSprite* fruit : tea->getFruits()) putAt(fruit, Vec2(-1000, -1000));
-        press(tea->getSceneJson());
-    }
-    /// A move of the finger with the fruit on its previous point, frames after it until nothing is pending.
-    void cutWith(GXSprite* fruit) {
-        putAt(fruit, finger());
-        moveBy(30, 0);
-    }
-    /// The first fruit still whole and near, thrown after the finger went down elsewhere.
-    GXSprite* wholeFruit() {
-        for (GXSprite* fruit : tea->getFruits())
-            if (fruit->isVisible()) return fruit;
-        return nullptr;
     }
     bool isCut(const GXSprite* fruit) const { return !fruit->isVisible(); }
 

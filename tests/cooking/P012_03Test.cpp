@@ -9,22 +9,21 @@
 
 #include "PlaceholderArt.h"
 #include "TeaArt.h"
+#include "TeaPlay.h"
 #include "app/PLoader.h"
 #include "cooking/tea/P012_03.h"
 #include "framework/GXBase.h"
-#include "support/CookingPageHarness.h"
 #include "support/LayoutWriter.h"
 
 namespace {
 
 using engine::Vec2;
 namespace art = placeholderart::tea;
-
-constexpr double kFrame = 1.0 / 60.0;
+using teaplay::kFrame;
 /// From the entry until the plate has arrived: 0.5 s wait, 0.5 s delay, 0.5 s move, with slack.
 constexpr double kPlateIn = 1.6;
 
-class P012_03Test : public testsupport::CookingPageTest {
+class P012_03Test : public teaplay::TeaPlay {
 protected:
     P012_03Test() {
         placeholderart::writePages(app.assetsPath(), {"sounds", "shell", "tea"});
@@ -40,27 +39,13 @@ protected:
         run(kPlateIn);
     }
 
-    static std::string flowerName(int number) {
-        char name[8];
-        std::snprintf(name, sizeof name, "%03d", number);
-        return name;
-    }
     GXBase* base(const std::string& name) const { return GXBase::convertToGXBase(node(name)); }
-    Vec2 opening() const { return centreOf(node("Panel_2")); }
-
-    /// The flower dragged onto the opening and let go, then frames until the flowers are free again.
-    void dropFlower(int number) {
-        dragNamed(flowerName(number), opening());
-        ASSERT_TRUE(runUntil([this] { return !tea->isItemBusy(); }, 2.0)) << number;
-    }
     /// All five flowers in, then frames until the kettle has arrived.
     void toKettle() {
         toFlowers();
         for (int number = 1; number <= 5; ++number) dropFlower(number);
         ASSERT_TRUE(runUntil([this] { return tea->getHintStage() == 1; }, 3.0));
     }
-    /// Where the kettle's centre must go for its spout to lie on the opening's centre.
-    Vec2 kettleOverOpening() const { return opening() + centreOf(node("kattle")) - centreOf(node("kateleLayer")); }
 
     P012_03* tea = nullptr;
 };

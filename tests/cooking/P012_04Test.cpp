@@ -10,16 +10,13 @@
 
 #include "PlaceholderArt.h"
 #include "TeaArt.h"
+#include "TeaPlay.h"
 #include "cooking/tea/P012_04.h"
 #include "framework/GXButton.h"
 #include "framework/GXLayer.h"
 #include "framework/GXLayerJson.h"
-#include "framework/GXScrollItem.h"
 #include "framework/GXSprite.h"
 #include "state/GameSaveData.h"
-#include "support/CookingPageHarness.h"
-#include "ui/ScrollDoubleLayer.h"
-#include "ui/VScrollLayer.h"
 
 namespace {
 
@@ -32,68 +29,30 @@ constexpr const char* kDeco = "p012_deco";
 const Vec2 kPlate(static_cast<float>(art::kServingPlate.x), static_cast<float>(art::kServingPlate.y));
 const Vec2 kOffEverything(150, 650);
 
-class P012_04Test : public testsupport::CookingPageTest {
+class P012_04Test : public teaplay::TeaPlay {
 protected:
     P012_04Test() {
         placeholderart::writePages(app.assetsPath(), {"sounds", "characters", "shell", "pickers", "tea"});
-        // Every item bought, so that no lock dialog stands in the way.
-        for (const char* kind : {"teapot", "teacup", "deco"})
-            for (int n = 1; n <= 12; ++n) state()->setItemGetted(std::string("p012_") + kind + "_" + std::to_string(n));
+        ownEveryItem();
     }
 
     P012_04* open() {
         serving = enterPage<P012_04>(GAME_TEA_4);
         return serving;
     }
-    engine::Node* teapot() const { return node("teapot"); }
     /// From the entry until the lid is on and the teapot takes touches.
     void toTeapot() {
         ASSERT_NE(open(), nullptr);
         ASSERT_TRUE(runUntil([this] { return static_cast<GXLayer*>(teapot())->isEnabled(); }, 8.0));
-    }
-    /// The teapot dragged towards the cup step by step until the page ends the touch.
-    void dragTeapotOntoCup() {
-        press(teapot());
-        const Vec2 cup = centreOf(node("cup"));
-        for (int step = 0; step < 40 && !serving->isPouring(); ++step) moveBy((cup.x - finger().x) / 4, (cup.y - finger().y) / 4);
-        release();
     }
     /// The pour through to the picker and the next button.
     void toPicker() {
         toTeapot();
         dragTeapotOntoCup();
         ASSERT_TRUE(runUntil([this] { return serving->isPickerShown(); }, 8.0));
-        run(2.5);
+        run(teaplay::kPickerIn);
     }
 
-    GXSprite* categoryIcon(const std::string& category) const {
-        for (GXSprite* icon : serving->getPicker()->getCategoryIcons())
-            if (icon->getUserString() == category) return icon;
-        return nullptr;
-    }
-    void openCategory(const std::string& category) {
-        if (serving->getPicker()->getCategory() == category) return;
-        GXSprite* icon = categoryIcon(category);
-        ASSERT_NE(icon, nullptr) << category;
-        app.tapNode(icon);
-        run(2.8);
-        ASSERT_EQ(serving->getPicker()->getCategory(), category);
-    }
-    GXSprite* itemIcon(int number) const {
-        for (GXScrollItem* item : serving->getPicker()->getItemList()->getItems()) {
-            GXBase* background = item->getContentBase();
-            if (static_cast<int>(background->getUserTag()) == number)
-                return dynamic_cast<GXSprite*>(item->getContentNode()->getChildByName(ScrollBaseLayer::kItemIconName));
-        }
-        return nullptr;
-    }
-    void tapItem(const std::string& category, int number) {
-        openCategory(category);
-        GXSprite* icon = itemIcon(number);
-        ASSERT_NE(icon, nullptr) << category << " " << number;
-        app.tapNode(icon);
-        run(0.35);  // past the picker's tap throttle
-    }
     /// The page told of a tap on the item, as the picker tells it (for items scrolled out of the list's view).
     void chooseItem(const std::string& category, int number) {
         openCategory(category);
@@ -306,6 +265,7 @@ TEST_F(P012_04Test, DecorationsLandByDropOnThePlateAndStopAtTheCap) {
 TEST_F(P012_04Test, TheFirstNextHandsTheDishOverAndTheSecondShowsTwoStarsWithoutAWish) {
     toPicker();
     next();
+    run(teaplay::kFrame);  // the dialog shows from its first frame
     EXPECT_TRUE(serving->isPhotoStage());
     EXPECT_EQ(serving->getDishLayer()->getChildrenCount(), 2) << "the saucer and the cup";
     EXPECT_EQ(state()->getMiniGameFood(), serving->getDishLayer());

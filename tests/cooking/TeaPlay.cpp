@@ -1,0 +1,122 @@
+#include "TeaPlay.h"
+
+#include "cooking/common/NumberedName.h"
+#include "cooking/tea/P012_02.h"
+#include "cooking/tea/P012_03.h"
+#include "cooking/tea/P012_04.h"
+#include "framework/GXScrollItem.h"
+#include "framework/GXSprite.h"
+#include "state/GameSaveData.h"
+#include "ui/ScrollDoubleLayer.h"
+#include "ui/VScrollLayer.h"
+
+namespace teaplay {
+
+using engine::Vec2;
+
+// ---- the flower runner ----
+
+engine::Node* TeaPlay::panel(int index) const { return node(index == 2 ? "bg003" : index == 1 ? "bg002" : "bg001"); }
+
+engine::Node* TeaPlay::flower(int panelIndex, int number) const {
+    return panel(panelIndex)->getChildByName(cooking::numbered("flower%03d", number));
+}
+
+void TeaPlay::putOnHeroine(engine::Node* item) const {
+    engine::Node* parent = item->getParent();
+    const Vec2 shift = parent->convertToNodeSpace(centreOf(node("modelLayer"))) - parent->convertToNodeSpace(centreOf(item));
+    item->setPosition(item->getPosition() + shift);
+}
+
+void TeaPlay::hit(engine::Node* item) {
+    putOnHeroine(item);
+    run(kFrame);
+}
+
+// ---- fruit slicing ----
+
+void TeaPlay::putAt(engine::Node* item, const Vec2& world) { item->setPosition(item->getParent()->convertToNodeSpace(world)); }
+
+void TeaPlay::fingerDown() {
+    auto* slicing = dynamic_cast<P012_02*>(page);
+    ASSERT_NE(slicing, nullptr);
+    for (GXSprite* fruit : slicing->getFruits()) putAt(fruit, Vec2(-1000, -1000));
+    press(slicing->getSceneJson());
+}
+
+void TeaPlay::cutWith(GXSprite* fruit) {
+    putAt(fruit, finger());
+    moveBy(30, 0);
+}
+
+GXSprite* TeaPlay::wholeFruit() const {
+    for (GXSprite* fruit : dynamic_cast<P012_02*>(page)->getFruits())
+        if (fruit->isVisible()) return fruit;
+    return nullptr;
+}
+
+// ---- brewing ----
+
+std::string TeaPlay::flowerName(int number) { return cooking::numbered("%03d", number); }
+
+Vec2 TeaPlay::opening() const { return centreOf(node("Panel_2")); }
+
+void TeaPlay::dropFlower(int number) {
+    auto* brewing = dynamic_cast<P012_03*>(page);
+    ASSERT_NE(brewing, nullptr);
+    dragNamed(flowerName(number), opening());
+    ASSERT_TRUE(runUntil([brewing] { return !brewing->isItemBusy(); }, 2.0)) << number;
+}
+
+Vec2 TeaPlay::kettleOverOpening() const { return opening() + centreOf(node("kattle")) - centreOf(node("kateleLayer")); }
+
+// ---- serving ----
+
+void TeaPlay::ownEveryItem() {
+    for (const char* kind : {"teapot", "teacup", "deco"})
+        for (int n = 1; n <= 12; ++n) state()->setItemGetted(std::string("p012_") + kind + "_" + std::to_string(n));
+}
+
+void TeaPlay::dragTeapotOntoCup() {
+    auto* serving = dynamic_cast<P012_04*>(page);
+    ASSERT_NE(serving, nullptr);
+    press(teapot());
+    const Vec2 cup = centreOf(node("cup"));
+    for (int step = 0; step < 40 && !serving->isPouring(); ++step) moveBy((cup.x - finger().x) / 4, (cup.y - finger().y) / 4);
+    release();
+}
+
+GXSprite* TeaPlay::categoryIcon(const std::string& category) const {
+    for (GXSprite* icon : dynamic_cast<P012_04*>(page)->getPicker()->getCategoryIcons())
+        if (icon->getUserString() == category) return icon;
+    return nullptr;
+}
+
+void TeaPlay::openCategory(const std::string& category) {
+    ScrollDoubleLayer* picker = dynamic_cast<P012_04*>(page)->getPicker();
+    if (picker->getCategory() == category) return;
+    GXSprite* icon = categoryIcon(category);
+    ASSERT_NE(icon, nullptr) << category;
+    app.tapNode(icon);
+    run(2.8);
+    ASSERT_EQ(picker->getCategory(), category);
+}
+
+GXSprite* TeaPlay::itemIcon(int number) const {
+    for (GXScrollItem* item : dynamic_cast<P012_04*>(page)->getPicker()->getItemList()->getItems()) {
+        GXBase* background = item->getContentBase();
+        if (static_cast<int>(background->getUserTag()) == number)
+            return dynamic_cast<GXSprite*>(item->getContentNode()->getChildByName(ScrollBaseLayer::kItemIconName));
+    }
+    return nullptr;
+}
+
+void TeaPlay::tapItem(const std::string& category, int number) {
+    ASSERT_NO_FATAL_FAILURE(openCategory(category));
+    GXSprite* icon = itemIcon(number);
+    ASSERT_NE(icon, nullptr) << category << " " << number;
+    app.tapNode(icon);
+    run(0.35);  // past the picker's tap throttle
+}
+
+}  // namespace teaplay
