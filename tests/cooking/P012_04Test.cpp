@@ -265,7 +265,6 @@ TEST_F(P012_04Test, DecorationsLandByDropOnThePlateAndStopAtTheCap) {
 TEST_F(P012_04Test, TheFirstNextHandsTheDishOverAndTheSecondShowsTwoStarsWithoutAWish) {
     toPicker();
     next();
-    run(teaplay::kFrame);  // the dialog shows from its first frame
     EXPECT_TRUE(serving->isPhotoStage());
     EXPECT_EQ(serving->getDishLayer()->getChildrenCount(), 2) << "the saucer and the cup";
     EXPECT_EQ(state()->getMiniGameFood(), serving->getDishLayer());
