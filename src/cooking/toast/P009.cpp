@@ -767,6 +767,8 @@ void P009::swipeUp(GXTouchEvent* event) {
 }
 
 void P009::rollEnded() {
+    // The fourth swipe's own release comes after it: the dough is rolled up and wants no arrow any more.
+    if (swipeCount_ >= kSwipes) return;
     arrowHintOn_ = rollTouched_ = false;
     restartDelayed(kTagArrowHint, kHintAgainAfter, &P009::hint4);
 }
