@@ -347,6 +347,7 @@ void writeBrownieArt(const ArtWriter& art) {
     writeMouldStep(art);
     writeBakingStep(art);
     writeFinishingStep(art);
+    writeWishIcons(art, GAME_BROWNIE);
 }
 
 }  // namespace placeholderart
