@@ -168,6 +168,18 @@ protected:
         EXPECT_EQ(arttest::errorLines(this->app.logLines()), std::vector<std::string>{});
     }
 
+    /// Waits for a page change to begin and end (the background work done each frame, as the desktop's workers
+    /// would), and follows the page of the number.
+    void arrive(GameNumber number) {
+        ASSERT_TRUE(this->runUntil([] { return Loading::s_isLoading; }, 8.0)) << "no change to " << number;
+        ASSERT_TRUE(this->runUntil([this] {
+            this->app.runBackgroundWork();
+            return !Loading::s_isLoading;
+        }, 30.0)) << "the change to " << number;
+        this->run(kFrame);
+        ASSERT_NE(this->follow(number), nullptr);
+    }
+
     /// What the guest wishes for: the picture of the need icon.
     std::string wish;
 
@@ -176,18 +188,6 @@ private:
         engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
         if (scene && scene->isTransition()) scene = scene->getTransitionTarget();
         return scene;
-    }
-
-    /// Waits for a page change to begin and end, and follows the page of the number.
-    void arrive(GameNumber number) {
-        ASSERT_TRUE(this->runUntil([] { return Loading::s_isLoading; }, 8.0)) << "no change to " << number;
-        // The preload's image decodes run as the desktop's workers would, frame by frame.
-        ASSERT_TRUE(this->runUntil([this] {
-            this->app.runBackgroundWork();
-            return !Loading::s_isLoading;
-        }, 30.0)) << "the change to " << number;
-        this->run(kFrame);
-        ASSERT_NE(this->follow(number), nullptr);
     }
 
     void tapSeat() {
