@@ -9,12 +9,18 @@
 #include "ChipsPlay.h"
 #include "IceCreamPlay.h"
 #include "OrderPath.h"
+#include "TeaPlay.h"
 #include "ToastPlay.h"
 #include "characters/EatingAssets.h"
 #include "cooking/chips/P011_01.h"
 #include "cooking/chips/P011_02.h"
 #include "cooking/chips/P011_03.h"
 #include "cooking/icecream/P010_04.h"
+#include "cooking/tea/P012_01.h"
+#include "cooking/tea/P012_02.h"
+#include "cooking/tea/P012_03.h"
+#include "cooking/tea/P012_04.h"
+#include "framework/GXBase.h"
 #include "framework/GXButton.h"
 
 namespace {
@@ -107,6 +113,39 @@ TEST_F(ChipsOrder, TheGuestsChipsAreCookedServedEatenAndPaidFor) {
     ASSERT_NO_FATAL_FAILURE(pressNext(boxing));
     EXPECT_EQ(litStars(), 3);
     ASSERT_NO_FATAL_FAILURE(serveAndPay(eating::kFirstBite));
+}
+
+class TeaOrder : public OrderPathRun<teaplay::TeaPlay> {
+protected:
+    TeaOrder() : OrderPathRun({"tea"}) { ownEveryItem(); }
+};
+
+TEST_F(TeaOrder, TheGuestsTeaIsCookedServedDrunkAndPaidFor) {
+    ASSERT_NO_FATAL_FAILURE(orderAndCook(GAME_TEA));
+    const int wishedTeacup = wishedOption("game/03_minigames/p012/teacupicon");
+    const int wishedDecoration = wishedOption("game/03_minigames/p012/decoicon");
+    ASSERT_TRUE(wishedTeacup || wishedDecoration) << wish;
+    auto* runner = dynamic_cast<P012_01*>(page);
+    ASSERT_NE(runner, nullptr);
+    ASSERT_NO_FATAL_FAILURE(runFlowers(runner));
+    ASSERT_NO_FATAL_FAILURE(arrive(GAME_TEA_2));
+    ASSERT_NO_FATAL_FAILURE(sliceFruits(dynamic_cast<P012_02*>(page)));
+    ASSERT_NO_FATAL_FAILURE(arrive(GAME_TEA_3));
+    ASSERT_NO_FATAL_FAILURE(brew(dynamic_cast<P012_03*>(page)));
+    ASSERT_NO_FATAL_FAILURE(arrive(GAME_TEA_4));
+    auto* serving = dynamic_cast<P012_04*>(page);
+    ASSERT_NE(serving, nullptr);
+    ASSERT_TRUE(runUntil([this] { return GXBase::convertToGXBase(teapot())->isEnabled(); }, 8.0));
+    ASSERT_NO_FATAL_FAILURE(dragTeapotOntoCup());
+    ASSERT_TRUE(runUntil([serving] { return serving->isPickerShown(); }, 8.0)) << "the tea did not fill the cup";
+    run(teaplay::kPickerIn);
+    ASSERT_NO_FATAL_FAILURE(tapItem("p012_teacup", wishedTeacup ? wishedTeacup : 1));
+    ASSERT_NO_FATAL_FAILURE(tapItem("p012_deco", wishedDecoration ? wishedDecoration : 2));
+    ASSERT_NO_FATAL_FAILURE(tapNext(serving));
+    ASSERT_NO_FATAL_FAILURE(tapNext(serving));
+    run(0.5);
+    EXPECT_EQ(litStars(), 3);
+    ASSERT_NO_FATAL_FAILURE(serveAndPay(eating::kTeaSip));
 }
 
 }  // namespace
