@@ -348,6 +348,7 @@ void writeBrownieArt(const ArtWriter& art) {
     writeMouldStep(art);
     writeBakingStep(art);
     writeFinishingStep(art);
+    writeWishIcons(art, GAME_BROWNIE);
 }
 
 }  // namespace placeholderart

@@ -275,6 +275,7 @@ void writeToastArt(const ArtWriter& art) {
     writeCuttingStep(art);
     writePatternStep(art);
     writeServingStep(art);
+    writeWishIcons(art, GAME_TOAST);
 }
 
 }  // namespace placeholderart
