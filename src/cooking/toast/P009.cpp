@@ -801,28 +801,6 @@ void P009::restartDelayed(int tag, float seconds, void (P009::*call)()) {
     runActionDelay(seconds, [this, call] { (this->*call)(); })->setTag(tag);
 }
 
-void P009::onSnapshotBefore() {
-    PBase::onSnapshotBefore();
-    if (!ready_) return;
-    if (hintShown_ && !busy_) {
-        if (dragHintPhase_) HVTipHelper::stopFingerDragTip2(_sceneJson);
-        else stopFingerTouchTip(_sceneJson);
-    }
-    if (stickHintShown_ && !stickTouched_) stopHint3();
-    if (arrowHintOn_ && !rollTouched_) cancleHint4();
-}
-
-void P009::onSnapshotClosed() {
-    PBase::onSnapshotClosed();
-    if (!ready_) return;
-    if (hintShown_ && !busy_) {
-        if (dragHintPhase_) hint();
-        else hint2();
-    }
-    if (stickHintShown_ && !stickTouched_) hint3();
-    if (arrowHintOn_ && !rollTouched_) hint4();
-}
-
 namespace {
 // The dough step reads its layout while it is built; the loading screen queues nothing for it.
 const PLoader registration(GAME_TOAST, &P009::createSceneNode, nullptr);
