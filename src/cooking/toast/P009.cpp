@@ -266,6 +266,8 @@ bool P009::initdata() {
         return false;
     }
     layout->addChild(arrowSprite_, kArrowZOrder);
+    for (engine::Node* arrow : {stickArrowDown_, stickArrowUp_, static_cast<engine::Node*>(arrowSprite_)})
+        keepOutOfPhotos(arrow);
     GameSaveData::getInstance()->setFull3Love(false);
     flourParticles_ = engine::ParticleSystemQuad::create(kFlourParticles);
     if (flourParticles_) {
