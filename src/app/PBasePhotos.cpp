@@ -226,10 +226,14 @@ void PBase::showSnapshot(const char*) {
     onSnapshotAfter();
 }
 
-void PBase::onSnapshotBefore() { refreshSnapshotUI(false); }
+void PBase::onSnapshotBefore() {
+    refreshSnapshotUI(false);
+    _photoHints.hide(this);
+}
 
 void PBase::onSnapshotClosed() {
     refreshSnapshotUI(true);
+    _photoHints.restore();
     Common::showChartBoost(0, true, false);
 }
 

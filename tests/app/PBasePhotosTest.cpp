@@ -11,6 +11,8 @@
 #include "config/BuildSettings.h"
 #include "config/CommonTemplate.h"
 #include "engine/Scene.h"
+#include "engine/WeakNode.h"
+#include "engine/actions/Actions.h"
 #include "engine/files/UserDefault.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/labels/Label.h"
@@ -19,6 +21,7 @@
 #include "framework/GXGraphics.h"
 #include "framework/GXJavaActions.h"
 #include "framework/GXLayerJson.h"
+#include "framework/GXSprite.h"
 #include "framework/GXServiceActions.h"
 #include "framework/GXUtils.h"
 #include "state/GameSaveData.h"
@@ -27,6 +30,7 @@
 #include "support/ParticleFixtures.h"
 #include "support/SoundLog.h"
 #include "ui/SnapshotLayerJsonEx.h"
+#include "ui/HVTipHelper.h"
 #include "ui/StarProgressBar.h"
 
 namespace {
@@ -204,6 +208,56 @@ TEST_F(PBasePhotosTest, TheNextButtonAfterAPhotoIsWhatItWasOrWhatThePageMadeItMe
         page->_snapshotLayer->hide(true);
         EXPECT_EQ(page->_nextButton->isVisible(), c.after);
     }
+}
+
+TEST_F(PBasePhotosTest, APhotoGivesEachHintBackTheStateItHadWhenItOpened) {
+    app.writeAsset(HVTipHelper::kFingerPicture,
+                   testsupport::encodePng(testsupport::Pixels::filled(8, 8, 200, 200, 200, 255)));
+    enterPage();
+    // The page's own hints: one moving to and fro for ever, one stopped, one whose start the page still
+    // waits for, one the page stops while the photo is open and one that removes itself meanwhile.
+    const auto hint = [this](bool shown, bool moving) {
+        engine::Node* node = engine::Node::create();
+        page->addChild(node);
+        node->setVisible(shown);
+        if (moving)
+            node->runAction(engine::RepeatForever::create(engine::Sequence::create(
+                engine::MoveBy::create(0.5f, Vec2(100, 0)), engine::MoveBy::create(0.5f, Vec2(-100, 0)))));
+        page->keepOutOfPhotos(node);
+        return node;
+    };
+    engine::Node* running = hint(true, true);
+    engine::Node* stopped = hint(false, false);
+    engine::Node* waiting = hint(false, false);
+    engine::Node* stoppedMeanwhile = hint(true, true);
+    engine::WeakNode<> leaving(hint(true, true));
+    page->runActionDelay(30.0f, [waiting] { waiting->setVisible(true); });
+    // The hint helper's finger is found without being added.
+    GXSprite* finger = HVTipHelper::playFingerDragTip(page, Vec2(100, 100), Vec2(400, 100), 0.0f, 100, nullptr,
+                                                      1.0f, 1.0f);
+    ASSERT_NE(finger, nullptr);
+    app.step(0.3);
+    ASSERT_TRUE(finger->isVisible());
+    const Vec2 runningAt = running->getPosition();
+
+    takePhoto();
+    for (engine::Node* node : {running, stopped, waiting, stoppedMeanwhile, static_cast<engine::Node*>(finger)})
+        EXPECT_FALSE(node->isVisible());
+    app.step(0.3);
+    EXPECT_EQ(running->getPosition(), runningAt) << "paused while the photo is open";
+    stoppedMeanwhile->stopAllActions();
+    stoppedMeanwhile->setVisible(false);
+    leaving.get()->removeFromParent();
+    ASSERT_EQ(leaving.get(), nullptr);
+    app.tapNode(viewerButton(kClose));
+
+    EXPECT_TRUE(running->isVisible());
+    EXPECT_TRUE(finger->isVisible());
+    EXPECT_FALSE(stopped->isVisible());
+    EXPECT_FALSE(waiting->isVisible()) << "not started yet";
+    EXPECT_FALSE(stoppedMeanwhile->isVisible());
+    app.step(0.2);
+    EXPECT_NE(running->getPosition(), runningAt) << "running again";
 }
 
 TEST_F(PBasePhotosTest, ShareAndMailSendTheSavedPhotoAndTheAlbumSaveIsThrottled) {

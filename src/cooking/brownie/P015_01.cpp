@@ -188,6 +188,7 @@ bool P015_01::findNodes() {
         need(pot.switchSprite, names.switchName);
         pot.highlight = layout->getSubSprite(names.highlight);
         need(pot.highlight, names.highlight);
+        keepOutOfPhotos(pot.highlight);
     }
     kettle_ = layout->getSubSprite(kKettleName);
     need(kettle_, kKettleName);
@@ -476,29 +477,6 @@ void P015_01::finish() {
     }
     HVUtils::delayExecuteWithNode(this, kNextStepAfter,
                                   engine::CallFunc::create([] { Loading::gotoScene(GAME_BROWNIE_2, nullptr); }));
-}
-
-// ---- photos ----
-
-void P015_01::onSnapshotBefore() {
-    PBase::onSnapshotBefore();
-    hideForPhoto();
-}
-
-void P015_01::onSnapshotAfter() {
-    PBase::onSnapshotAfter();
-    hideForPhoto();
-}
-
-void P015_01::hideForPhoto() {
-    if (!ready_) return;
-    for (Pot& pot : pots_) pot.highlight->setVisible(false);
-    cooking::setDragHintFingerVisible(hintLayer_, false);
-}
-
-void P015_01::onSnapshotClosed() {
-    PBase::onSnapshotClosed();
-    cooking::setDragHintFingerVisible(hintLayer_, true);
 }
 
 namespace {

@@ -169,6 +169,7 @@ void P015_02::initGameStart() {
     swingHint_->saveCurrentScale();
     swingHint_->saveCurrentRotation();
     swingHint_->setVisible(false);
+    keepOutOfPhotos(swingHint_);
 
     bag_->setOnTouchAble([this](engine::Node*, GXTouchEvent* event) { return onBarSwitchTouchAble(event); });
     bag_->setOnWillMoveTo([this](engine::Node*, GXTouchEvent*) { return onBarSwitchWillMoveTo(); });
@@ -317,24 +318,6 @@ void P015_02::onBarSwitchTouchEnded() {
     Common::sound.play(kDoneSound);
     HVUtils::delayExecuteWithNode(this, kNextStepAfter,
                                   engine::CallFunc::create([] { Loading::gotoScene(GAME_BROWNIE_3, nullptr); }));
-}
-
-// ---- photos ----
-
-void P015_02::onSnapshotBefore() {
-    PBase::onSnapshotBefore();
-    if (swingHint_) swingHint_->setVisible(false);
-}
-
-void P015_02::onSnapshotAfter() {
-    PBase::onSnapshotAfter();
-    if (swingHint_) swingHint_->setVisible(false);
-}
-
-void P015_02::onSnapshotClosed() {
-    PBase::onSnapshotClosed();
-    // The hint ran only until the first hit; shown again after that it would stand still over the bag.
-    if (swingHint_ && !closeTouched_ && !hammerUsed_) swingHint_->setVisible(true);
 }
 
 namespace {

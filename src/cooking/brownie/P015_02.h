@@ -28,11 +28,6 @@ public:
     bool init() override;
     /// The page base's entry, then the star bar (in after 1 s, one star) and the opening.
     void onEnterTransitionDidFinish() override;
-    /// The page base's hooks, then the swing hint hidden for the photo.
-    void onSnapshotBefore() override;
-    void onSnapshotAfter() override;
-    /// The page base's hook, then the swing hint shown again while it still runs.
-    void onSnapshotClosed() override;
 
     // ---- state ----
 

@@ -318,23 +318,6 @@ void P015_03::end() {
                                   engine::CallFunc::create([] { Loading::gotoScene(GAME_BROWNIE_4, nullptr); }));
 }
 
-// ---- photos ----
-
-void P015_03::onSnapshotBefore() {
-    PBase::onSnapshotBefore();
-    cooking::setDragHintFingerVisible(hintLayer_, false);
-}
-
-void P015_03::onSnapshotAfter() {
-    PBase::onSnapshotAfter();
-    cooking::setDragHintFingerVisible(hintLayer_, false);
-}
-
-void P015_03::onSnapshotClosed() {
-    PBase::onSnapshotClosed();
-    cooking::setDragHintFingerVisible(hintLayer_, true);
-}
-
 namespace {
 const PLoader registration(GAME_BROWNIE_3, &P015_03::createSceneNode, &P015_03::asyncLoadSceneResource);
 }  // namespace

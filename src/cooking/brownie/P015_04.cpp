@@ -633,23 +633,6 @@ void P015_04::finish() {
                                   engine::CallFunc::create([] { Loading::gotoScene(GAME_BROWNIE_5, nullptr); }));
 }
 
-// ---- photos ----
-
-void P015_04::onSnapshotBefore() {
-    PBase::onSnapshotBefore();
-    cooking::setDragHintFingerVisible(hintLayer_, false);
-}
-
-void P015_04::onSnapshotAfter() {
-    PBase::onSnapshotAfter();
-    cooking::setDragHintFingerVisible(hintLayer_, false);
-}
-
-void P015_04::onSnapshotClosed() {
-    PBase::onSnapshotClosed();
-    cooking::setDragHintFingerVisible(hintLayer_, true);
-}
-
 namespace {
 const PLoader registration(GAME_BROWNIE_4, &P015_04::createSceneNode, &P015_04::asyncLoadSceneResource);
 }  // namespace

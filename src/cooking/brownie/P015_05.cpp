@@ -400,23 +400,6 @@ void P015_05::onNextButtonClick(engine::Node* node, GXTouchEvent* event) {
                                   engine::CallFunc::create([] { Loading::gotoScene(GAME_BROWNIE_6, nullptr); }));
 }
 
-// ---- photos ----
-
-void P015_05::onSnapshotBefore() {
-    PBase::onSnapshotBefore();
-    cooking::setDragHintFingerVisible(hintLayer_, false);
-}
-
-void P015_05::onSnapshotAfter() {
-    PBase::onSnapshotAfter();
-    cooking::setDragHintFingerVisible(hintLayer_, false);
-}
-
-void P015_05::onSnapshotClosed() {
-    PBase::onSnapshotClosed();
-    cooking::setDragHintFingerVisible(hintLayer_, true);
-}
-
 namespace {
 const PLoader registration(GAME_BROWNIE_5, &P015_05::createSceneNode, &P015_05::asyncLoadSceneResource);
 }  // namespace

@@ -138,6 +138,7 @@ bool P015_06::findNodes() {
     need(switchSparkle_, kSparkleName);
     mouldArrow_ = layout->getSubSprite(kMouldArrowName);
     need(mouldArrow_, kMouldArrowName);
+    keepOutOfPhotos(mouldArrow_);
     if (!missing) return true;
     engine::log("P015_06: layout \"%s\" has no node \"%s\"", kLayoutFile, missing);
     return false;
@@ -325,28 +326,6 @@ void P015_06::playParticleAtGlow(const char* file) {
         particle->setPosition(cooking::placeOf(glow_, particle));
         particle->resetSystem();
     }
-}
-
-// ---- photos ----
-
-void P015_06::setArrowsVisible(bool visible) {
-    if (switchArrow_) switchArrow_->setVisible(visible);
-    mouldArrow_->setVisible(visible);
-}
-
-void P015_06::onSnapshotBefore() {
-    PBase::onSnapshotBefore();
-    if (ready_) setArrowsVisible(false);
-}
-
-void P015_06::onSnapshotAfter() {
-    PBase::onSnapshotAfter();
-    if (ready_) setArrowsVisible(false);
-}
-
-void P015_06::onSnapshotClosed() {
-    PBase::onSnapshotClosed();
-    if (ready_) setArrowsVisible(true);
 }
 
 namespace {

@@ -145,6 +145,7 @@ bool P015_07::findNodes() {
     posLayer_ = layout->getSubLayer(kPosLayerName);
     need(posLayer_, kPosLayerName);
     shelf_ = layout->getSubSprite(kShelfName);
+    keepOutOfPhotos(shelf_);
     need(shelf_, kShelfName);
     heart7_ = cooking::childOf<engine::Node>(shelf_, kHeart7Name);
     need(heart7_, kHeart7Name);
@@ -413,29 +414,6 @@ void P015_07::onNextButtonClick(engine::Node* node, GXTouchEvent* event) {
     showGameFoodPhoto(_sceneJson, true);
     completePettips();
     cooking::setDragHintFingerVisible(hintLayer_, false);
-}
-
-// ---- photos ----
-
-void P015_07::setSnapshotNodesVisible(bool visible) {
-    cooking::setDragHintFingerVisible(hintLayer_, visible);
-    shelf_->setVisible(visible);
-    if (pinchHint_) pinchHint_->setVisible(visible);
-}
-
-void P015_07::onSnapshotBefore() {
-    PBase::onSnapshotBefore();
-    if (ready_) setSnapshotNodesVisible(false);
-}
-
-void P015_07::onSnapshotAfter() {
-    PBase::onSnapshotAfter();
-    if (ready_) setSnapshotNodesVisible(false);
-}
-
-void P015_07::onSnapshotClosed() {
-    PBase::onSnapshotClosed();
-    if (ready_) setSnapshotNodesVisible(true);
 }
 
 namespace {

@@ -266,6 +266,8 @@ bool P009::initdata() {
         return false;
     }
     layout->addChild(arrowSprite_, kArrowZOrder);
+    for (engine::Node* arrow : {stickArrowDown_, stickArrowUp_, static_cast<engine::Node*>(arrowSprite_)})
+        keepOutOfPhotos(arrow);
     GameSaveData::getInstance()->setFull3Love(false);
     flourParticles_ = engine::ParticleSystemQuad::create(kFlourParticles);
     if (flourParticles_) {
@@ -799,28 +801,6 @@ void P009::takeTouches(GXBase* target, bool (P009::*touch)(), bool (P009::*move)
 void P009::restartDelayed(int tag, float seconds, void (P009::*call)()) {
     stopActionByTag(tag);
     runActionDelay(seconds, [this, call] { (this->*call)(); })->setTag(tag);
-}
-
-void P009::onSnapshotBefore() {
-    PBase::onSnapshotBefore();
-    if (!ready_) return;
-    if (hintShown_ && !busy_) {
-        if (dragHintPhase_) HVTipHelper::stopFingerDragTip2(_sceneJson);
-        else stopFingerTouchTip(_sceneJson);
-    }
-    if (stickHintShown_ && !stickTouched_) stopHint3();
-    if (arrowHintOn_ && !rollTouched_) cancleHint4();
-}
-
-void P009::onSnapshotClosed() {
-    PBase::onSnapshotClosed();
-    if (!ready_) return;
-    if (hintShown_ && !busy_) {
-        if (dragHintPhase_) hint();
-        else hint2();
-    }
-    if (stickHintShown_ && !stickTouched_) hint3();
-    if (arrowHintOn_ && !rollTouched_) hint4();
 }
 
 namespace {

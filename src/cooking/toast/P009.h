@@ -36,10 +36,6 @@ public:
     void onEnterTransitionDidFinish() override;
     /// The page base's start, then the star bar slides in after 1 s and the ingredients come in.
     void startGame() override;
-    /// The page base's, then the hint on show stops.
-    void onSnapshotBefore() override;
-    /// The page base's, then the hint stopped for the photo starts again.
-    void onSnapshotClosed() override;
 
     // ---- state ----
 
