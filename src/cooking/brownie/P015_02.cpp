@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "app/Common.h"
-#include "app/Loading.h"
 #include "app/PLoader.h"
 #include "base/Log.h"
 #include "base/Ref.h"
+#include "cooking/brownie/StepEnd.h"
 #include "cooking/common/NodePlaces.h"
 #include "cooking/common/OffScreenParking.h"
 #include "engine/Director.h"
@@ -20,7 +20,6 @@
 #include "framework/GXSprite.h"
 #include "framework/GXTouchEvent.h"
 #include "state/GameSaveData.h"
-#include "state/HVUtils.h"
 #include "ui/StarProgressBar.h"
 #include "ui/TRModalDialogEx.h"
 
@@ -311,13 +310,9 @@ void P015_02::onBarSwitchTouchEnded() {
     if (hitCount_ <= kHitsNeeded || crushed2_->getOpacity() != kFull) return;
     if (_starProgressBar) _starProgressBar->lightToStar(kStar, true, true);
     bag_->setEnabled(false, true);
-    if (engine::ParticleSystemQuad* stars = HVUtils::playParticle(kStarParticle, _sceneJson, kParticleZOrder)) {
-        stars->setPosition(background_->getPosition());
-        stars->resetSystem();
-    }
+    cooking::brownie::burstAt(kStarParticle, _sceneJson, background_->getPosition(), kParticleZOrder);
     Common::sound.play(kDoneSound);
-    HVUtils::delayExecuteWithNode(this, kNextStepAfter,
-                                  engine::CallFunc::create([] { Loading::gotoScene(GAME_BROWNIE_3, nullptr); }));
+    cooking::brownie::openStepAfter(this, kNextStepAfter, GAME_BROWNIE_3);
 }
 
 namespace {

@@ -81,7 +81,6 @@ private:
     bool onToolSwitchWillMoveTo();
     void onToolSwitchTouchEnded();
     void finish();
-    void playParticleAt(const char* file, const engine::Node* place);
 
     GXLayer* bowl_ = nullptr;
     engine::Node* back_ = nullptr;

@@ -213,7 +213,6 @@ void P009::initSceneJson(const std::string& file) {
 
 bool P009::initdata() {
     GXLayerJson* layout = _sceneJson;
-    hintShown_ = false;
     busy_ = false;
     eggSprite_ = childOf<GXSprite>(layout, kEggSpriteName);
     eggSkeleton_ = childOf<GXSkeletonAnimation>(eggSprite_, kEggSkeletonName);
@@ -252,14 +251,13 @@ bool P009::initdata() {
         return false;
     }
     eggSkeleton_->saveCurrentZOrder();
-    dragHintPhase_ = true;
     done_ = {};
     stickEntry_ = rollEntry_ = nullptr;
     pressStart_ = 0;
     kneadTime_ = rollTime_ = 0.0f;
     pressCount_ = 0;
     swipeCount_ = 0;
-    stickHintShown_ = stickTouched_ = kneading_ = arrowHintOn_ = rollTouched_ = false;
+    stickTouched_ = kneading_ = rollTouched_ = false;
     arrowSprite_ = GXSprite::create(kArrowPicture, true);
     if (!arrowSprite_) {
         engine::log("P009: picture \"%s\" cannot be loaded", kArrowPicture);
@@ -365,7 +363,6 @@ void P009::hint() {
     }
     HVTipHelper::playFingerDragTip(_sceneJson, start, board_->getPosition(), 0.0f, kHintRepeatForever, nullptr, 0.0f,
                                    kHintPause);
-    hintShown_ = true;
 }
 
 P009::Ingredient P009::ingredientOf(engine::Node* node) const {
@@ -558,7 +555,7 @@ void P009::finishIngredient(Ingredient ingredient) {
 
 void P009::rubTheSurface() {
     stopFingerTouchTip(_sceneJson);
-    busy_ = hintShown_ = dragHintPhase_ = false;
+    busy_ = false;
     runActionDelay(kHandSoundAfter, [] { Common::sound.play(kHandSound); });
     handSkeleton_->runAction(engine::Sequence::create(
         engine::MoveTo::create(kHandMoveSeconds, handSkeleton_->getSavedPosition()), engine::CallFunc::create([this] {
@@ -571,7 +568,6 @@ void P009::rubTheSurface() {
 void P009::hint2() {
     if (busy_) return;
     HVTipHelper::playFingerTouchTip(_sceneJson, board_->getPosition(), kTapHintPause);
-    hintShown_ = true;
 }
 
 void P009::knead() {
@@ -623,7 +619,6 @@ void P009::hint3() {
     if (stickTouched_) return;
     HVTipHelper::playRepeatFadeTip(stickArrowDown_, 0.0f);
     HVTipHelper::playRepeatFadeTip(stickArrowUp_, 0.0f);
-    stickHintShown_ = true;
 }
 
 void P009::stopHint3() {
@@ -712,7 +707,6 @@ void P009::hint4() {
     if (rollTouched_) return;
     arrowSprite_->runAction(engine::RepeatForever::create(
         engine::Sequence::create(engine::FadeIn::create(kArrowFadeSeconds), engine::FadeOut::create(kArrowFadeSeconds))));
-    arrowHintOn_ = true;
 }
 
 void P009::cancleHint4() {
@@ -762,7 +756,7 @@ void P009::swipeUp(GXTouchEvent* event) {
             return;
         }
         rollSkeleton_->setEnabled(true, true);
-        arrowHintOn_ = rollTouched_ = false;
+        rollTouched_ = false;
         restartDelayed(kTagArrowHint, kHintAgainAfter, &P009::hint4);
         GXSkeletonAnimation::pauseAnimation(entry);
     });
@@ -771,7 +765,7 @@ void P009::swipeUp(GXTouchEvent* event) {
 void P009::rollEnded() {
     // The fourth swipe's own release comes after it: the dough is rolled up and wants no arrow any more.
     if (swipeCount_ >= kSwipes) return;
-    arrowHintOn_ = rollTouched_ = false;
+    rollTouched_ = false;
     restartDelayed(kTagArrowHint, kHintAgainAfter, &P009::hint4);
 }
 

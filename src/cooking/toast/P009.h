@@ -142,19 +142,15 @@ private:
 
     /// Which ingredients have poured, in the order egg, flour, milk.
     std::array<bool, kIngredientCount> done_{};
-    bool hintShown_ = false;
     bool busy_ = false;
-    bool dragHintPhase_ = true;
     engine::TrackEntry* stickEntry_ = nullptr;
     /// Monotonic microseconds at the start of the press; kNoPress while the touch has not begun one.
     int64_t pressStart_ = 0;
     float kneadTime_ = 0.0f;
     int pressCount_ = 0;
-    bool stickHintShown_ = false;
     bool stickTouched_ = false;
     engine::TrackEntry* rollEntry_ = nullptr;
     bool kneading_ = false;
-    bool arrowHintOn_ = false;
     bool rollTouched_ = false;
     float rollTime_ = 0.0f;
     int64_t swipeCount_ = 0;
