@@ -7,6 +7,7 @@
 #include "app/GameNumber.h"
 #include "app/PhotoHints.h"
 #include "base/Geometry.h"
+#include "engine/WeakNode.h"
 #include "framework/GXLayer.h"
 #include "state/HVDirection.h"
 
@@ -385,8 +386,9 @@ protected:
     MainGuestNeed* _guestNeed = nullptr;
     Pettips* _petTips = nullptr;
     GXLayerJson* _starsJson = nullptr;
-    GXSprite* _albumIcon = nullptr;
-    SnapshotLayerJsonEx* _photoDialog = nullptr;
+    /// The finished-dish photo and its album icon: the dialog removes itself (and the icon) when closed.
+    engine::WeakNode<GXSprite> _albumIcon;
+    engine::WeakNode<SnapshotLayerJsonEx> _photoDialog;
     PhotoHints _photoHints;
     std::vector<engine::Node*> _lockItems;
     std::map<engine::Node*, GXSprite*> _lockMarkers;

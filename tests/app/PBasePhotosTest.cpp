@@ -82,6 +82,7 @@ protected:
             root.child(testsupport::sprite(button, "pics/button.png").position(x, 20).anchor(0, 0).size(100, 100));
             x += 250;
         }
+        root.child(testsupport::sprite("close", "pics/button.png").position(650, 480).anchor(0, 0).size(100, 100));
         root.child(testsupport::text("showtxt", "?")).child(testsupport::text("sharetxt", "?"));
         for (const char* layout : {PBase::kFoodPhotoLayoutFile, kAlbumPhotoLayout})
             app.writeAsset(layout, testsupport::layoutFile(root));
@@ -95,7 +96,7 @@ protected:
     SnapshotLayerJsonEx* showFoodPhoto() {
         page->showGameFoodPhoto(page->getSceneJson(), false);
         app.step(1.0);
-        return page->_photoDialog;
+        return page->_photoDialog.get();
     }
 
     /// The dialog's layout node of the name.
@@ -315,7 +316,7 @@ TEST_F(PBasePhotosTest, TheFinishedDishGoesIntoTheNextAlbumSlotWithAFlyingPhoto)
     enterPage();
     SnapshotLayerJsonEx* dialog = showFoodPhoto();
     ASSERT_NE(dialog, nullptr);
-    ASSERT_NE(page->_albumIcon, nullptr);
+    ASSERT_NE(page->_albumIcon.get(), nullptr);
     const size_t dialogChildren = dialog->getChildrenCount();
     host.clearRequests();
 
@@ -323,7 +324,7 @@ TEST_F(PBasePhotosTest, TheFinishedDishGoesIntoTheNextAlbumSlotWithAFlyingPhoto)
     EXPECT_TRUE(GXUtils::fileExists(albumFile(2)));
     EXPECT_EQ(GameSaveData::getInstance()->getNewImageListFromFile(), std::vector<int>{2});
     EXPECT_EQ(dialog->getChildrenCount(), dialogChildren + 1) << "the flying photo";
-    EXPECT_TRUE(page->_albumIcon->isVisible());
+    EXPECT_TRUE(page->_albumIcon.get()->isVisible());
     app.step(1.9);
     EXPECT_FALSE(dialog->isEnabled());
     EXPECT_EQ(messages(), 0u);
@@ -363,6 +364,50 @@ TEST_F(PBasePhotosTest, AnAlbumPhotoThatCannotBeWrittenMarksNothingAndFliesNothi
         EXPECT_FALSE(GXUtils::fileExists("cache_P004_2.png"));
         EXPECT_TRUE(app.logContains("album photo:"));
         host.setTemporaryFolder(app.writablePath());
+    }
+}
+
+TEST_F(PBasePhotosTest, TheStarsComeAfterTheDishPhotoWasClosedByItsButtonOrLeftOpen) {
+    struct Case {
+        const char* what;
+        bool photoOfThePageFirst;
+        bool closeDishPhoto;
+    };
+    const auto dishPhotoOnPage = [this]() -> SnapshotLayerJsonEx* {
+        for (engine::Node* child : page->getChildren())
+            if (auto* found = dynamic_cast<SnapshotLayerJsonEx*>(child)) return found;
+        return nullptr;
+    };
+    for (const Case& c : {Case{"closed", false, true}, Case{"left open", false, false},
+                          Case{"a photo of the page, then the dish photo closed", true, true},
+                          Case{"a photo of the page, then the dish photo left open", true, false}}) {
+        SCOPED_TRACE(c.what);
+        enterPage();
+        if (c.photoOfThePageFirst) {
+            app.tapNode(page->_cameraButton);
+            app.step(0.6);
+            ASSERT_TRUE(page->_snapshotLayer->isVisible());
+            app.tapNode(viewerButton(kClose));
+            app.step(0.1);
+        }
+        page->showGameFoodPhoto(page->getSceneJson(), false);
+        app.step(1.0);
+        SnapshotLayerJsonEx* dialog = dishPhotoOnPage();
+        ASSERT_NE(dialog, nullptr);
+        if (c.closeDishPhoto) {
+            app.tapNode(dialogButton(dialog, "close"));
+            app.step(1.0);
+            ASSERT_EQ(dishPhotoOnPage(), nullptr) << "the dialog removes itself once closed";
+        }
+
+        int closes = 0;
+        page->showStars(1, [&closes] { ++closes; });
+        if (!c.closeDishPhoto) {
+            EXPECT_FALSE(dialog->isVisible()) << "the stars hide the open photo";
+        }
+        app.step(2.1);
+        EXPECT_EQ(closes, 1) << "without a stars layout the stars end at once";
+        leave();
     }
 }
 

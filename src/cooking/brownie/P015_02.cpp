@@ -110,7 +110,7 @@ bool P015_02::init() {
     }
     if (!findNodes()) return false;
     initGameStart();
-    ready_ = tipDialog_ != nullptr;
+    ready_ = tipDialog_.get() != nullptr;
     return ready_;
 }
 
@@ -185,11 +185,12 @@ void P015_02::initGameStart() {
     popup_->setAnchorPoint(Vec2(0.5f, 0.5f));
     const engine::Size window = engine::Director::getInstance()->getWinSize();
     popup_->setPosition(Vec2(window.width / 2, window.height / 2));
-    tipDialog_ = TRModalDialogEx::create(popup_, true);
+    TRModalDialogEx* tipDialog = TRModalDialogEx::create(popup_, true);
     popup_->release();
-    if (!tipDialog_) return;
-    addChild(tipDialog_, zOrder);
-    tipDialog_->setKeyEscapeClose(false);
+    if (!tipDialog) return;
+    addChild(tipDialog, zOrder);
+    tipDialog->setKeyEscapeClose(false);
+    tipDialog_.reset(tipDialog);
 }
 
 // ---- entry ----
@@ -222,7 +223,7 @@ void P015_02::tipDecision() {
         state->setP015_02js(kTipShown);
         // The dialog shows itself, not its content: hidden, the popup would leave the bag disabled for good.
         popup_->setVisible(true);
-        tipDialog_->show(kTipKind, true);
+        if (TRModalDialogEx* tipDialog = tipDialog_.get()) tipDialog->show(kTipKind, true);
         Common::sound.play(kTipSound);
     }
     runActionDelay(kSwingHintAfter, [this] { TipeDemp(); });
@@ -237,7 +238,7 @@ bool P015_02::onCloseSwitchWillMoveTo() { return false; }
 
 void P015_02::onCloseSwitchTouchEnded() {
     close_->setEnabled(false, true);
-    tipDialog_->close(kTipKind);
+    if (TRModalDialogEx* tipDialog = tipDialog_.get()) tipDialog->close(kTipKind);
     bag_->setEnabled(true, true);
 }
 
