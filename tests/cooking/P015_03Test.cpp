@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "BrownieArt.h"
+#include "BrowniePlay.h"
 #include "PlaceholderArt.h"
 #include "app/Common.h"
 #include "app/PLoader.h"
 #include "cooking/brownie/P015_03.h"
 #include "framework/GXSprite.h"
-#include "support/CookingPageHarness.h"
 #include "support/LayoutWriter.h"
 #include "support/SoundLog.h"
 
@@ -22,7 +22,8 @@ namespace {
 using engine::Vec2;
 namespace art = placeholderart::brownie;
 
-constexpr double kFrame = 1.0 / 60.0;
+using namespace brownieplay;
+
 /// From the entry until the flour takes touches: 1 s, then three slide-ins of 1 s.
 constexpr double kFlourReady = 4.0 + 3 * kFrame;
 /// From a drop on the bowl's back: to the pour point and tilted (1 s), the three flour stages (3 s).
@@ -30,7 +31,7 @@ constexpr double kStagesDone = 1.0 + 3.0;
 /// Then upright and home (1 s), the flour out, the sieve out and the bowl to the middle (1 s each).
 constexpr double kEnd = kStagesDone + 1.0 + 3.0;
 
-class P015_03Test : public testsupport::CookingPageTest {
+class P015_03Test : public BrowniePlay {
 protected:
     P015_03Test() {
         placeholderart::writePages(app.assetsPath(), {"sounds", "characters", "shell", "brownie"});
@@ -41,8 +42,6 @@ protected:
         sifting = enterPage<P015_03>(GAME_BROWNIE_3);
         return sifting;
     }
-    GXBase* base(const std::string& name) const { return GXBase::convertToGXBase(node(name)); }
-    void dropOnBowl() { dragNamed("flour", centreOf(node("back"))); }
 
     P015_03* sifting = nullptr;
 };
@@ -102,7 +101,7 @@ TEST_F(P015_03Test, ADropOffTheBowlReturnsTheFlourAndUnlocksItHalfASecondLater) 
 TEST_F(P015_03Test, ADropOnTheBowlsBackPoursTheFlourAndTheMixingStepOpensAfterTheEnd) {
     open();
     run(kFlourReady);
-    dropOnBowl();
+    siftFlour();
     const double droppedAt = now();
     run(1.0 + 2 * kFrame);
     EXPECT_FLOAT_EQ(node("flour")->getRotation(), -40.0f);
@@ -138,7 +137,7 @@ TEST_F(P015_03Test, APourLongerThanTheThreeStagesFallsSilentWhenThePourIsCleared
     testsupport::writeSounds(app, {"P015:006"}, art::kLongPourSeconds + 2.0);
     open();
     run(kFlourReady);
-    dropOnBowl();
+    siftFlour();
     run(1.0 + 2 * kFrame);
     ASSERT_TRUE(Common::sound.isPlaying("P015:006"));
     run(3.0 - 4 * kFrame);

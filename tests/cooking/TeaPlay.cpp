@@ -7,7 +7,6 @@
 #include "cooking/tea/P012_02.h"
 #include "cooking/tea/P012_03.h"
 #include "cooking/tea/P012_04.h"
-#include "framework/GXButton.h"
 #include "framework/GXScrollItem.h"
 #include "framework/GXSprite.h"
 #include "state/GameSaveData.h"
@@ -156,14 +155,8 @@ void TeaPlay::tapItem(const std::string& category, int number) {
 }
 
 void TeaPlay::tapNext(P012_04* serving) {
-    GXButton* next = serving->getNextButton();
-    ASSERT_NE(next, nullptr);
-    ASSERT_TRUE(runUntil([next] {
-        return next->isVisible() && next->isEnabled() && next->getUserString() == PBase::kMarkVisible &&
-               next->getPosition() == next->getSavedPosition() && !next->getActionByTag(GXButton::kTagClickPulse);
-    }, 4.0)) << "the next button did not come in";
-    app.tapNode(next);
-    run(kFrame);
+    ASSERT_NE(serving, nullptr);
+    tapHudButton(serving->getNextButton());
 }
 
 }  // namespace teaplay

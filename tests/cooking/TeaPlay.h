@@ -79,8 +79,7 @@ protected:
     GXSprite* itemIcon(int number) const;
     /// A tap on the item of the category, and frames past the picker's tap throttle.
     void tapItem(const std::string& category, int number);
-    /// A tap on the serving page's next button once it shows, has come in and takes touches, and the pulse of
-    /// its last click (during which a click is refused) is over.
+    /// A tap on the serving page's next button once it has come in (`tapHudButton`).
     void tapNext(P012_04* serving);
 };
 

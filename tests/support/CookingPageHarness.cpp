@@ -15,6 +15,7 @@
 #include "engine/Scene.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioOutput.h"
+#include "framework/GXButton.h"
 #include "framework/GXLayerJson.h"
 #include "framework/GXUtilsNumberText.h"
 #include "state/GameSaveData.h"
@@ -162,6 +163,16 @@ void CookingPageTest::tapNamed(const std::string& name) {
     ASSERT_NE(target, nullptr) << name;
     app.tapNode(target);
     record();
+}
+
+void CookingPageTest::tapHudButton(GXButton* button) {
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(runUntil([button] {
+        return button->isVisible() && button->isEnabled() && button->getUserString() == PBase::kMarkVisible &&
+               button->getPosition() == button->getSavedPosition() && !button->getActionByTag(GXButton::kTagClickPulse);
+    }, 4.0)) << "the button did not come in";
+    app.tapNode(button);
+    run(TestApp::kFrameTime);
 }
 
 void CookingPageTest::dragNamed(const std::string& name, const engine::Vec2& to, int steps) {

@@ -19,6 +19,7 @@
 #include "support/TestApp.h"
 
 class GameSaveData;
+class GXButton;
 
 namespace testsupport {
 
@@ -74,6 +75,10 @@ protected:
     static engine::Vec2 centreOf(const engine::Node* node);
     /// A tap on the centre of the named node (a failure when it is missing).
     void tapNamed(const std::string& name);
+    /// A tap on the HUD button (the page's next button, say) once it shows, has come in and takes touches, and
+    /// the pulse of its last click (during which a click is refused) is over; a failure when it does not
+    /// within 4 s.
+    void tapHudButton(GXButton* button);
     /// A drag from the named node's centre to the world point in the steps, recording each frame.
     void dragNamed(const std::string& name, const engine::Vec2& to, int steps = 8);
 
