@@ -114,6 +114,7 @@ struct OrderCase {
     /// Seconds from the last ingredient's finish to the hand's start.
     double handAfter;
 };
+void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
 
 class P009OrderTest : public P009Test, public ::testing::WithParamInterface<OrderCase> {};
 
@@ -182,6 +183,7 @@ struct StickCase {
     /// The summed press time, about.
     double kneadTime;
 };
+void PrintTo(const StickCase& c, std::ostream* os) { *os << c.name; }
 
 class P009StickTest : public P009Test, public ::testing::WithParamInterface<StickCase> {};
 
@@ -257,6 +259,7 @@ struct SwipeCase {
     float dx, dy;
     bool swipe;
 };
+void PrintTo(const SwipeCase& c, std::ostream* os) { *os << c.name; }
 
 class P009SwipeTest : public P009Test, public ::testing::WithParamInterface<SwipeCase> {};
 
