@@ -10,7 +10,8 @@ namespace {
 TEST(CrashStackDeathTest, AnAbortOrASegfaultPrintsTheStackAndEndsTheProgramWithTheSameSignal) {
     EXPECT_EXIT(std::abort(), ::testing::KilledBySignal(SIGABRT), "SIGABRT: the stack of the thread.*\\(main\\+");
 #ifndef __SANITIZE_ADDRESS__  // the address sanitizer reports a segfault itself, with its own stack
-    EXPECT_EXIT(std::raise(SIGSEGV), ::testing::KilledBySignal(SIGSEGV), "SIGSEGV: the stack of the thread.*\\(main\\+");
+    EXPECT_EXIT(std::raise(SIGSEGV), ::testing::KilledBySignal(SIGSEGV),
+                "SIGSEGV: the stack of the thread.*\\(main\\+");
 #endif
 }
 
