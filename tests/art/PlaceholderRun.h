@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
@@ -41,9 +42,16 @@ inline PBase* pageOnScreen() {
     return nullptr;
 }
 
+/// Copies the whole stand-in art the build wrote (the generator's output, the same on every run) below the
+/// folder, symbolic links as links: far cheaper than writing it afresh for every test.
+inline void copyStandInArt(const std::string& folder) {
+    std::filesystem::copy(VELLAMOOR_STAND_IN_ART_DIR, folder,
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::copy_symlinks);
+}
+
 class PlaceholderRun : public ::testing::Test {
 protected:
-    PlaceholderRun() { placeholderart::writeAll(game.app.assetsPath()); }
+    PlaceholderRun() { copyStandInArt(game.app.assetsPath()); }
 
     /// Frames with the background work of each run before it, as the desktop's workers would.
     void step(double seconds) {

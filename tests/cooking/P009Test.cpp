@@ -123,6 +123,7 @@ struct OrderCase {
     /// Seconds from the last ingredient's finish to the hand's start.
     double handAfter;
 };
+void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
 
 class P009OrderTest : public P009Test, public ::testing::WithParamInterface<OrderCase> {};
 
@@ -191,6 +192,7 @@ struct StickCase {
     /// The summed press time, about.
     double kneadTime;
 };
+void PrintTo(const StickCase& c, std::ostream* os) { *os << c.name; }
 
 class P009StickTest : public P009Test, public ::testing::WithParamInterface<StickCase> {};
 
@@ -266,6 +268,7 @@ struct SwipeCase {
     float dx, dy;
     bool swipe;
 };
+void PrintTo(const SwipeCase& c, std::ostream* os) { *os << c.name; }
 
 class P009SwipeTest : public P009Test, public ::testing::WithParamInterface<SwipeCase> {};
 

@@ -92,6 +92,7 @@ struct SwipeCase {
     float dx, dy;
     bool pushes;
 };
+void PrintTo(const SwipeCase& c, std::ostream* os) { *os << c.name; }
 
 class P009_02SwipeTest : public P009_02Test, public ::testing::WithParamInterface<SwipeCase> {};
 

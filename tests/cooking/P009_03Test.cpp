@@ -94,6 +94,7 @@ struct StrokeCase {
     std::vector<float> offsets;
     bool cuts;
 };
+void PrintTo(const StrokeCase& c, std::ostream* os) { *os << c.name; }
 
 class P009_03StrokeTest : public P009_03Test, public ::testing::WithParamInterface<StrokeCase> {};
 
@@ -151,6 +152,7 @@ struct WideEdgeCase {
     float edgeHeight;
     std::vector<bool> hits;
 };
+void PrintTo(const WideEdgeCase& c, std::ostream* os) { *os << c.name; }
 
 class P009_03WideEdgeTest : public P009_03Test, public ::testing::WithParamInterface<WideEdgeCase> {};
 

@@ -125,6 +125,7 @@ struct PatternCase {
     /// The wanted bottles, first to place first: the row's third part first.
     std::vector<int> wanted;
 };
+void PrintTo(const PatternCase& c, std::ostream* os) { *os << "Pattern" << c.pattern; }
 
 class P009_04PatternTest : public P009_04Test, public ::testing::WithParamInterface<PatternCase> {};
 
@@ -164,6 +165,7 @@ struct PickCase {
     int wish;
     int pick;
 };
+void PrintTo(const PickCase& c, std::ostream* os) { *os << c.name; }
 
 class P009_04PickTest : public P009_04Test, public ::testing::WithParamInterface<PickCase> {};
 
@@ -223,6 +225,7 @@ struct WrongCase {
     const char* name;
     bool moves;
 };
+void PrintTo(const WrongCase& c, std::ostream* os) { *os << c.name; }
 
 class P009_04WrongTest : public P009_04Test, public ::testing::WithParamInterface<WrongCase> {};
 
@@ -269,6 +272,7 @@ struct DropCase {
     float x;
     int holder;
 };
+void PrintTo(const DropCase& c, std::ostream* os) { *os << c.name; }
 
 class P009_04DropTest : public P009_04Test, public ::testing::WithParamInterface<DropCase> {};
 

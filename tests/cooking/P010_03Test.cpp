@@ -142,6 +142,7 @@ struct CodeCase {
     std::vector<int> picks;
     int code;
 };
+void PrintTo(const CodeCase& c, std::ostream* os) { *os << c.name; }
 
 class P010_03CodeTest : public P010_03Test, public ::testing::WithParamInterface<CodeCase> {};
 

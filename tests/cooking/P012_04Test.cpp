@@ -159,6 +159,7 @@ struct RouteCase {
     bool ontoTarget;
     bool changes;
 };
+void PrintTo(const RouteCase& c, std::ostream* os) { *os << c.name; }
 
 class P012_04RouteTest : public P012_04Test, public ::testing::WithParamInterface<RouteCase> {};
 

@@ -277,6 +277,7 @@ struct StirCase {
     float path;
     int counts;
 };
+void PrintTo(const StirCase& c, std::ostream* os) { *os << c.name; }
 
 class P013_01StirTest : public P013_01Test, public ::testing::WithParamInterface<StirCase> {};
 

@@ -135,6 +135,7 @@ struct PourOrder {
     const char* first;
     const char* second;
 };
+void PrintTo(const PourOrder& c, std::ostream* os) { *os << c.name; }
 
 class P013_02PourOrderTest : public P013_02Test, public ::testing::WithParamInterface<PourOrder> {};
 
@@ -194,6 +195,7 @@ struct OffBowlCase {
     Vec2 offset;
     bool backSound;
 };
+void PrintTo(const OffBowlCase& c, std::ostream* os) { *os << c.name; }
 
 class P013_02OffBowlTest : public P013_02Test, public ::testing::WithParamInterface<OffBowlCase> {};
 
@@ -266,6 +268,7 @@ struct PourSoundCase {
     float pourSeconds;
     float stoppedBy;
 };
+void PrintTo(const PourSoundCase& c, std::ostream* os) { *os << c.name; }
 
 class P013_02PourSoundTest : public P013_02Test, public ::testing::WithParamInterface<PourSoundCase> {};
 

@@ -158,6 +158,7 @@ struct DishOrder {
     const char* name;
     std::vector<int> order;
 };
+void PrintTo(const DishOrder& c, std::ostream* os) { *os << c.name; }
 
 class P013_04DishOrderTest : public P013_04Test, public ::testing::WithParamInterface<DishOrder> {};
 
@@ -213,6 +214,7 @@ struct BowlPourCase {
     bool shortPour;
     float stoppedBy;
 };
+void PrintTo(const BowlPourCase& c, std::ostream* os) { *os << c.name; }
 
 class P013_04BowlPourTest : public P013_04Test, public ::testing::WithParamInterface<BowlPourCase> {};
 

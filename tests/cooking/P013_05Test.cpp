@@ -132,6 +132,7 @@ struct PileCase {
     std::vector<int> sideDishes;
     std::vector<bool> shown;
 };
+void PrintTo(const PileCase& c, std::ostream* os) { *os << c.name; }
 
 class P013_05PileTest : public P013_05Test, public ::testing::WithParamInterface<PileCase> {};
 
@@ -234,6 +235,7 @@ struct WishCase {
     int thrown;
     int stars;
 };
+void PrintTo(const WishCase& c, std::ostream* os) { *os << c.name; }
 
 class P013_05WishTest : public P013_05Test, public ::testing::WithParamInterface<WishCase> {};
 

@@ -113,6 +113,7 @@ struct Choice {
     int chosen;
     int index;
 };
+void PrintTo(const Choice& c, std::ostream* os) { *os << c.name; }
 
 class P014_03ChoiceTest : public P014_03Test, public ::testing::WithParamInterface<Choice> {};
 

@@ -103,6 +103,7 @@ struct Card {
     const char* shape;
     bool logged;
 };
+void PrintTo(const Card& c, std::ostream* os) { *os << c.name; }
 
 class P014_04CardTest : public P014_04Test, public ::testing::WithParamInterface<Card> {};
 
@@ -197,6 +198,7 @@ struct Turn {
     float dx, dy;
     float degrees;
 };
+void PrintTo(const Turn& c, std::ostream* os) { *os << c.name; }
 
 class P014_04TurnTest : public P014_04Test, public ::testing::WithParamInterface<Turn> {};
 

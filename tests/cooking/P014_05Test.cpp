@@ -188,6 +188,7 @@ struct Card {
     const char* area;
     bool logged;
 };
+void PrintTo(const Card& c, std::ostream* os) { *os << c.name; }
 
 class P014_05CardTest : public P014_05Test, public ::testing::WithParamInterface<Card> {};
 
@@ -536,6 +537,7 @@ struct Wish {
     int thrown;
     int stars;
 };
+void PrintTo(const Wish& c, std::ostream* os) { *os << c.name; }
 
 class P014_05WishTest : public P014_05Test, public ::testing::WithParamInterface<Wish> {};
 

@@ -72,6 +72,7 @@ struct OrderCase {
     Item items[5];
     int stageAfter[5];
 };
+void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
 
 constexpr OrderCase kOrders[] = {
     {"FlourEggsPlates", {kFlour, kEggs, kPlate1, kPlate2, kPlate3}, {1, 3, 3, 3, 3}},

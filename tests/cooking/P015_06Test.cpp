@@ -65,6 +65,7 @@ struct MouldCase {
     int mould;
     const char* logged;
 };
+void PrintTo(const MouldCase& c, std::ostream* os) { *os << c.name; }
 
 class P015_06MouldTest : public P015_06Test, public ::testing::WithParamInterface<MouldCase> {};
 

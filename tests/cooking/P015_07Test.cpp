@@ -89,6 +89,7 @@ struct BrownieCase {
     int picture;
     bool logged;
 };
+void PrintTo(const BrownieCase& c, std::ostream* os) { *os << c.name; }
 
 class P015_07BrownieTest : public P015_07Test, public ::testing::WithParamInterface<BrownieCase> {};
 

@@ -95,6 +95,7 @@ struct ChoiceCase {
     int touched[3];
     int order;
 };
+void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
 
 class P016_01ChoiceTest : public P016_01Test, public ::testing::WithParamInterface<ChoiceCase> {};
 

@@ -166,6 +166,7 @@ struct SwipeCase {
     float dx, dy;
     bool accepted;
 };
+void PrintTo(const SwipeCase& c, std::ostream* os) { *os << c.name; }
 
 class P016_02SwipeTest : public P016_02Test, public ::testing::WithParamInterface<SwipeCase> {};
 

@@ -300,6 +300,7 @@ struct StarsCase {
     bool throwLast;
     int stars;
 };
+void PrintTo(const StarsCase& c, std::ostream* os) { *os << c.name; }
 
 class P016_04StarsTest : public P016_04Test, public ::testing::WithParamInterface<StarsCase> {};
 
