@@ -28,7 +28,7 @@ constexpr float kMinPointSpacingSquared = 0.0025f;
 constexpr float kMinPolygonArea = 1.0e-4f;
 /// Force per unit of mass that pushes each new piece along the cut.
 constexpr float kPushPerMass = 500.0f;
-/// Pieces lighter than this vanish at once.
+/// The least mass of a piece a cut may leave.
 constexpr float kMinPieceMass = 0.5f;
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 1;
@@ -166,8 +166,7 @@ void PolygonSlicer::testRayCast() {
         auto* body = static_cast<b2Body*>(layer->getUserData());
         const auto entry = entryPoints_.find(layer);
         if (!body || entry == entryPoints_.end()) continue;
-        sliceBody(body, entry->second, exit);
-        sliced = true;
+        sliced = sliceBody(body, entry->second, exit) || sliced;
     }
     if (sliced && host_.pieceContainer && host_.pieceContainer->getChildrenCount() > host_.completionPieceCount &&
         host_.onComplete)
@@ -179,10 +178,17 @@ void PolygonSlicer::testRayCast() {
     }
 }
 
-void PolygonSlicer::sliceBody(b2Body* body, b2Vec2 entry, b2Vec2 exit) {
+bool PolygonSlicer::sliceBody(b2Body* body, b2Vec2 entry, b2Vec2 exit) {
     clearDefinitions();
     for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext())
         sliceFixture(fixture, entry, exit);
+    // Only a cut that leaves two pieces heavy enough to stay is made. Dropping a light side would eat the food
+    // away: a piece under twice the limit would vanish whole when cut, strokes across the board cut every
+    // piece on their way, and the food could run out before enough pieces exist to finish.
+    if (massOf(sideOneDefinitions_) < kMinPieceMass || massOf(sideTwoDefinitions_) < kMinPieceMass) {
+        clearDefinitions();
+        return false;
+    }
 
     GXLayer* layer = pieceLayerOf(body);
     const std::string picture = layer ? pictureOf(layer) : "";
@@ -198,20 +204,26 @@ void PolygonSlicer::sliceBody(b2Body* body, b2Vec2 entry, b2Vec2 exit) {
     createSide(sideOneDefinitions_, picture, &definition, direction);
     createSide(sideTwoDefinitions_, picture, &definition, direction);
     clearDefinitions();
+    return true;
 }
 
 void PolygonSlicer::createSide(std::vector<b2FixtureDef*>& definitions, const std::string& picture,
                                b2BodyDef* definition, const b2Vec2& direction) {
-    if (definitions.empty()) return;
     b2Body* body = createNewBodyAndSprite(definitions, picture, definition);
-    if (body->GetType() == b2_dynamicBody) {
-        body->SetAwake(true);
-        body->ApplyForce(body->GetMass() * kPushPerMass * direction, body->GetWorldCenter(), true);
+    body->SetAwake(true);
+    body->ApplyForce(body->GetMass() * kPushPerMass * direction, body->GetWorldCenter(), true);
+}
+
+float PolygonSlicer::massOf(const std::vector<b2FixtureDef*>& definitions) {
+    if (definitions.empty()) return 0.0f;
+    float mass = 0.0f;
+    for (const b2FixtureDef* definition : definitions) {
+        b2MassData data;
+        definition->shape->ComputeMass(&data, definition->density);
+        mass += data.mass;
     }
-    if (body->GetMass() < kMinPieceMass) {
-        if (GXLayer* layer = pieceLayerOf(body)) layer->removeFromParent();
-        host_.world->DestroyBody(body);
-    }
+    // Box2D gives a dynamic body without mass a mass of 1.
+    return mass > 0.0f ? mass : 1.0f;
 }
 
 void PolygonSlicer::sliceFixture(b2Fixture* fixture, b2Vec2 entry, b2Vec2 exit) {

@@ -1,7 +1,7 @@
 #pragma once
 // Cutting physics pieces with the finger: each move of a touch is a short cut line; a piece that the line
 // entered from outside and later left is replaced by the bodies of its two sides, drawn with the parts of its
-// picture, and both are pushed along the cut.
+// picture, and both are pushed along the cut. A cut that would leave a side too light to keep is not made.
 
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_math.h>
@@ -63,8 +63,9 @@ public:
     /// The cut test of the current line: records where it enters and leaves a piece and cuts the pieces it
     /// has left; nothing for a line of zero length.
     void testRayCast();
-    /// Replaces the body by the bodies of its two sides of the line entry-exit (metres), pushed along it.
-    void sliceBody(b2Body* body, b2Vec2 entry, b2Vec2 exit);
+    /// Replaces the body by the bodies of its two sides of the line entry-exit (metres), pushed along it, and
+    /// returns true; when a side would weigh less than 0.5 (or be nothing) the body stays whole: false.
+    bool sliceBody(b2Body* body, b2Vec2 entry, b2Vec2 exit);
     /// Appends the definitions of the fixture's parts on each side of the line (metres) to the side lists.
     void sliceFixture(b2Fixture* fixture, b2Vec2 entry, b2Vec2 exit);
     /// A new body of the definition with one fixture per definition and, for a picture name, its piece layer
@@ -113,9 +114,11 @@ private:
     void clearDefinitions();
     /// The trail at the end point with its old segments dropped.
     void resetTrail();
-    /// Makes the side's body, pushes it along the direction and drops it when it is too light.
+    /// Makes the side's body and pushes it along the direction.
     void createSide(std::vector<b2FixtureDef*>& definitions, const std::string& picture, b2BodyDef* definition,
                     const b2Vec2& direction);
+    /// The mass a body of these fixtures gets (0 for none).
+    static float massOf(const std::vector<b2FixtureDef*>& definitions);
     /// The piece layer of the body; null when it has none.
     static GXLayer* pieceLayerOf(b2Body* body);
     /// True when the point (metres) is inside one of the body's fixtures.

@@ -18,10 +18,11 @@
 
 namespace arttest {
 
-/// Log lines that tell of a missing or unreadable file, a missing name, or a page that is not there.
+/// Log lines that tell of a missing or unreadable file, a missing name or animation, or a page that is not there.
 inline std::vector<std::string> errorLines(const std::vector<std::string>& lines) {
     static const std::regex problem(
-        "not found|missing|cannot|error|failed|corrupt|lacks |no page is registered|has no |: no [a-z]+ (row|layer|sprite|"
+        "not found|missing|cannot|error|failed|corrupt|lacks |no page is registered|has no |no animation \"|"
+        ": no [a-z]+ (row|layer|sprite|"
         "decoration|picker|place|speaker|talk|end panel|hint|time picture|heart counter|level widget|frame picture)",
         std::regex::icase);
     std::vector<std::string> found;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,14 @@ protected:
     bool fingerShown(const char* name = HVTipHelper::kDragFingerName) const {
         const engine::Node* finger = toast->getSceneJson()->getChildByName(name);
         return finger && finger->isVisible() && finger->getOpacity() > 0;
+    }
+
+    /// The arrow the page puts beside the dough for the rolling up.
+    const GXSprite* rollArrow() const {
+        for (const engine::Node* child : toast->getSceneJson()->getChildren())
+            if (auto* sprite = dynamic_cast<const GXSprite*>(child))
+                if (sprite->getSpriteFileName() == "game/01_common/ui/arrowup.png") return sprite;
+        return nullptr;
     }
 
     P009* toast = nullptr;
@@ -295,6 +304,28 @@ TEST_F(P009Test, FourSwipesRollItUpAndTheOvenStepOpensTwoSecondsAfterTheBurst) {
     // Star 1 was lit once, by the flattening.
     EXPECT_EQ(recorded("stars").size(), 2u);
     EXPECT_FALSE(state()->getFull3Love());
+}
+
+TEST_F(P009Test, NoArrowComesBackOnceTheFourthSwipeIsDoneWhateverTheRollUpsLength) {
+    // A roll-up so long that its rest outlasts the arrow's 5 s return after a release.
+    replaceSkeleton(art::kRollSkeleton, art::kLongRollSkeleton);
+    toRolling();
+    const GXSprite* arrow = rollArrow();
+    ASSERT_NE(arrow, nullptr);
+    for (int i = 0; i < 4; ++i) {
+        swipeDough(0, 20);
+        run(art::kLongRollupSeconds / 8 + 0.05);
+    }
+    ASSERT_EQ(toast->getSwipeCount(), 4);
+    int brightest = 0;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            brightest = std::max(brightest, static_cast<int>(arrow->getOpacity()));
+            return soundStarts("Common:091").size() == 2;
+        },
+        8.0))
+        << "the finale's burst";
+    EXPECT_EQ(brightest, 0);
 }
 
 TEST_F(P009Test, APhotoStopsTheRunningHintAndBringsBackExactlyThatOne) {

@@ -63,10 +63,22 @@ TEST_F(P009_02Test, EntersWithStarOneLitAtOnceAndTheDishSlidesUpFromBelow) {
     EXPECT_GT(node("open")->getLocalZOrder(), node("roll")->getLocalZOrder());
     run(kDishReady);
     EXPECT_EQ(node("roll")->getPosition(), rest);
+    run(1.3);
     EXPECT_FALSE(shows("stickarrowdown"));
-    run(1.0);
-    EXPECT_TRUE(shows("stickarrowdown")) << "the arrow hint starts 1.5 s after the entry";
+    run(0.2);
+    EXPECT_TRUE(shows("stickarrowdown")) << "the arrow hint starts 1.5 s after the tray's arrival";
     EXPECT_EQ(litStars(), 1);
+}
+
+TEST_F(P009_02Test, ASwipeWhileTheTraySlidesInPushesNothingAndTheDishTakesOnlyLaterOnes) {
+    open();
+    run(0.2);
+    swipeDish(0, 30);
+    run(kDishReady);
+    EXPECT_FALSE(oven->isDishIn());
+    EXPECT_TRUE(soundStarts("Common:074").empty());
+    swipeDish(0, 30);
+    EXPECT_TRUE(oven->isDishIn());
 }
 
 TEST_F(P009_02Test, ALayoutWithoutANodeBuildsNoPage) {
@@ -109,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(P009_02Test, ATouchWithoutASwipeStopsTheArrowAndItReturnsFiveSecondsAfterTheRelease) {
     open();
-    run(1.6);
+    run(2.1);
     ASSERT_TRUE(shows("stickarrowdown"));
     press("dish_f");
     EXPECT_FALSE(shows("stickarrowdown"));
@@ -181,7 +193,7 @@ TEST_F(P009_02Test, TheSwitchBakesOnceWithTheOvenSoundUntilTheDoorOpensAndTheCut
 
 TEST_F(P009_02Test, APhotoHidesTheRunningHintAndRestartsIt) {
     open();
-    run(1.6);
+    run(2.1);
     ASSERT_TRUE(shows("stickarrowdown"));
     oven->onSnapshotBefore();
     EXPECT_FALSE(shows("stickarrowdown"));

@@ -9,6 +9,7 @@
 
 #include "ChipsArt.h"
 #include "ChipsPlay.h"
+#include "SlicingPlay.h"
 #include "app/PLoader.h"
 #include "cooking/chips/P011_01.h"
 #include "engine/nodes/MotionStreak.h"
@@ -127,6 +128,23 @@ TEST_F(P011_01Test, SwipesBesideThePotatoMissAndTheCutMakingThe21stPieceEndsTheS
     EXPECT_EQ(built(GAME_CHIPS_2), 0);
     run(0.5);
     EXPECT_EQ(built(GAME_CHIPS_2), 1);
+}
+
+TEST_F(P011_01Test, APersonsMouseStrokesCutThePotatoToTheEndWithinTheBoard) {
+    // Strokes through the pieces in view as a mouse gives them; without gravity the pieces a cut pushes drift
+    // until the board's rim stops them.
+    toSlicing();
+    slicingplay::PersonAtTheBoard player(app, [this](double seconds) { run(seconds); }, 2);
+    const int strokes = player.sliceUntilDone(chips->getWorld(), [this] { return pieces(); }, 60);
+    EXPECT_GT(pieces(), 20) << "after " << strokes << " strokes";
+    EXPECT_FALSE(chips->getSceneJson()->isEnabled());
+    const engine::Rect board(art::kBoard.x - art::kBoardWidth / 2.0f, art::kBoard.y - art::kBoardHeight / 2.0f,
+                             art::kBoardWidth, art::kBoardHeight);
+    for (b2Body* body = chips->getWorld()->GetBodyList(); body; body = body->GetNext()) {
+        if (body->GetType() != b2_dynamicBody) continue;
+        const b2Vec2 centre = kPointsPerMetre * body->GetWorldCenter();
+        EXPECT_TRUE(board.containsPoint(Vec2(centre.x, centre.y))) << centre.x << ", " << centre.y;
+    }
 }
 
 }  // namespace

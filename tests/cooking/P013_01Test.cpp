@@ -14,6 +14,7 @@
 #include "MacaroniArt.h"
 #include "PlaceholderArt.h"
 #include "app/PLoader.h"
+#include "cooking/common/NodePlaces.h"
 #include "cooking/macaroni/P013_01.h"
 #include "engine/nodes/particles/ParticleSystemQuad.h"
 #include "framework/GXSprite.h"
@@ -163,6 +164,13 @@ TEST_F(P013_01Test, TheFirstHintWaitsOneAndAHalfSecondsAndTheOneAfterAFailedDrop
     EXPECT_FALSE(fingerShown());
     run(0.3);
     EXPECT_TRUE(fingerShown());
+}
+
+TEST_F(P013_01Test, TheHintFingerDragsAllTheWayOntoTheWater) {
+    open();
+    run(kBoxReady + 1.4);
+    ASSERT_NE(dragFinger(), nullptr);
+    EXPECT_LT(nearestApproach(dragFinger(), cooking::worldPositionOf(node("water")), 1.5), 1.0f);
 }
 
 TEST_F(P013_01Test, OnlyTheLastDragStepDecidesAndATapDoesNotPour) {

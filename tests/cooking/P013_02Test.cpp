@@ -12,6 +12,7 @@
 #include "PlaceholderArt.h"
 #include "app/Common.h"
 #include "app/PLoader.h"
+#include "cooking/common/NodePlaces.h"
 #include "cooking/macaroni/P013_02.h"
 #include "engine/nodes/particles/ParticleSystemQuad.h"
 #include "framework/GXSkeletonAnimation.h"
@@ -119,6 +120,13 @@ TEST_F(P013_02Test, TheIngredientsComeInAndTakeTouchesWithTheHintAfterThem) {
     EXPECT_EQ(soundStarts("Common:007").size(), 1u) << "only the cheese's move-in sounds";
     run(1.5 + 0.2);
     EXPECT_TRUE(fingerShown());
+}
+
+TEST_F(P013_02Test, TheHintFingerDragsAllTheWayOntoTheBowl) {
+    toChoosing();
+    run(1.4);
+    ASSERT_NE(dragFinger(), nullptr);
+    EXPECT_LT(nearestApproach(dragFinger(), cooking::worldPositionOf(node("bigbowl")), 1.5), 1.0f);
 }
 
 /// One pour order: the ingredient dragged first and the one after it.

@@ -1,5 +1,6 @@
 // The macaroni onion step on its stand-ins: the board's and the onion's entrance, the cutting hint, the cuts
-// through the slicer it hosts (sides, push, swipe rules, the core's crash paths) and the hand-over to step 40.
+// through the slicer it hosts (sides, push, swipe rules, the core's crash paths), a person's mouse strokes to
+// the end with the pieces kept on the board, and the hand-over to step 40.
 
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 
 #include "MacaroniArt.h"
 #include "PlaceholderArt.h"
+#include "SlicingPlay.h"
 #include "app/PLoader.h"
 #include "cooking/macaroni/P013_03.h"
 #include "engine/nodes/MotionStreak.h"
@@ -67,7 +69,8 @@ protected:
         return box;
     }
 
-    /// A single-move swipe through the heaviest piece's centre with a margin, alternately sideways and upwards.
+    /// A stroke in mouse moves through the heaviest piece's centre with a margin, sideways or upwards (in one
+    /// move the line may cross a neighbour of the heap first and enter that one instead).
     void cutHeaviestPiece(bool sideways) {
         b2Body* heaviest = nullptr;
         for (b2Body* body : dynamicBodies())
@@ -77,9 +80,9 @@ protected:
         const b2Vec2 centre = kPointsPerMetre * heaviest->GetWorldCenter();
         const float margin = 10.0f;
         if (sideways)
-            swipe(Vec2(box.lowerBound.x - margin, centre.y), Vec2(box.upperBound.x + margin, centre.y));
+            person.stroke(Vec2(box.lowerBound.x - margin, centre.y), Vec2(box.upperBound.x + margin, centre.y));
         else
-            swipe(Vec2(centre.x, box.lowerBound.y - margin), Vec2(centre.x, box.upperBound.y + margin));
+            person.stroke(Vec2(centre.x, box.lowerBound.y - margin), Vec2(centre.x, box.upperBound.y + margin));
     }
 
     int pieces() const { return static_cast<int>(page->getPiecesLayer()->getChildrenCount()); }
@@ -93,6 +96,7 @@ protected:
     }
 
     P013_03* page = nullptr;
+    slicingplay::PersonAtTheBoard person{app, [this](double seconds) { run(seconds); }, 1};
 };
 
 TEST_F(P013_03Test, TheBoardAndOnionComeInAndTheOnionFallsOntoTheBoardAsOnePiece) {
@@ -178,27 +182,71 @@ TEST_F(P013_03Test, ACutThroughTheMiddleGivesTwoPiecesPushedAlongTheSwipe) {
     }
 }
 
-TEST_F(P013_03Test, APieceLighterThanHalfVanishesAndADegenerateSideMakesNoBody) {
+TEST_F(P013_03Test, ACutThatWouldLeaveASideUnderHalfIsNotMade) {
     toCutting();
+    auto totalMass = [this] {
+        float mass = 0;
+        for (b2Body* body : dynamicBodies()) mass += body->GetMass();
+        return mass;
+    };
+    auto lightest = [this] {
+        b2Body* found = nullptr;
+        for (b2Body* body : dynamicBodies())
+            if (!found || body->GetMass() < found->GetMass()) found = body;
+        return found;
+    };
+    // Vertical cuts at these offsets from the onion's box (points of 160): half a point is a side narrower
+    // than 0.05 m (no fixture), 2.5 points weigh under 0.5; 5 points weigh between 0.5 and 1, kept.
     struct Case {
-        float offset;  // of the vertical cut from the onion's left edge, points
+        float offset;
         int pieces;
     };
-    // Half a point is a sliver narrower than 0.05 m (no fixture, no body); 2.5 points of 160 weigh under 0.5
-    // (made, then gone); 20 points weigh 25 / 8 (kept).
-    constexpr Case kCases[] = {{0.5f, 1}, {2.5f, 1}, {20.0f, 2}};
+    constexpr Case kCases[] = {{0.5f, 1}, {2.5f, 1}, {5.0f, 2}};
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.offset);
-        b2Body* onion = nullptr;
-        for (b2Body* body : dynamicBodies())
-            if (!onion || body->GetMass() > onion->GetMass()) onion = body;
+        b2Body* onion = dynamicBodies().front();
         const b2AABB now = boxOf(onion);
         const float x = now.lowerBound.x + c.offset;
-        const int before = pieces();
         swipe(Vec2(x, now.lowerBound.y - 5), Vec2(x, now.upperBound.y + 5));
         run(kSettle);
-        EXPECT_EQ(pieces() - before, c.pieces - 1);
-        for (b2Body* body : dynamicBodies()) EXPECT_GE(body->GetMass(), 0.5f);
+        EXPECT_EQ(pieces(), c.pieces);
+        EXPECT_NEAR(totalMass(), 25.0f, 0.01f) << "nothing of the onion is lost";
+    }
+    // The strip cut across its middle would give two halves under 0.5: it stays whole, so the
+    // pieces never get fewer.
+    b2Body* strip = lightest();
+    ASSERT_LT(strip->GetMass(), 1.0f);
+    const b2AABB box = boxOf(strip);
+    const Vec2 middle((box.lowerBound.x + box.upperBound.x) / 2, (box.lowerBound.y + box.upperBound.y) / 2);
+    const bool standing = box.upperBound.y - box.lowerBound.y > box.upperBound.x - box.lowerBound.x;
+    const Vec2 across = standing ? Vec2(30, 0) : Vec2(0, 30);
+    swipe(middle - across - (standing ? Vec2(box.upperBound.x - box.lowerBound.x, 0) : Vec2(0, 0)),
+          middle + across + (standing ? Vec2(box.upperBound.x - box.lowerBound.x, 0) : Vec2(0, 0)));
+    run(kSettle);
+    EXPECT_EQ(pieces(), 2);
+    EXPECT_EQ(lightest(), strip);
+    EXPECT_NEAR(totalMass(), 25.0f, 0.01f);
+}
+
+TEST_F(P013_03Test, APersonsMouseStrokesCutTheOnionToTheEndAndItsPiecesStayOnTheBoard) {
+    // Strokes across the board through the pieces in view, as a mouse gives them; the pieces a cut pushes
+    // sideways must not slide off the board, and cuts must not eat the onion away.
+    for (const unsigned seed : {2u, 3u}) {
+        SCOPED_TRACE(seed);
+        toCutting();
+        slicingplay::PersonAtTheBoard player(app, [this](double seconds) { run(seconds); }, seed);
+        const int strokes = player.sliceUntilDone(page->getWorld(), [this] { return pieces(); }, 60);
+        EXPECT_GT(pieces(), 20) << "after " << strokes << " strokes";
+        EXPECT_FALSE(page->getSceneJson()->isEnabled());
+        const float left = art::kCuttingBoard.x - art::kCuttingBoardWidth / 2.0f;
+        const float right = art::kCuttingBoard.x + art::kCuttingBoardWidth / 2.0f;
+        const float top = art::kCuttingBoard.y + art::kCuttingBoardHeight / 2.0f;
+        for (b2Body* body : dynamicBodies()) {
+            const b2AABB box = boxOf(body);
+            EXPECT_GE(box.lowerBound.x, left - 1);
+            EXPECT_LE(box.upperBound.x, right + 1);
+            EXPECT_GE(box.lowerBound.y, top - 2) << "on the board";
+        }
     }
 }
 
@@ -285,18 +333,19 @@ TEST_F(P013_03Test, TheCutMakingThe21stPieceEndsTheStepAndStep40Follows) {
         if (pieces() == 20) {
             EXPECT_TRUE(page->getSceneJson()->isEnabled()) << "not at the 20th";
         }
-        run(0.3);
     }
     ASSERT_EQ(pieces(), 21) << "after " << swipes << " swipes";
     EXPECT_FALSE(page->getSceneJson()->isEnabled());
-    EXPECT_FALSE(soundStarts("Common:091").empty());
+    const std::vector<double> finished = soundStarts("Common:091");
+    ASSERT_FALSE(finished.empty());
     cutHeaviestPiece(true);
     EXPECT_EQ(pieces(), 21) << "the layout takes no more touches";
 
-    run(2.3);
+    run(finished.front() + 2.6 - now());
     EXPECT_EQ(built(GAME_MACARONI_4), 0);
     run(0.5);
     EXPECT_EQ(built(GAME_MACARONI_4), 1);
 }
 
 }  // namespace
+

@@ -15,6 +15,7 @@
 #include "framework/GXSprite.h"
 #include "support/CookingPageHarness.h"
 #include "support/LayoutWriter.h"
+#include "support/SoundLog.h"
 
 namespace {
 
@@ -130,6 +131,21 @@ TEST_F(P015_03Test, ADropOnTheBowlsBackPoursTheFlourAndTheMixingStepOpensAfterTh
     for (const testsupport::Recorded& change : recorded("pageChange"))
         if (change.value == 1 && change.at >= endAt) changeAt = change.at;
     EXPECT_NEAR(changeAt - endAt, 3.5, 3 * kFrame);
+}
+
+TEST_F(P015_03Test, APourLongerThanTheThreeStagesFallsSilentWhenThePourIsCleared) {
+    replaceSkeleton(art::kPourSkeleton, art::kLongPourSkeleton);
+    testsupport::writeSounds(app, {"P015:006"}, art::kLongPourSeconds + 2.0);
+    open();
+    run(kFlourReady);
+    dropOnBowl();
+    run(1.0 + 2 * kFrame);
+    ASSERT_TRUE(Common::sound.isPlaying("P015:006"));
+    run(3.0 - 4 * kFrame);
+    EXPECT_TRUE(Common::sound.isPlaying("P015:006")) << "through the three stages";
+    run(4 * kFrame);
+    ASSERT_FALSE(node("pour")->isVisible()) << "the pour is cleared";
+    EXPECT_FALSE(Common::sound.isPlaying("P015:006"));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "app/Common.h"
 #include "app/PLoader.h"
 #include "cooking/brownie/P015_05.h"
+#include "framework/GXSkeletonAnimation.h"
 #include "framework/GXSprite.h"
 #include "state/GameSaveData.h"
 #include "support/CookingPageHarness.h"
@@ -104,6 +105,24 @@ TEST_F(P015_05Test, TheBowlPoursOnlyInsideItsTargetAndOnlyOnce) {
     EXPECT_GT(bowl->getPositionX(), mould->getVisibleRect().getMaxX());
     EXPECT_EQ(soundStarts("Common:006").size(), 1u);
     EXPECT_TRUE(mould->isBowlBusy()) << "the bowl cannot be dragged again";
+}
+
+TEST_F(P015_05Test, AMixEndingWhileTheBowlPoursLetsThePourFinishAndTheShelfCome) {
+    open();
+    run(kBowlReady);
+    dragBowlTo(centreOf(node("layerNode")));
+    run(0.5 + 2 * kFrame);
+    auto* bowl = dynamic_cast<GXSkeletonAnimation*>(node("spinebigbowl"));
+    ASSERT_NE(bowl, nullptr);
+    ASSERT_EQ(bowl->getPlayingAnimationName(1), "aniPour");
+    // The mix plays again, shorter than the rest of the pour.
+    bowl->playAnimation("aniMix", false, 2);
+    ASSERT_TRUE(runUntil([this] { return GXBase::convertToGXBase(shelfMould(1))->isEnabled(); }, 8.0));
+    tapMould(3);
+    run(0.5 + 2 * kFrame);
+    mould->onNextButtonClick(nullptr, nullptr);
+    EXPECT_EQ(state()->getP015_05Bound(), std::vector<int>{2});
+    EXPECT_TRUE(runUntil([] { return built(GAME_BROWNIE_6) == 1; }, 3.0));
 }
 
 TEST_F(P015_05Test, TheLastChoiceCountsForTheVariantListTheWishAndTheHandOver) {

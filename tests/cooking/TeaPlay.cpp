@@ -1,9 +1,13 @@
 #include "TeaPlay.h"
 
+#include "TeaArt.h"
+#include "app/PBase.h"
 #include "cooking/common/NumberedName.h"
+#include "cooking/tea/P012_01.h"
 #include "cooking/tea/P012_02.h"
 #include "cooking/tea/P012_03.h"
 #include "cooking/tea/P012_04.h"
+#include "framework/GXButton.h"
 #include "framework/GXScrollItem.h"
 #include "framework/GXSprite.h"
 #include "state/GameSaveData.h"
@@ -13,6 +17,7 @@
 namespace teaplay {
 
 using engine::Vec2;
+namespace art = placeholderart::tea;
 
 // ---- the flower runner ----
 
@@ -31,6 +36,15 @@ void TeaPlay::putOnHeroine(engine::Node* item) const {
 void TeaPlay::hit(engine::Node* item) {
     putOnHeroine(item);
     run(kFrame);
+}
+
+void TeaPlay::runFlowers(P012_01* runner) {
+    ASSERT_TRUE(runUntil([runner] { return runner->isRunning(); }, 3.0));
+    engine::Node* picked = flower(1, 1);
+    ASSERT_TRUE(runUntil([this, runner, picked] {
+        if (runner->getProgress() < 100) putOnHeroine(picked);
+        return runner->isRunEnded();
+    }, 40.0)) << "the run did not reach the end panel";
 }
 
 // ---- fruit slicing ----
@@ -55,6 +69,16 @@ GXSprite* TeaPlay::wholeFruit() const {
     return nullptr;
 }
 
+void TeaPlay::sliceFruits(P012_02* slicing) {
+    for (int swipe = 0; swipe < kMostSwipes && !slicing->isStepDone(); ++swipe) {
+        ASSERT_TRUE(runUntil([this] { return wholeFruit() != nullptr; }, 2.0)) << "no throw";
+        fingerDown();
+        cutWith(wholeFruit());
+        release();
+    }
+    ASSERT_TRUE(slicing->isStepDone());
+}
+
 // ---- brewing ----
 
 std::string TeaPlay::flowerName(int number) { return cooking::numbered("%03d", number); }
@@ -69,6 +93,18 @@ void TeaPlay::dropFlower(int number) {
 }
 
 Vec2 TeaPlay::kettleOverOpening() const { return opening() + centreOf(node("kattle")) - centreOf(node("kateleLayer")); }
+
+void TeaPlay::brew(P012_03* brewing) {
+    const float plateAt = static_cast<float>(art::kPlate.x);
+    ASSERT_TRUE(runUntil([this, plateAt] { return node("plate")->getPositionX() == plateAt; }, 3.0));
+    run(kFrame);
+    for (int number = 1; number <= 5; ++number) ASSERT_NO_FATAL_FAILURE(dropFlower(number));
+    ASSERT_TRUE(runUntil([brewing] { return brewing->getHintStage() == 1; }, 3.0)) << "the kettle did not come";
+    dragNamed("kattle", kettleOverOpening());
+    ASSERT_TRUE(runUntil([brewing] { return brewing->isWaterFull(); }, 6.0)) << "the kettle did not pour";
+    ASSERT_TRUE(runUntil([brewing] { return brewing->getStoveSwitch() != nullptr; }, 4.0));
+    tapNamed("off");
+}
 
 // ---- serving ----
 
@@ -117,6 +153,17 @@ void TeaPlay::tapItem(const std::string& category, int number) {
     ASSERT_NE(icon, nullptr) << category << " " << number;
     app.tapNode(icon);
     run(0.35);  // past the picker's tap throttle
+}
+
+void TeaPlay::tapNext(P012_04* serving) {
+    GXButton* next = serving->getNextButton();
+    ASSERT_NE(next, nullptr);
+    ASSERT_TRUE(runUntil([next] {
+        return next->isVisible() && next->isEnabled() && next->getUserString() == PBase::kMarkVisible &&
+               next->getPosition() == next->getSavedPosition() && !next->getActionByTag(GXButton::kTagClickPulse);
+    }, 4.0)) << "the next button did not come in";
+    app.tapNode(next);
+    run(kFrame);
 }
 
 }  // namespace teaplay

@@ -193,7 +193,7 @@ TEST_F(SlicerTest, OneMoveCutsAtMostOneBody) {
     EXPECT_EQ(dynamicBodies().size(), 3u);
 }
 
-TEST_F(SlicerTest, BothPiecesMoveOffAlongTheSwipeAfterTheNextStepAndLightOnesVanish) {
+TEST_F(SlicerTest, BothPiecesMoveOffAlongTheSwipeAfterTheNextStepAndACutLeavingALightSideIsNotMade) {
     addSquare({2, 2}, 4);
     swipe({3, 1}, {3.5f, 7});
     const b2Vec2 along = (1.0f / b2Vec2(0.5f, 6.0f).Length()) * b2Vec2(0.5f, 6.0f);
@@ -207,16 +207,19 @@ TEST_F(SlicerTest, BothPiecesMoveOffAlongTheSwipeAfterTheNextStepAndLightOnesVan
                   Vec2(piece->GetPosition().x, piece->GetPosition().y) * kPointsPerMetre);
     }
 
-    // Cutting a corner of 0.9 x 0.9 m off a new square leaves a triangle of mass 0.405, which vanishes.
+    // Cutting a corner of 0.9 x 0.9 m off a new square would leave a triangle of mass 0.405: the square
+    // stays whole and unmoved, and a later touch can still cut it.
     for (b2Body* piece : dynamicBodies()) {
         layerOf(piece)->removeFromParent();
         world.DestroyBody(piece);
     }
-    addSquare({2, 2}, 4);
+    b2Body* square = addSquare({2, 2}, 4);
     swipe({1.5f, 4.6f}, {3.4f, 6.5f});
-    ASSERT_EQ(dynamicBodies().size(), 1u);
-    EXPECT_NEAR(dynamicBodies().front()->GetMass(), 16.0f - 0.405f, 1e-2f);
+    ASSERT_EQ(dynamicBodies(), std::vector<b2Body*>{square});
+    EXPECT_NEAR(square->GetMass(), 16.0f, 1e-3f);
     EXPECT_EQ(container->getChildrenCount(), 1);
+    swipe({3, 1}, {3, 7});
+    EXPECT_EQ(dynamicBodies().size(), 2u);
 }
 
 TEST_F(SlicerTest, ACutPastTheCountRunsTheHookWhichMayEndTheTouch) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "app/Loading.h"
@@ -111,6 +112,19 @@ bool CookingPageTest::runUntil(const std::function<bool()>& condition, double ma
         record();
     }
     return false;
+}
+
+float CookingPageTest::nearestApproach(const engine::Node* target, const engine::Vec2& to, double seconds) {
+    float nearest = std::numeric_limits<float>::max();
+    runUntil(
+        [&] {
+            const engine::Vec2 at = target->getParent() ? target->getParent()->convertToWorldSpace(target->getPosition())
+                                                        : target->getPosition();
+            nearest = std::min(nearest, at.distance(to));
+            return false;
+        },
+        seconds);
+    return nearest;
 }
 
 void CookingPageTest::advanceClock(double seconds) { engine::Clock::advance(seconds); }

@@ -58,6 +58,9 @@ protected:
     void run(double seconds);
     /// Steps frames until the condition holds, at most `maxSeconds`; whether it held.
     bool runUntil(const std::function<bool()>& condition, double maxSeconds = 20.0);
+    /// Steps frames for the seconds and gives the nearest the node's position (in world space) came to the
+    /// world point, the frame before the first included.
+    float nearestApproach(const engine::Node* target, const engine::Vec2& to, double seconds);
     /// Moves the virtual clock on by the seconds without a frame: what the page times by the monotonic clock
     /// sees the time pass, the director does not.
     static void advanceClock(double seconds);

@@ -256,6 +256,7 @@ void writeBagelArt(const ArtWriter& art) {
     writeShapeStep(art);
     writePaintStep(art);
     writeFinishStep(art);
+    writeWishIcons(art, GAME_BAGEL);
 }
 
 }  // namespace placeholderart

@@ -315,6 +315,7 @@ void writeMacaroniArt(const ArtWriter& art) {
     writeFryingStep(art);
     writeOnionStep(art);
     writePlatingStep(art);
+    writeWishIcons(art, GAME_MACARONI);
 }
 
 }  // namespace placeholderart

@@ -56,8 +56,6 @@ constexpr Furniture kFurniture[] = {
     {"003zhaocha", 4200, 450, 160, 160, "find the difference"},
 };
 
-constexpr double kFirstChairX = 3080;
-constexpr double kChairSpacing = 130;
 constexpr int kChairCount = 6;
 
 /// A hidden skeleton place a guest stands on.

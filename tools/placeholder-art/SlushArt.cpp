@@ -204,6 +204,7 @@ void writeSlushArt(const ArtWriter& art) {
     writeBlenderStep(art);
     writeTapGame(art);
     writeFinishingStep(art);
+    writeWishIcons(art, GAME_FRUIT_SLUSH);
 }
 
 }  // namespace placeholderart

@@ -238,6 +238,7 @@ void writeTeaArt(const ArtWriter& art) {
     writeSlicingStep(art);
     writeBrewingStep(art);
     writeServingStep(art);
+    writeWishIcons(art, GAME_TEA);
 }
 
 }  // namespace placeholderart

@@ -140,15 +140,6 @@ constexpr int kWishedAtFirstChoice = 2;
 constexpr int kWishStars = 3;
 constexpr float kNextAgainAfter = 0.5f;
 
-/// The card the shape step handed over; card 0 (logged) when there is none or it is out of range.
-int handedCard() {
-    const std::vector<int>& bound = GameSaveData::getInstance()->getP014_03Bound();
-    if (!bound.empty() && bound.front() >= 0 && bound.front() < P014_05::kCards) return bound.front();
-    engine::log("P014_05: no shape card handed over (%s), card 0 used",
-                bound.empty() ? "none" : std::to_string(bound.front()).c_str());
-    return 0;
-}
-
 void raiseOpacity(GXSprite* sprite) {
     sprite->setOpacity(static_cast<uint8_t>(std::min(kFull, sprite->getOpacity() + kCreamStep)));
 }
@@ -292,7 +283,7 @@ void P014_05::addShapeLayer() {
 }
 
 void P014_05::chooseShapeArea() {
-    const int card = handedCard();
+    const int card = cooking::bagel::chosenCard("P014_05");
     for (int j = 0; j < kCards; ++j) {
         GXSprite* shape = cardShapes_[static_cast<size_t>(j)];
         shape->setTag(j);

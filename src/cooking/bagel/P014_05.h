@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/PBase.h"
+#include "cooking/bagel/ChosenCard.h"
 
 namespace engine {
 class Node;
@@ -30,7 +31,7 @@ public:
     /// Decorations on the shelf.
     static constexpr int kItems = 6;
     /// Shape cards the shape step chooses from.
-    static constexpr int kCards = 4;
+    static constexpr int kCards = cooking::bagel::kCards;
 
     P014_05();
     /// Releases the painted pictures and shelf icons it kept.

@@ -279,6 +279,8 @@ void P015_03::fillStage(int stage) {
 
 void P015_03::afterPour() {
     pour_->stopAllAnimation();
+    // A pour animation longer than the three stages never reaches its completion, which stops the sound too.
+    Common::sound.stop(kPourSound);
     pour_->setVisible(false);
     flour_->runAction(engine::Sequence::create(
         engine::RotateTo::create(kUprightSeconds, 0.0f),

@@ -192,8 +192,12 @@ void P015_05::initGameStart() {
     bowl_->setEnabled(false, true);
     bowlSkeleton_->playAnimation(kMixAnimation, false, kMixTrack);
     bowlSkeleton_->setCompleteListener([this](int track, int) {
-        if (track == kPourTrack) afterPour();
-        if (track == kMixTrack) bowlSkeleton_->stopAllAnimation();
+        if (track == kPourTrack) {
+            pouring_ = false;
+            afterPour();
+        }
+        // A mix that ends while the bowl pours would cut the pour off, and the bowl would never leave.
+        if (track == kMixTrack && !pouring_) bowlSkeleton_->stopAllAnimation();
     });
     _sceneJson->getSubNode(kButtonDownName)->setVisible(false);
     hintLayer_->setLocalZOrder(kHintLayerZOrder);
@@ -268,6 +272,7 @@ void P015_05::onBigbowlSwitchTouchEnded() {
 }
 
 void P015_05::pour() {
+    pouring_ = true;
     bowlSkeleton_->playAnimation(kPourAnimation, false, kPourTrack);
     runActionDelay(kPourSoundAfter, [this] {
         Common::sound.play(kPourSound);

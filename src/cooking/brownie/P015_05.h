@@ -87,6 +87,8 @@ private:
     bool shelfBusy_ = false;
     bool bowlBusy_ = false;
     bool bowlOnTarget_ = false;
+    /// From the pour's start to its completion: the bowl's animations must not be stopped under it.
+    bool pouring_ = false;
     bool particleToggle_ = false;
     int hintCount_ = 0;
     float hintDelay_;

@@ -1,9 +1,11 @@
 #include "cooking/common/SlicingStage.h"
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_polygon_shape.h>
 #include <box2d/b2_world.h>
 
 #include <cstdint>
+#include <utility>
 
 #include "base/Log.h"
 #include "base/Ref.h"
@@ -40,6 +42,9 @@ constexpr float kHintStreakSeconds = 1.0f;
 constexpr float kHintStreakEaseRate = 3.0f;
 constexpr float kSecondStreakAfter = 1.0f;
 constexpr float kHintAgainAfter = 1.0f;
+
+/// Thickness (points) of the board's side walls, beyond its picture's edges.
+constexpr float kSideWallThickness = 20.0f;
 
 b2Body* newBody(b2World* world, b2BodyType type, const Vec2& place, GXBase* node, const char* shape) {
     b2BodyDef definition;
@@ -139,6 +144,21 @@ b2Body* addBoardBody(b2World* world, GXSprite* board, const char* shape) {
     b2Body* body = newBody(world, b2_staticBody, board->getPositionWorld(), board, shape);
     board->setAnchorPoint(PhysicsLoader::getInstance()->getAnchorPointForShape(shape));
     return body;
+}
+
+void addBoardSides(b2Body* body, GXSprite* board, float top) {
+    const engine::Node* parent = board->getParent();
+    const engine::Rect box = board->getBoundingBox();
+    const Vec2 lowerLeft = parent ? parent->convertToWorldSpace(box.origin) : box.origin;
+    const Vec2 upperRight = parent ? parent->convertToWorldSpace(Vec2(box.getMaxX(), box.getMaxY())) : lowerLeft;
+    const float halfHeight = (top - lowerLeft.y) / 2;
+    for (const auto& [edge, outwards] : {std::pair<float, float>{lowerLeft.x, -1.0f}, {upperRight.x, 1.0f}}) {
+        const Vec2 middle(edge + outwards * kSideWallThickness / 2, lowerLeft.y + halfHeight);
+        const b2Vec2 centre = body->GetLocalPoint(b2Vec2(middle.x / kPointsPerMetre, middle.y / kPointsPerMetre));
+        b2PolygonShape wall;
+        wall.SetAsBox(kSideWallThickness / 2 / kPointsPerMetre, halfHeight / kPointsPerMetre, centre, -body->GetAngle());
+        body->CreateFixture(&wall, 0.0f);
+    }
 }
 
 }  // namespace slicingstage

@@ -52,4 +52,9 @@ b2Body* addFirstPiece(b2World* world, GXLayer* container, GXSprite* picture, eng
 /// other, and the board's anchor made the shape's.
 b2Body* addBoardBody(b2World* world, GXSprite* board, const char* shape);
 
+/// Two walls on the board's body along the left and right edges of its picture, from its bottom up to the
+/// world height `top`: a cut pushes its pieces along the stroke, and without them a sideways stroke sends the
+/// pieces off the board and out of view, where nobody can cut them.
+void addBoardSides(b2Body* body, GXSprite* board, float top);
+
 }  // namespace slicingstage

@@ -283,7 +283,7 @@ void P013_01::boxArrived() {
 
 void P013_01::fingerTip() {
     const Vec2 from = hintLayer_->convertToNodeSpace(worldPositionOf(box_));
-    const Vec2 to = convertToNodeSpace(worldPositionOf(water_));
+    const Vec2 to = hintLayer_->convertToNodeSpace(worldPositionOf(water_));
     cooking::playDragHint(hintLayer_, from, to, hintDelay_, kHintMoveSeconds);
     hintDelay_ = kLaterHintDelay;
 }

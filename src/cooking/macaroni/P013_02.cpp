@@ -277,7 +277,7 @@ void P013_02::showGameStart() {
 
 void P013_02::fingerTip() {
     const Vec2 from = hintLayer_->convertToNodeSpace(worldPositionOf(cream_));
-    const Vec2 to = convertToNodeSpace(worldPositionOf(bowl_));
+    const Vec2 to = hintLayer_->convertToNodeSpace(worldPositionOf(bowl_));
     cooking::playDragHint(hintLayer_, from, to, kHintDelay, kHintMoveSeconds);
 }
 

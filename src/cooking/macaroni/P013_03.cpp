@@ -189,7 +189,10 @@ void P013_03::addPumpkingBox() {
     onion_ = nullptr;
 }
 
-void P013_03::addCaiBanBox() { slicingstage::addBoardBody(physicsWorld_.get(), board_, kBoardShape); }
+void P013_03::addCaiBanBox() {
+    b2Body* body = slicingstage::addBoardBody(physicsWorld_.get(), board_, kBoardShape);
+    slicingstage::addBoardSides(body, board_, _visibleRect.getMaxY());
+}
 
 void P013_03::update(float dt) {
     if (slicer_) slicer_->update(dt);

@@ -60,7 +60,7 @@ private:
     void showstartPosAddBox();
     /// The onion's first piece node and body in the pieces layer.
     void addPumpkingBox();
-    /// The board's static body.
+    /// The board's static body, with walls along its sides that keep the pieces on it.
     void addCaiBanBox();
     void cutFirstTip();
     /// After the cut that leaves more than 20 pieces.

@@ -326,10 +326,9 @@ bool P012_03::onPlatesgSwitchTouchAble(engine::Node* node, GXTouchEvent* /*event
     return true;
 }
 
-bool P012_03::onPlatesgSwitchWillMoveTo(engine::Node* /*node*/, GXTouchEvent* /*event*/) {
-    itemOverTeapot_ = false;
-    for (GXSprite* item : plateItems_)
-        itemOverTeapot_ = itemOverTeapot_ || GameUtils::isNodeIntersectOtherNode(item, teapotOpening_, kWholeSize, kWholeSize);
+bool P012_03::onPlatesgSwitchWillMoveTo(engine::Node* node, GXTouchEvent* /*event*/) {
+    // Only the dragged flower counts: another may still lie on the opening as it sinks.
+    itemOverTeapot_ = node && GameUtils::isNodeIntersectOtherNode(node, teapotOpening_, kWholeSize, kWholeSize);
     return true;
 }
 

@@ -107,6 +107,8 @@ private:
     void thrown(GXSprite* decoration);
 
     static void keep(std::vector<GXSprite*>& list, GXSprite* sprite);
+    /// The sprite's entry out of the list, released; nothing when it has none.
+    static void drop(std::vector<GXSprite*>& list, GXSprite* sprite);
 
     GXLayer* cup_ = nullptr;
     GXSprite* saucer_ = nullptr;
@@ -135,7 +137,7 @@ private:
     int stars_;
     int previousTeacupIndex_ = 0;
     int magicParticleNumber_;
-    /// Each retained.
+    /// Each retained: the decorations placed, and those of them placed from a wished item.
     std::vector<GXSprite*> placedList_;
     std::vector<GXSprite*> rightList_;
     bool pickerWasVisible_ = false;

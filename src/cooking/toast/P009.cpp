@@ -9,6 +9,7 @@
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "base/Ref.h"
+#include "cooking/common/DragOntoTarget.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/particles/ParticleSystemQuad.h"
 #include "framework/GXLayerJson.h"
@@ -100,7 +101,6 @@ constexpr float kEggTilt = -90.0f;
 const Vec2 kEggTiltDrop(0.0f, -54.0f);
 constexpr float kFlourTilt = -45.0f;
 constexpr float kFlourPourRotation = 45.0f;
-constexpr float kFlyBackSpeed = 1000.0f;
 
 // Pours.
 constexpr int kPourTrack = 1;
@@ -440,20 +440,18 @@ void P009::thingEnded(engine::Node* node) {
     if (!dragged || dragged->getSavedOpacity() == 0) return;
     const Ingredient ingredient = ingredientOf(node);
     dragged->setEnabled(false, true);
-    const Vec2 rest = dragged->getSavedPosition();
-    const float seconds = node->getPosition().distance(rest) / kFlyBackSpeed;
-    node->runAction(engine::Sequence::create(engine::MoveTo::create(seconds, rest), engine::CallFunc::create([this, node, ingredient] {
+    cooking::flyBack(dragged, [this, dragged, ingredient] {
         busy_ = false;
         restartDelayed(kTagHint, kHintAgainAfter, &P009::hint);
         setEnabledTrue(nullptr);
         if (ingredient == kEgg) {
             eggSkeleton_->restoreSavedZOrder();
             eggSprite_->setLocalZOrder(kEggSpriteRestZOrder);
-        } else if (GXBase* base = GXBase::convertToGXBase(node)) {
-            base->restoreSavedZOrder();
+        } else {
+            dragged->restoreSavedZOrder();
         }
         showShadow(ingredient, true);
-    })));
+    });
 }
 
 void P009::showShadow(Ingredient ingredient, bool shown) {
@@ -769,6 +767,8 @@ void P009::swipeUp(GXTouchEvent* event) {
 }
 
 void P009::rollEnded() {
+    // The fourth swipe's own release comes after it: the dough is rolled up and wants no arrow any more.
+    if (swipeCount_ >= kSwipes) return;
     arrowHintOn_ = rollTouched_ = false;
     restartDelayed(kTagArrowHint, kHintAgainAfter, &P009::hint4);
 }

@@ -196,8 +196,9 @@ void P009_02::onEnterTransitionDidFinish() {
 }
 
 void P009_02::beginGame() {
-    doughTray_->runAction(engine::MoveTo::create(kTrayInSeconds, doughTray_->getSavedPosition()));
-    addEvent4dish();
+    // The dish takes touches only once the tray stands still.
+    doughTray_->runAction(engine::Sequence::create(engine::MoveTo::create(kTrayInSeconds, doughTray_->getSavedPosition()),
+                                                   engine::CallFunc::create([this] { addEvent4dish(); })));
 }
 
 void P009_02::addEvent4dish() {

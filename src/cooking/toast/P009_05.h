@@ -66,6 +66,8 @@ private:
     void addEvent4bowl();
     bool bowlTouch();
     bool bowlMove(engine::Node* node, GXTouchEvent* event);
+    /// The bowl over the toast: it goes to the drop place and pours.
+    void bowlDropped();
     void bowlEnded();
     void pour();
     void pourEnded();
