@@ -459,21 +459,6 @@ void P006::afterRinse() {
     runActionDelay(kLeaveDelay, [] { Loading::gotoScene(GAME_SET_THE_TABLE, nullptr); });
 }
 
-// ---- photo ----
-
-void P006::onSnapshotBefore() {
-    PBase::onSnapshotBefore();
-    if (hintShown && !scrubStarted) {
-        Interaction::stopTip(cleanTool);
-        HVTipHelper::stopFingerDragTip2(_sceneJson);
-    }
-}
-
-void P006::onSnapshotClosed() {
-    PBase::onSnapshotClosed();
-    if (hintShown && !scrubStarted) hint();
-}
-
 namespace {
 const PLoader registration(GAME_WASH_DISHES, &P006::createSceneNode, nullptr);
 const PageResetRegistration resetRegistration(&P006::resetForTesting);

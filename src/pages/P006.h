@@ -57,10 +57,6 @@ public:
     void onEnterTransitionDidFinish() override;
     /// The page base's exit, then the guest flag inverted.
     void onExit() override;
-    /// The base's, then the hint hidden at once while it waits for the first touch.
-    void onSnapshotBefore() override;
-    /// The base's, then the hint again while it waits for the first touch.
-    void onSnapshotClosed() override;
 
     /// The next dish: a random stain and dish picture, its grid, and the hand laying it on the sink.
     void beginGame();

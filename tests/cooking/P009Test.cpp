@@ -328,22 +328,22 @@ TEST_F(P009Test, NoArrowComesBackOnceTheFourthSwipeIsDoneWhateverTheRollUpsLengt
     EXPECT_EQ(brightest, 0);
 }
 
-TEST_F(P009Test, APhotoStopsTheRunningHintAndBringsBackExactlyThatOne) {
+TEST_F(P009Test, APhotoHidesTheRunningHintAndBringsBackExactlyThatOne) {
     toStick();
     run(2.0);
     engine::Node* arrow = node("stickarrowup");
     ASSERT_GT(arrow->getNumberOfRunningActions(), 0u) << "the stick hint runs";
     toast->onSnapshotBefore();
-    EXPECT_EQ(arrow->getNumberOfRunningActions(), 0u);
-    EXPECT_EQ(arrow->getOpacity(), 0);
+    EXPECT_FALSE(arrow->isVisible());
     toast->onSnapshotClosed();
+    EXPECT_TRUE(arrow->isVisible());
     EXPECT_GT(arrow->getNumberOfRunningActions(), 0u);
     // The ingredient and tap hints are not brought back.
     EXPECT_FALSE(fingerShown());
     EXPECT_FALSE(fingerShown(HVTipHelper::kTouchFingerName));
 }
 
-TEST_F(P009Test, APhotoDuringTheIngredientHintStopsTheFingerAndRestartsIt) {
+TEST_F(P009Test, APhotoDuringTheIngredientHintHidesTheFingerUntilItCloses) {
     open();
     run(4.2);
     GXSprite* finger = dragFinger();

@@ -191,15 +191,15 @@ TEST_F(P009_02Test, TheSwitchBakesOnceWithTheOvenSoundUntilTheDoorOpensAndTheCut
     EXPECT_EQ(built(GAME_TOAST_3), 1);
 }
 
-TEST_F(P009_02Test, APhotoHidesTheRunningHintAndRestartsIt) {
+TEST_F(P009_02Test, APhotoHidesTheRunningHintsAndGivesThemBack) {
     open();
     run(2.1);
     ASSERT_TRUE(shows("stickarrowdown"));
     oven->onSnapshotBefore();
     EXPECT_FALSE(shows("stickarrowdown"));
-    EXPECT_EQ(node("stickarrowdown")->getNumberOfRunningActions(), 0u);
     oven->onSnapshotClosed();
     EXPECT_TRUE(shows("stickarrowdown"));
+    EXPECT_GT(node("stickarrowdown")->getNumberOfRunningActions(), 0u);
 
     swipeDish(0, 30);
     run(kSwitchReady);
@@ -208,7 +208,6 @@ TEST_F(P009_02Test, APhotoHidesTheRunningHintAndRestartsIt) {
     oven->onSnapshotBefore();
     EXPECT_FALSE(shows("finger"));
     EXPECT_FALSE(sparkle->isVisible());
-    EXPECT_FALSE(sparkle->isActive());
     EXPECT_FALSE(shows("stickarrowdown")) << "the swiped dish's arrow stays away";
     oven->onSnapshotClosed();
     EXPECT_NE(node("finger")->getActionByTag(3333), nullptr);

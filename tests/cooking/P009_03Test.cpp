@@ -202,17 +202,20 @@ TEST_F(P009_03Test, TheCutStopsTheArrowAndSendsTheKnifeAndOneHalfAway) {
     EXPECT_EQ(soundStarts("Common:091").size(), 1u);
 }
 
-TEST_F(P009_03Test, APhotoClearsTheBlinkingArrowAndRestoresIt) {
+TEST_F(P009_03Test, APhotoHidesTheBlinkingArrowAndGivesItBack) {
     open();
     run(kKnifeReady);
+    engine::Node* arrow = node("arrow");
+    const bool before = arrow->isVisible();
     cutting->onSnapshotBefore();
-    EXPECT_EQ(node("arrow")->getOpacity(), 255) << "nothing before the hint";
     cutting->onSnapshotClosed();
+    EXPECT_EQ(arrow->isVisible(), before) << "nothing before the hint";
     run(1.6);
+    ASSERT_TRUE(runUntil([arrow] { return arrow->isVisible(); }, 1.0)) << "the hint blinks";
     cutting->onSnapshotBefore();
-    EXPECT_EQ(node("arrow")->getOpacity(), 0);
+    EXPECT_FALSE(arrow->isVisible());
     cutting->onSnapshotClosed();
-    EXPECT_EQ(node("arrow")->getOpacity(), 255);
+    EXPECT_TRUE(runUntil([arrow] { return arrow->isVisible(); }, 1.0)) << "still blinking";
 }
 
 TEST_F(P009_03Test, TheOvenStepLeadsToTheCuttingStepAndOnToThePatternStep) {

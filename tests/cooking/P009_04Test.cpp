@@ -382,21 +382,29 @@ TEST_F(P009_04Test, TheThirdBottleRunsTheMachineWithTheFingerDownAndTheServingSt
     EXPECT_EQ(stars[0].value, 2);
 }
 
-TEST_F(P009_04Test, APhotoRemovesAShownHintAndBringsItBackUnlessABottleIsHeld) {
+TEST_F(P009_04Test, APhotoHidesAShownHintUntilItClosesAndBringsBackNoneWhileABottleIsHeld) {
+    const auto fingerVisible = [this] {
+        const engine::Node* finger = page->getChildByName(HVTipHelper::kDragFingerName);
+        return finger && finger->isVisible();
+    };
     toBottles(1);
     machine->onSnapshotBefore();
     machine->onSnapshotClosed();
     EXPECT_FALSE(Interaction::isTip(bottle(3))) << "no hint before the first";
+    EXPECT_FALSE(fingerHintShown());
     run(2.1);
     ASSERT_TRUE(Interaction::isTip(bottle(3)));
+    ASSERT_TRUE(fingerVisible());
     machine->onSnapshotBefore();
-    EXPECT_FALSE(Interaction::isTip(bottle(3)));
+    EXPECT_FALSE(fingerVisible());
     machine->onSnapshotClosed();
+    EXPECT_TRUE(fingerVisible());
     EXPECT_TRUE(Interaction::isTip(bottle(3)));
     holdBottle(2);
     machine->onSnapshotBefore();
     machine->onSnapshotClosed();
     EXPECT_FALSE(Interaction::isTip(bottle(3))) << "held: the hint stays away";
+    EXPECT_FALSE(fingerVisible());
     liftBottleFinger();
 }
 

@@ -317,10 +317,11 @@ TEST_F(P014_01Test, AFidgetingPetTakesATapAndReactsByTheRandomDraw) {
     EXPECT_FALSE(bagel->isPetIdlePaused());
 }
 
-TEST_F(P014_01Test, APhotoHidesTheHintArrowAndItsViewClosingShowsItEvenWhenStopped) {
+TEST_F(P014_01Test, APhotoHidesTheHintArrowAndItsViewClosingShowsItOnlyWhileItRuns) {
     open();
     run(kSwitchesReady);
     ASSERT_NE(bagel->getHintArrow(), nullptr);
+    ASSERT_TRUE(runUntil([this] { return bagel->getHintArrow()->isVisible(); }, 3.0));
     bagel->onSnapshotBefore();
     EXPECT_FALSE(bagel->getHintArrow()->isVisible());
     bagel->onSnapshotAfter();
@@ -329,8 +330,9 @@ TEST_F(P014_01Test, APhotoHidesTheHintArrowAndItsViewClosingShowsItEvenWhenStopp
     EXPECT_TRUE(bagel->getHintArrow()->isVisible());
     tapNamed("off001");
     EXPECT_FALSE(bagel->getHintArrow()->isVisible()) << "stopped by the press";
+    bagel->onSnapshotBefore();
     bagel->onSnapshotClosed();
-    EXPECT_TRUE(bagel->getHintArrow()->isVisible());
+    EXPECT_FALSE(bagel->getHintArrow()->isVisible());
 }
 
 }  // namespace

@@ -245,6 +245,7 @@ TEST_F(P014_02Test, APhotoHidesTheFingerTheJumpArrowAndTheSwitchArrowAndItsViewS
     tapNamed("dish");
     run(0.5 + 2 * kFrame);
     ASSERT_NE(oven->getSwitchHintArrow(), nullptr);
+    ASSERT_TRUE(runUntil([this] { return oven->getSwitchHintArrow()->isVisible(); }, 6.0));
     oven->onSnapshotBefore();
     EXPECT_FALSE(oven->getSwitchHintArrow()->isVisible());
     EXPECT_FALSE(node("stickarrowdown")->isVisible());

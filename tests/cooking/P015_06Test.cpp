@@ -155,9 +155,9 @@ TEST_F(P015_06Test, TheArrowJumpsOverTheMouldUntilItIsTouchedAndThenStaysHiddenA
     run(3.0);
     EXPECT_FALSE(arrow->isVisible());
     EXPECT_EQ(arrow->getOpacity(), 0);
+    baking->onSnapshotBefore();
     baking->onSnapshotClosed();
-    EXPECT_TRUE(arrow->isVisible());
-    EXPECT_EQ(arrow->getOpacity(), 0) << "the viewer's close brings it back transparent";
+    EXPECT_FALSE(arrow->isVisible()) << "a photo brings back no stopped arrow";
 }
 
 TEST_F(P015_06Test, TheMouldAndTheSwitchEachReactToOneTapAndADragNeverCarriesThem) {
@@ -220,7 +220,7 @@ TEST_F(P015_06Test, TheMouldGoesIntoTheOvenAndTheDoorShutsWithTheSwitchArrow) {
     EXPECT_FALSE(arrow->isVisible());
     baking->onSnapshotClosed();
     EXPECT_TRUE(arrow->isVisible());
-    EXPECT_TRUE(node("stickarrowdown")->isVisible());
+    EXPECT_FALSE(node("stickarrowdown")->isVisible()) << "the mould's arrow stopped at its touch";
 }
 
 TEST_F(P015_06Test, TheBatterBakesWhileTheOvenGlowsThenTheOvenOpensAndTheFinishingStepFollows) {

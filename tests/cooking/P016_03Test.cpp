@@ -98,13 +98,15 @@ TEST_F(P016_03Test, ThePhotoHidesTheBarAndTheTouchFinger) {
     run(kTutorialReady);
     engine::Node* finger = game->getChildByName(HVTipHelper::kTouchFingerName);
     ASSERT_NE(finger, nullptr);
+    ASSERT_TRUE(runUntil([finger] { return finger->isVisible(); }, 2.0));
     game->onSnapshotBefore();
     EXPECT_FALSE(node("barframe")->isVisible());
-    EXPECT_EQ(finger->getOpacity(), 0);
+    EXPECT_FALSE(finger->isVisible());
     game->onSnapshotAfter();
     EXPECT_TRUE(node("barframe")->isVisible());
+    EXPECT_FALSE(finger->isVisible());
     game->onSnapshotClosed();
-    EXPECT_EQ(finger->getOpacity(), 255);
+    EXPECT_TRUE(finger->isVisible());
 }
 
 TEST_F(P016_03Test, TheTutorialHitCountsAndStartsTheGameAfterASecondWithoutTheProgressCheck) {

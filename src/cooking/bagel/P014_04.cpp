@@ -547,23 +547,6 @@ void P014_04::onNextButtonClick(engine::Node* node, GXTouchEvent* event) {
                 0);
 }
 
-// ---- photos ----
-
-void P014_04::onSnapshotBefore() {
-    PBase::onSnapshotBefore();
-    cooking::setDragHintFingerVisible(photoLayer_, false);
-}
-
-void P014_04::onSnapshotAfter() {
-    PBase::onSnapshotAfter();
-    cooking::setDragHintFingerVisible(photoLayer_, false);
-}
-
-void P014_04::onSnapshotClosed() {
-    PBase::onSnapshotClosed();
-    cooking::setDragHintFingerVisible(photoLayer_, true);
-}
-
 namespace {
 const PLoader registration(GAME_BAGEL_4, &P014_04::createSceneNode, &P014_04::asyncLoadSceneResource);
 }  // namespace

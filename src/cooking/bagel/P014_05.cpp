@@ -191,6 +191,7 @@ bool P014_05::findNodes() {
     toolSparkle_ = childOf<engine::ParticleSystemQuad>(tool_, kToolSparkleName);
     shapePlace_ = layout->getSubSprite(kShapePlaceName);
     shelf_ = layout->getSubSprite(kShelfName);
+    keepOutOfPhotos(shelf_);
     priceStar_ = shelf_ ? shelf_->getChildByName(kPriceStarName) : nullptr;
     plate_ = layout->getSubSprite(kPlateName);
     posLayer_ = layout->getSubLayer(kDecorationLayerName);
@@ -650,31 +651,6 @@ void P014_05::onNextButtonClick(engine::Node* node, GXTouchEvent* event) {
 
     showGameFoodPhoto(_sceneJson, true);
     cooking::setDragHintFingerVisible(photoLayer_, false);
-}
-
-// ---- photos ----
-
-void P014_05::setSnapshotNodesVisible(bool visible, bool withShelf) {
-    engine::Node* finger = photoLayer_ ? photoLayer_->getChildByName(HVTipHelper::kDragFingerName) : nullptr;
-    if (!finger) return;
-    finger->setVisible(visible);
-    if (withShelf) shelf_->setVisible(visible);
-    if (pinchHint_) pinchHint_->setVisible(visible);
-}
-
-void P014_05::onSnapshotBefore() {
-    PBase::onSnapshotBefore();
-    setSnapshotNodesVisible(false, true);
-}
-
-void P014_05::onSnapshotAfter() {
-    PBase::onSnapshotAfter();
-    setSnapshotNodesVisible(false, false);
-}
-
-void P014_05::onSnapshotClosed() {
-    PBase::onSnapshotClosed();
-    setSnapshotNodesVisible(true, true);
 }
 
 namespace {

@@ -439,23 +439,6 @@ void P013_01::update(float dt) {
     }
 }
 
-// ---- photos ----
-
-void P013_01::onSnapshotBefore() {
-    PBase::onSnapshotBefore();
-    cooking::setDragHintFingerVisible(hintLayer_, false);
-}
-
-void P013_01::onSnapshotAfter() {
-    PBase::onSnapshotAfter();
-    cooking::setDragHintFingerVisible(hintLayer_, false);
-}
-
-void P013_01::onSnapshotClosed() {
-    PBase::onSnapshotClosed();
-    cooking::setDragHintFingerVisible(hintLayer_, true);
-}
-
 namespace {
 const PLoader registration(GAME_MACARONI, &P013_01::createSceneNode, &P013_01::asyncLoadSceneResource);
 }  // namespace

@@ -517,23 +517,6 @@ void P013_02::mixEnded() {
                                   engine::CallFunc::create([] { Loading::gotoScene(GAME_MACARONI_3, nullptr); }));
 }
 
-// ---- photos ----
-
-void P013_02::onSnapshotBefore() {
-    PBase::onSnapshotBefore();
-    cooking::setDragHintFingerVisible(hintLayer_, false);
-}
-
-void P013_02::onSnapshotAfter() {
-    PBase::onSnapshotAfter();
-    cooking::setDragHintFingerVisible(hintLayer_, false);
-}
-
-void P013_02::onSnapshotClosed() {
-    PBase::onSnapshotClosed();
-    cooking::setDragHintFingerVisible(hintLayer_, true);
-}
-
 namespace {
 const PLoader registration(GAME_MACARONI_2, &P013_02::createSceneNode, &P013_02::asyncLoadSceneResource);
 }  // namespace

@@ -438,9 +438,7 @@ void P016_04::onSnapshotBefore() {
 
 void P016_04::onSnapshotClosed() {
     PBase::onSnapshotClosed();
-    if (!ready_) return;
-    if (candyHintShown_ && !candyTouched_) hint();
-    shelf_->onSnapshotClosed();
+    if (ready_) shelf_->onSnapshotClosed();
 }
 
 namespace {

@@ -532,26 +532,6 @@ void P012_03::playParticleAt(const char* file, const engine::Node* node) {
     }
 }
 
-// ---- photo ----
-
-void P012_03::onSnapshotBefore() {
-    PBase::onSnapshotBefore();
-    cooking::setDragHintFingerVisible(hintLayer_, false);
-    if (stoveArrow_) stoveArrow_->setVisible(false);
-}
-
-void P012_03::onSnapshotAfter() {
-    PBase::onSnapshotAfter();
-    cooking::setDragHintFingerVisible(hintLayer_, false);
-    if (stoveArrow_) stoveArrow_->setVisible(false);
-}
-
-void P012_03::onSnapshotClosed() {
-    PBase::onSnapshotClosed();
-    cooking::setDragHintFingerVisible(hintLayer_, true);
-    if (stoveArrow_) stoveArrow_->setVisible(true);
-}
-
 namespace {
 const PLoader registration(GAME_TEA_3, &P012_03::createSceneNode, &P012_03::asyncLoadSceneResource);
 }  // namespace

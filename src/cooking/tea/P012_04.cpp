@@ -285,6 +285,7 @@ void P012_04::initScrollDecorate() {
     picker_->_itemDragEndCallback = itemDone;
     picker_->_closedCallback = [] {};
     picker_->updataCloseBtn();
+    keepOutOfPhotos(picker_);
 }
 
 // ---- entry ----
@@ -593,28 +594,6 @@ void P012_04::onNextButtonClick(engine::Node* node, GXTouchEvent* event) {
     photoStage_ = true;
     showGameFoodPhoto(_sceneJson, true);
     runActionDelay(kNextButtonAgain, [this] { showNextButton(); });
-}
-
-void P012_04::onSnapshotBefore() {
-    PBase::onSnapshotBefore();
-    cooking::setDragHintFingerVisible(hintLayer_, false);
-    pickerWasVisible_ = picker_ && picker_->isVisible();
-    if (picker_) picker_->setVisible(false);
-    if (GXSkeletonAnimation* pinchTip = tray_->pinchTip()) pinchTip->setVisible(false);
-}
-
-void P012_04::onSnapshotAfter() {
-    PBase::onSnapshotAfter();
-    cooking::setDragHintFingerVisible(hintLayer_, false);
-    if (picker_) picker_->setVisible(false);
-    if (GXSkeletonAnimation* pinchTip = tray_->pinchTip()) pinchTip->setVisible(false);
-}
-
-void P012_04::onSnapshotClosed() {
-    PBase::onSnapshotClosed();
-    cooking::setDragHintFingerVisible(hintLayer_, true);
-    if (picker_ && pickerWasVisible_) picker_->setVisible(true);
-    if (GXSkeletonAnimation* pinchTip = tray_->pinchTip()) pinchTip->setVisible(true);
 }
 
 namespace {

@@ -45,11 +45,6 @@ public:
     void onEnterTransitionDidFinish() override;
     /// First tap: the dish handed over and photographed; second: the stars dialog.
     void onNextButtonClick(engine::Node* node, GXTouchEvent* event) override;
-    /// The page base's; the drag finger, the picker and the pinch hint hidden for the photo.
-    void onSnapshotBefore() override;
-    void onSnapshotAfter() override;
-    /// The page base's; the three shown again (the picker only when it was shown).
-    void onSnapshotClosed() override;
     /// One frame of pouring: the tea rises until it is full.
     void update(float dt) override;
 
@@ -140,5 +135,4 @@ private:
     /// Each retained: the decorations placed, and those of them placed from a wished item.
     std::vector<GXSprite*> placedList_;
     std::vector<GXSprite*> rightList_;
-    bool pickerWasVisible_ = false;
 };

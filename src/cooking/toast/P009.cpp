@@ -213,7 +213,6 @@ void P009::initSceneJson(const std::string& file) {
 
 bool P009::initdata() {
     GXLayerJson* layout = _sceneJson;
-    hintShown_ = false;
     busy_ = false;
     eggSprite_ = childOf<GXSprite>(layout, kEggSpriteName);
     eggSkeleton_ = childOf<GXSkeletonAnimation>(eggSprite_, kEggSkeletonName);
@@ -252,20 +251,21 @@ bool P009::initdata() {
         return false;
     }
     eggSkeleton_->saveCurrentZOrder();
-    dragHintPhase_ = true;
     done_ = {};
     stickEntry_ = rollEntry_ = nullptr;
     pressStart_ = 0;
     kneadTime_ = rollTime_ = 0.0f;
     pressCount_ = 0;
     swipeCount_ = 0;
-    stickHintShown_ = stickTouched_ = kneading_ = arrowHintOn_ = rollTouched_ = false;
+    stickTouched_ = kneading_ = rollTouched_ = false;
     arrowSprite_ = GXSprite::create(kArrowPicture, true);
     if (!arrowSprite_) {
         engine::log("P009: picture \"%s\" cannot be loaded", kArrowPicture);
         return false;
     }
     layout->addChild(arrowSprite_, kArrowZOrder);
+    for (engine::Node* arrow : {stickArrowDown_, stickArrowUp_, static_cast<engine::Node*>(arrowSprite_)})
+        keepOutOfPhotos(arrow);
     GameSaveData::getInstance()->setFull3Love(false);
     flourParticles_ = engine::ParticleSystemQuad::create(kFlourParticles);
     if (flourParticles_) {
@@ -363,7 +363,6 @@ void P009::hint() {
     }
     HVTipHelper::playFingerDragTip(_sceneJson, start, board_->getPosition(), 0.0f, kHintRepeatForever, nullptr, 0.0f,
                                    kHintPause);
-    hintShown_ = true;
 }
 
 P009::Ingredient P009::ingredientOf(engine::Node* node) const {
@@ -556,7 +555,7 @@ void P009::finishIngredient(Ingredient ingredient) {
 
 void P009::rubTheSurface() {
     stopFingerTouchTip(_sceneJson);
-    busy_ = hintShown_ = dragHintPhase_ = false;
+    busy_ = false;
     runActionDelay(kHandSoundAfter, [] { Common::sound.play(kHandSound); });
     handSkeleton_->runAction(engine::Sequence::create(
         engine::MoveTo::create(kHandMoveSeconds, handSkeleton_->getSavedPosition()), engine::CallFunc::create([this] {
@@ -569,7 +568,6 @@ void P009::rubTheSurface() {
 void P009::hint2() {
     if (busy_) return;
     HVTipHelper::playFingerTouchTip(_sceneJson, board_->getPosition(), kTapHintPause);
-    hintShown_ = true;
 }
 
 void P009::knead() {
@@ -621,7 +619,6 @@ void P009::hint3() {
     if (stickTouched_) return;
     HVTipHelper::playRepeatFadeTip(stickArrowDown_, 0.0f);
     HVTipHelper::playRepeatFadeTip(stickArrowUp_, 0.0f);
-    stickHintShown_ = true;
 }
 
 void P009::stopHint3() {
@@ -710,7 +707,6 @@ void P009::hint4() {
     if (rollTouched_) return;
     arrowSprite_->runAction(engine::RepeatForever::create(
         engine::Sequence::create(engine::FadeIn::create(kArrowFadeSeconds), engine::FadeOut::create(kArrowFadeSeconds))));
-    arrowHintOn_ = true;
 }
 
 void P009::cancleHint4() {
@@ -760,7 +756,7 @@ void P009::swipeUp(GXTouchEvent* event) {
             return;
         }
         rollSkeleton_->setEnabled(true, true);
-        arrowHintOn_ = rollTouched_ = false;
+        rollTouched_ = false;
         restartDelayed(kTagArrowHint, kHintAgainAfter, &P009::hint4);
         GXSkeletonAnimation::pauseAnimation(entry);
     });
@@ -769,7 +765,7 @@ void P009::swipeUp(GXTouchEvent* event) {
 void P009::rollEnded() {
     // The fourth swipe's own release comes after it: the dough is rolled up and wants no arrow any more.
     if (swipeCount_ >= kSwipes) return;
-    arrowHintOn_ = rollTouched_ = false;
+    rollTouched_ = false;
     restartDelayed(kTagArrowHint, kHintAgainAfter, &P009::hint4);
 }
 
@@ -799,28 +795,6 @@ void P009::takeTouches(GXBase* target, bool (P009::*touch)(), bool (P009::*move)
 void P009::restartDelayed(int tag, float seconds, void (P009::*call)()) {
     stopActionByTag(tag);
     runActionDelay(seconds, [this, call] { (this->*call)(); })->setTag(tag);
-}
-
-void P009::onSnapshotBefore() {
-    PBase::onSnapshotBefore();
-    if (!ready_) return;
-    if (hintShown_ && !busy_) {
-        if (dragHintPhase_) HVTipHelper::stopFingerDragTip2(_sceneJson);
-        else stopFingerTouchTip(_sceneJson);
-    }
-    if (stickHintShown_ && !stickTouched_) stopHint3();
-    if (arrowHintOn_ && !rollTouched_) cancleHint4();
-}
-
-void P009::onSnapshotClosed() {
-    PBase::onSnapshotClosed();
-    if (!ready_) return;
-    if (hintShown_ && !busy_) {
-        if (dragHintPhase_) hint();
-        else hint2();
-    }
-    if (stickHintShown_ && !stickTouched_) hint3();
-    if (arrowHintOn_ && !rollTouched_) hint4();
 }
 
 namespace {

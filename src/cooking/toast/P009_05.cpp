@@ -160,7 +160,7 @@ void P009_05::initSceneJson(const std::string& file) {
 
 bool P009_05::initdata() {
     GXLayerJson* layout = _sceneJson;
-    bowlBusy_ = bowlHintShown_ = poured_ = candyBusy_ = candyHintShown_ = dropped_ = false;
+    bowlBusy_ = poured_ = candyBusy_ = dropped_ = false;
     plate_ = layout->getSubSprite(kPlateName);
     toast_ = layout->getSubSprite(kToastName);
     bowl_ = layout->getSubSkeleton(kBowlName);
@@ -519,11 +519,9 @@ void P009_05::hint() {
     if (bowlBusy_) return;
     HVTipHelper::playFingerDragTip(_sceneJson, bowl_->getPosition() + kBowlHintLift, toast_->getPosition(), 0.0f,
                                    kHintRepeatForever, nullptr, 0.0f, kHintPause);
-    bowlHintShown_ = true;
 }
 
 void P009_05::cancelHint() {
-    bowlHintShown_ = false;
     HVTipHelper::stopFingerDragTip2(_sceneJson);
 }
 
@@ -538,11 +536,9 @@ void P009_05::hint2() {
     GXSkeletonAnimation* dispenser = onScreen[static_cast<size_t>(GXUtils::randomInt(static_cast<int>(onScreen.size())))];
     HVTipHelper::playFingerDragTip(_sceneJson, dispenser->getPosition() + kCandyHintLift, pattern_->getPosition(), 0.0f,
                                    kHintRepeatForever, nullptr, 0.0f, kHintPause);
-    candyHintShown_ = true;
 }
 
 void P009_05::cancleHint2() {
-    candyHintShown_ = false;
     HVTipHelper::stopFingerDragTip2(_sceneJson);
 }
 
@@ -550,10 +546,7 @@ void P009_05::cancleHint2() {
 
 void P009_05::onSnapshotBefore() {
     PBase::onSnapshotBefore();
-    if (!ready_) return;
-    if (bowlHintShown_) cancelHint();
-    if (candyHintShown_) cancleHint2();
-    shelf_->onSnapshotBefore();
+    if (ready_) shelf_->onSnapshotBefore();
 }
 
 void P009_05::onSnapshotClosed() {
