@@ -208,6 +208,7 @@ void PBase::showStars(int stars, const std::function<void()>& onClose) {
     if (isMiniGame(changeToBranchRecipeGameNumber())) GameSaveData::getInstance()->setIsCompleteMiniGame(true);
     addNewRecipe();
     GameSaveData::getInstance()->setSaveGameNumber(getGameNumber());
+    GameSaveData::getInstance()->setSaveGameStars(stars);
     GameSaveData::getInstance()->setSaveGameHeartPaid(false);
     // Without the dialog nothing can pay: the stars go to the restaurant as offline.
     if (!_starsJson) {

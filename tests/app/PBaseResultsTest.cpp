@@ -93,6 +93,7 @@ TEST_F(StarsDialogTest, OnlineThreeStarsFlyStoreOfferAndPayAtTheNextTap) {
     EXPECT_TRUE(changedTo(GAME_RESTAURANT));
     EXPECT_EQ(handOver(), 0);
     EXPECT_EQ(hearts(), kStartHearts + 3);
+    EXPECT_EQ(GameSaveData::getInstance()->getSaveGameStars(), 3) << "the day counts the dish by its stars";
 }
 
 TEST_F(StarsDialogTest, FromTheRecipeBookTheDishIsToldAndAnEmptyHandOverStillPaysOne) {
