@@ -119,7 +119,7 @@ TEST_P(P014_03ChoiceTest, TheFirstAcceptedTouchChoosesAndHandsTheShapeOver) {
     const Choice& c = GetParam();
     open(c.wished);
     run(kCardsIn);
-    const int other = c.chosen == 1 ? 2 : 1;
+    const int other = c.chosen == 1 ? 3 : 1;
     press(numbered("card%03d", c.chosen));
     app.tapNode(node(numbered("card%03d", other)), 1);
     release();
@@ -141,7 +141,7 @@ TEST_P(P014_03ChoiceTest, TheFirstAcceptedTouchChoosesAndHandsTheShapeOver) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cards, P014_03ChoiceTest,
-                         ::testing::Values(Choice{"TheWish", 2, 2, 2}, Choice{"NotTheWish", 2, 1, 1},
+                         ::testing::Values(Choice{"TheWish", 3, 3, 2}, Choice{"NotTheWish", 3, 1, 1},
                                            Choice{"NoWish", 0, 3, 1}),
                          [](const ::testing::TestParamInfo<Choice>& param) { return std::string(param.param.name); });
 

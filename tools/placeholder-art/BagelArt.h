@@ -82,13 +82,13 @@ constexpr Place kOvenPet = {1230, 120};
 /// The shape step's layout: shape layers "shape001".."shape004" (size kShapeLayerSize, lower left corner at
 /// kShapeFirst + i x kShapeStep across), each with its card "card%03d" at its centre holding the picture "001",
 /// the shape's icon "game/03_minigames/p014/diyshapeicon/<kCardShapes[card - 1]>.png" (the shape the painting
-/// step draws for the card, and the picture a guest's wish names); card kLockedCard (1 .. 4) has the lock marker
-/// "star%03d" of its number, priced kLockedCardPrice hearts.
+/// step draws for the card, and the picture a guest's wish names); card kLockedCard (1 .. 4), the one of the
+/// shape the guest-need table prices, has the lock marker "star%03d" of its number, priced kLockedCardPrice hearts.
 constexpr Place kShapeFirst = {180, 260};
 constexpr double kShapeStep = 260;
 constexpr int kShapeLayerSize = 220;
 constexpr int kCardSize = 180;
-constexpr int kLockedCard = 4;
+constexpr int kLockedCard = 2;
 constexpr int kLockedCardPrice = 3;
 constexpr const char* kShapeLayoutFile = "game/json/p014_bagel002.json";
 constexpr const char* kCardShapes[] = {"004", "002", "003", "001"};
