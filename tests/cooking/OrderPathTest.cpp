@@ -6,8 +6,10 @@
 
 #include <vector>
 
+#include "BagelPlay.h"
 #include "ChipsPlay.h"
 #include "IceCreamPlay.h"
+#include "MacaroniPlay.h"
 #include "OrderPath.h"
 #include "TeaPlay.h"
 #include "ToastPlay.h"
@@ -146,6 +148,55 @@ TEST_F(TeaOrder, TheGuestsTeaIsCookedServedDrunkAndPaidFor) {
     run(0.5);
     EXPECT_EQ(litStars(), 3);
     ASSERT_NO_FATAL_FAILURE(serveAndPay(eating::kTeaSip));
+}
+
+class MacaroniOrder : public OrderPathRun<macaroniplay::MacaroniPlay> {
+protected:
+    MacaroniOrder() : OrderPathRun({"macaroni"}) { state()->setItemGetted(macaroniplay::kThirdDishKey); }
+};
+
+TEST_F(MacaroniOrder, TheGuestsMacaroniIsCookedServedEatenAndPaidFor) {
+    ASSERT_NO_FATAL_FAILURE(orderAndCook(GAME_MACARONI));
+    const int wishedDish = wishedOption("game/03_minigames/p013/dishicon");
+    const int wishedDecoration = wishedOption("game/03_minigames/p013/decoicon");
+    ASSERT_TRUE(wishedDish || wishedDecoration) << wish;
+    playBoiling();
+    ASSERT_NO_FATAL_FAILURE(arrive(GAME_MACARONI_2));
+    ASSERT_NO_FATAL_FAILURE(playSauce());
+    ASSERT_NO_FATAL_FAILURE(arrive(GAME_MACARONI_3));
+    ASSERT_NO_FATAL_FAILURE(onionToCutting());
+    cutOnion(2);
+    ASSERT_GT(pieces(), 20);
+    ASSERT_NO_FATAL_FAILURE(arrive(GAME_MACARONI_4));
+    ASSERT_NO_FATAL_FAILURE(playFrying());
+    ASSERT_NO_FATAL_FAILURE(arrive(GAME_MACARONI_5));
+    ASSERT_NO_FATAL_FAILURE(playPlating(wishedDish ? wishedDish : 1, wishedDecoration ? wishedDecoration : 2));
+    EXPECT_EQ(litStars(), 3);
+    ASSERT_NO_FATAL_FAILURE(serveAndPay(eating::kFirstBite));
+}
+
+class BagelOrder : public OrderPathRun<bagelplay::BagelPlay> {
+protected:
+    // The oven switch's pictures are the toast oven's.
+    BagelOrder() : OrderPathRun({"toast", "bagel"}) {}
+};
+
+TEST_F(BagelOrder, TheGuestsBagelIsCookedServedEatenAndPaidFor) {
+    ASSERT_NO_FATAL_FAILURE(orderAndCook(GAME_BAGEL));
+    const int wishedCard = cardShowing(wishedOption("game/03_minigames/p014/diyshapeicon"));
+    const int wishedDecoration = wishedOption("game/03_minigames/p014/littledecoicon");
+    ASSERT_TRUE(wishedCard || wishedDecoration) << wish;
+    ASSERT_NO_FATAL_FAILURE(playDough());
+    ASSERT_NO_FATAL_FAILURE(arrive(GAME_BAGEL_2));
+    playOven();
+    ASSERT_NO_FATAL_FAILURE(arrive(GAME_BAGEL_3));
+    playShape(wishedCard ? wishedCard : 1);
+    ASSERT_NO_FATAL_FAILURE(arrive(GAME_BAGEL_4));
+    ASSERT_NO_FATAL_FAILURE(playPainting());
+    ASSERT_NO_FATAL_FAILURE(arrive(GAME_BAGEL_5));
+    ASSERT_NO_FATAL_FAILURE(playFinishing(wishedDecoration ? wishedDecoration : 3));
+    EXPECT_EQ(litStars(), 3);
+    ASSERT_NO_FATAL_FAILURE(serveAndPay(eating::kFirstBite));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "MacaroniArt.h"
+#include "MacaroniPlay.h"
 #include "PlaceholderArt.h"
 #include "app/Common.h"
 #include "app/PLoader.h"
@@ -25,14 +26,12 @@ namespace {
 
 using engine::Vec2;
 namespace art = placeholderart::macaroni;
+using namespace macaroniplay;
 
-constexpr double kFrame = 1.0 / 60.0;
-/// From the entry until both ingredients take touches: 1.5 s, then the 0.5 s delay and 0.5 s move.
-constexpr double kIngredientsReady = 2.5 + 2 * kFrame;
 /// From a release of the cream over the bowl until its pour begins.
 constexpr double kPourBegins = 0.5;
 
-class P013_02Test : public testsupport::CookingPageTest {
+class P013_02Test : public MacaroniPlay {
 protected:
     P013_02Test() {
         placeholderart::writePages(app.assetsPath(), {"sounds", "characters", "shell", "macaroni"});
@@ -48,7 +47,6 @@ protected:
         run(kIngredientsReady);
     }
 
-    GXBase* base(const std::string& name) const { return GXBase::convertToGXBase(node(name)); }
     GXSprite* dragFinger() const {
         return dynamic_cast<GXSprite*>(node("takepic")->getChildByName(HVTipHelper::kDragFingerName));
     }
@@ -63,21 +61,10 @@ protected:
                     stars.end());
         return stars;
     }
-    /// Drags the ingredient from its rest onto the bowl and lets go.
-    void dropOnBowl(const std::string& name) { dragNamed(name, centreOf(node("bigbowl"))); }
-    /// Drops the ingredient on the bowl and runs until its pour has ended (it is off screen again).
-    void pourWhole(const std::string& name) {
-        const float outX = sauce->getVisibleRect().getMaxX() + 300;
-        dropOnBowl(name);
-        run(0.1);
-        ASSERT_TRUE(runUntil([&] { return node(name)->getPositionX() == outX; }, 8.0)) << name;
-    }
     /// Both poured, the whisk in and taking touches.
     void toWhisk() {
-        toChoosing();
-        pourWhole("cream");
-        pourWhole("cheese");
-        run(0.5 + 1.0 + 2 * kFrame);
+        open();
+        sauceToWhisk();
     }
     P013_02* sauce = nullptr;
 };

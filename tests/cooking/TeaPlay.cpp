@@ -1,5 +1,7 @@
 #include "TeaPlay.h"
 
+#include <algorithm>
+
 #include "TeaArt.h"
 #include "app/PBase.h"
 #include "cooking/common/NumberedName.h"
@@ -17,6 +19,13 @@ namespace teaplay {
 
 using engine::Vec2;
 namespace art = placeholderart::tea;
+
+namespace {
+
+/// How far inside the list's view an item's centre must lie to take a tap.
+constexpr float kItemMargin = 40.0f;
+
+}  // namespace
 
 // ---- the flower runner ----
 
@@ -146,10 +155,32 @@ GXSprite* TeaPlay::itemIcon(int number) const {
     return nullptr;
 }
 
+void TeaPlay::scrollIntoView(const GXSprite* icon) {
+    VScrollLayer* list = dynamic_cast<P012_04*>(page)->getPicker()->getItemList();
+    const engine::Rect& view = list->getTouchRect();
+    const Vec2 bottom = list->getParent()->convertToWorldSpace(Vec2(view.getMidX(), view.getMinY()));
+    const Vec2 top = list->getParent()->convertToWorldSpace(Vec2(view.getMidX(), view.getMaxY()));
+    // A third of the view above its bottom, with the list's own bounce at its end left to settle.
+    const float wanted = bottom.y + (top.y - bottom.y) / 3;
+    for (int drag = 0; drag < 4 && centreOf(icon).y < bottom.y + kItemMargin; ++drag) {
+        const float by = std::min(wanted - centreOf(icon).y, (top.y - bottom.y) / 2);
+        app.touchBegan(0, (bottom + top) / 2);
+        for (int step = 1; step <= 10; ++step) {
+            app.touchMoved(0, (bottom + top) / 2 + Vec2(0, by * static_cast<float>(step) / 10));
+            run(kFrame);
+        }
+        run(kFrame);
+        app.touchEnded(0, (bottom + top) / 2 + Vec2(0, by));
+        run(1.0);
+    }
+    ASSERT_GE(centreOf(icon).y, bottom.y + kItemMargin) << "the item did not come into view";
+}
+
 void TeaPlay::tapItem(const std::string& category, int number) {
     ASSERT_NO_FATAL_FAILURE(openCategory(category));
     GXSprite* icon = itemIcon(number);
     ASSERT_NE(icon, nullptr) << category << " " << number;
+    ASSERT_NO_FATAL_FAILURE(scrollIntoView(icon));
     app.tapNode(icon);
     run(0.35);  // past the picker's tap throttle
 }

@@ -77,7 +77,9 @@ protected:
     void openCategory(const std::string& category);
     /// The icon of the item of the number in the open category's list.
     GXSprite* itemIcon(int number) const;
-    /// A tap on the item of the category, and frames past the picker's tap throttle.
+    /// The open list dragged up, as a person scrolls, until the icon's centre lies in the list's view.
+    void scrollIntoView(const GXSprite* icon);
+    /// A tap on the item of the category (scrolled into view), and frames past the picker's tap throttle.
     void tapItem(const std::string& category, int number);
     /// A tap on the serving page's next button once it has come in (`tapHudButton`).
     void tapNext(P012_04* serving);

@@ -25,6 +25,8 @@ namespace testsupport {
 
 namespace {
 
+constexpr const char* kNextButtonPicture = "button/next.png";
+
 engine::Node* findByName(engine::Node* parent, const std::string& name) {
     if (!parent) return nullptr;
     for (engine::Node* child : parent->getChildren()) {
@@ -50,6 +52,15 @@ PBase* pageOf(engine::Node* parent, GameNumber number) {
         auto* found = dynamic_cast<PBase*>(child);
         if (found && found->getGameNumber() == number) return found;
         if ((found = pageOf(child, number))) return found;
+    }
+    return nullptr;
+}
+
+GXButton* nextButtonUnder(engine::Node* parent) {
+    for (engine::Node* child : parent->getChildren()) {
+        auto* button = dynamic_cast<GXButton*>(child);
+        if (button && button->getSpriteFileName() == kNextButtonPicture) return button;
+        if (GXButton* found = nextButtonUnder(child)) return found;
     }
     return nullptr;
 }
@@ -142,6 +153,8 @@ engine::Node* CookingPageTest::node(const std::string& name) const {
     return findByName(layout, name);
 }
 
+GXBase* CookingPageTest::base(const std::string& name) const { return GXBase::convertToGXBase(node(name)); }
+
 engine::Vec2 CookingPageTest::centreOf(const engine::Node* target) {
     const engine::Rect box = target->getBoundingBox();
     const engine::Vec2 centre(box.getMidX(), box.getMidY());
@@ -186,6 +199,18 @@ void CookingPageTest::dragNamed(const std::string& name, const engine::Vec2& to,
         run(TestApp::kFrameTime);
     }
     app.touchEnded(0, to);
+    run(TestApp::kFrameTime);
+}
+
+void CookingPageTest::tapNextButton() {
+    GXButton* next = nextButtonUnder(page);
+    ASSERT_NE(next, nullptr) << "the page has no next button";
+    // The pulse of its last click refuses a click.
+    ASSERT_TRUE(runUntil([next] {
+        return next->isVisible() && next->isEnabled() && next->getPosition() == next->getSavedPosition() &&
+               !next->getActionByTag(GXButton::kTagClickPulse);
+    }, 3.0)) << "the next button did not come in";
+    app.tapNode(next);
     run(TestApp::kFrameTime);
 }
 

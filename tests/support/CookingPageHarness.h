@@ -18,6 +18,7 @@
 #include "java/TestJavaHost.h"
 #include "support/TestApp.h"
 
+class GXBase;
 class GameSaveData;
 class GXButton;
 
@@ -71,6 +72,8 @@ protected:
     /// The node of the name in the page layout: its name table first, then a search by child name through
     /// the layout's tree; null (no failure) when there is none.
     engine::Node* node(const std::string& name) const;
+    /// The framework base of the named node; null when there is none.
+    GXBase* base(const std::string& name) const;
     /// The node's bounding-box centre in world space.
     static engine::Vec2 centreOf(const engine::Node* node);
     /// A tap on the centre of the named node (a failure when it is missing).
@@ -81,6 +84,8 @@ protected:
     void tapHudButton(GXButton* button);
     /// A drag from the named node's centre to the world point in the steps, recording each frame.
     void dragNamed(const std::string& name, const engine::Vec2& to, int steps = 8);
+    /// A tap on the page's next button once it has come in and takes touches (a failure when it does not).
+    void tapNextButton();
 
     /// A gesture decided per move step: the finger goes down on the named node, moves by each step's
     /// (dx, dy) with a frame after each, and is lifted; `press` and `release` open and close it.
