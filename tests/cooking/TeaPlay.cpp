@@ -1,5 +1,8 @@
 #include "TeaPlay.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "TeaArt.h"
 #include "app/PBase.h"
 #include "cooking/common/NumberedName.h"
@@ -17,6 +20,12 @@ namespace teaplay {
 
 using engine::Vec2;
 namespace art = placeholderart::tea;
+
+/// A slow scroll of the picker's list: points a frame, so that the release never throws the list on.
+constexpr float kScrollStep = 4.0f;
+constexpr int kMostScrollStrokes = 8;
+/// From a scroll's release until the list has come to rest inside its range and scrolls again.
+constexpr double kScrollSettles = 0.5;
 
 // ---- the flower runner ----
 
@@ -146,10 +155,45 @@ GXSprite* TeaPlay::itemIcon(int number) const {
     return nullptr;
 }
 
+engine::Rect TeaPlay::itemWindow() const {
+    const VScrollLayer* list = dynamic_cast<P012_04*>(page)->getPicker()->getItemList();
+    const engine::Rect window = list->getScrollRect();
+    const Vec2 low = list->getParent()->convertToWorldSpace(Vec2(window.getMinX(), window.getMinY()));
+    const Vec2 high = list->getParent()->convertToWorldSpace(Vec2(window.getMaxX(), window.getMaxY()));
+    return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+}
+
+void TeaPlay::scrollIntoView(GXSprite* icon) {
+    for (int stroke = 0; stroke < kMostScrollStrokes; ++stroke) {
+        const engine::Rect window = itemWindow();
+        const engine::Rect box = icon->getContentRectInWorld();
+        // Up brings a lower item into the window, down a higher one.
+        const float shortBy = box.getMinY() < window.getMinY()   ? window.getMinY() - box.getMinY()
+                              : box.getMaxY() > window.getMaxY() ? window.getMaxY() - box.getMaxY()
+                                                                 : 0.0f;
+        if (shortBy == 0.0f) return;
+        // The finger stays inside the window.
+        const float reach = window.size.height / 2 - kScrollStep;
+        const float length = std::clamp(shortBy, -reach, reach);
+        Vec2 at(window.getMidX(), window.getMidY());
+        app.touchBegan(0, at);
+        run(kFrame);
+        for (float left = std::fabs(length); left > 0.0f; left -= kScrollStep) {
+            at.y += std::copysign(std::min(left, kScrollStep), length);
+            app.touchMoved(0, at);
+            run(kFrame);
+        }
+        app.touchEnded(0, at);
+        run(kScrollSettles);
+    }
+    FAIL() << "the item did not come into the list's window";
+}
+
 void TeaPlay::tapItem(const std::string& category, int number) {
     ASSERT_NO_FATAL_FAILURE(openCategory(category));
     GXSprite* icon = itemIcon(number);
     ASSERT_NE(icon, nullptr) << category << " " << number;
+    ASSERT_NO_FATAL_FAILURE(scrollIntoView(icon)) << category << " " << number;
     app.tapNode(icon);
     run(0.35);  // past the picker's tap throttle
 }
