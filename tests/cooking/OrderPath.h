@@ -128,6 +128,13 @@ protected:
         return std::atoi(wish.c_str() + folder.size() + 1);
     }
 
+    /// The guest's wish replaced by the picture for the pages still to come: the guest draws it at random, and
+    /// a run that needs one wish must not hang on the draw.
+    void wishFor(const std::string& picture) {
+        wish = picture;
+        save()->setNeedIconName(picture);
+    }
+
     /// From the stars dialog: the way back, the dish on the guest's desk, the guest eating (`eating` its first
     /// animation) and the dish hidden when it has eaten, the heart over the guest collected by a tap on its
     /// seat, the hearts paid and the desk free; with a clean log.

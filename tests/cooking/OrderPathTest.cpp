@@ -124,9 +124,10 @@ protected:
 
 TEST_F(TeaOrder, TheGuestsTeaIsCookedServedDrunkAndPaidFor) {
     ASSERT_NO_FATAL_FAILURE(orderAndCook(GAME_TEA));
-    const int wishedTeacup = wishedOption("game/03_minigames/p012/teacupicon");
-    const int wishedDecoration = wishedOption("game/03_minigames/p012/decoicon");
-    ASSERT_TRUE(wishedTeacup || wishedDecoration) << wish;
+    ASSERT_TRUE(wishedOption("game/03_minigames/p012/teacupicon") || wishedOption("game/03_minigames/p012/decoicon"))
+        << wish;
+    // The list's last teacup, below the picker's window until the list is scrolled.
+    wishFor("game/03_minigames/p012/teacupicon/006.png");
     auto* runner = dynamic_cast<P012_01*>(page);
     ASSERT_NE(runner, nullptr);
     ASSERT_NO_FATAL_FAILURE(runFlowers(runner));
@@ -141,8 +142,8 @@ TEST_F(TeaOrder, TheGuestsTeaIsCookedServedDrunkAndPaidFor) {
     ASSERT_NO_FATAL_FAILURE(dragTeapotOntoCup());
     ASSERT_TRUE(runUntil([serving] { return serving->isPickerShown(); }, 8.0)) << "the tea did not fill the cup";
     run(teaplay::kPickerIn);
-    ASSERT_NO_FATAL_FAILURE(tapItem("p012_teacup", wishedTeacup ? wishedTeacup : 1));
-    ASSERT_NO_FATAL_FAILURE(tapItem("p012_deco", wishedDecoration ? wishedDecoration : 2));
+    ASSERT_NO_FATAL_FAILURE(tapItem("p012_teacup", 6));
+    ASSERT_NO_FATAL_FAILURE(tapItem("p012_deco", 2));
     ASSERT_NO_FATAL_FAILURE(tapNext(serving));
     ASSERT_NO_FATAL_FAILURE(tapNext(serving));
     run(0.5);

@@ -11,15 +11,20 @@
 #include "PlaceholderArt.h"
 #include "TeaArt.h"
 #include "TeaPlay.h"
+#include "cooking/common/NumberedName.h"
 #include "cooking/tea/P012_04.h"
 #include "framework/GXButton.h"
 #include "framework/GXLayer.h"
 #include "framework/GXLayerJson.h"
+#include "framework/GXScrollItem.h"
 #include "framework/GXSprite.h"
 #include "state/GameSaveData.h"
+#include "ui/ScrollDoubleLayer.h"
+#include "ui/VScrollLayer.h"
 
 namespace {
 
+using cooking::numbered;
 using engine::Vec2;
 namespace art = placeholderart::tea;
 
@@ -53,12 +58,13 @@ protected:
         run(teaplay::kPickerIn);
     }
 
-    /// The page told of a tap on the item, as the picker tells it (for items scrolled out of the list's view).
-    void chooseItem(const std::string& category, int number) {
+    /// The numbers of the category's items in the list's order, the cancel item left out.
+    std::vector<int> itemNumbers(const std::string& category) {
         openCategory(category);
-        GXSprite* icon = itemIcon(number);
-        ASSERT_NE(icon, nullptr) << category << " " << number;
-        serving->onItemDragEnd(icon, nullptr);
+        std::vector<int> numbers;
+        for (GXScrollItem* item : serving->getPicker()->getItemList()->getItems())
+            if (const int number = static_cast<int>(item->getContentBase()->getUserTag())) numbers.push_back(number);
+        return numbers;
     }
     /// The item dragged out of the picker to the left, then to the world point, and let go.
     void dropItem(const std::string& category, int number, const Vec2& to) {
@@ -192,13 +198,35 @@ TEST_F(P012_04Test, TeacupsReplaceEachOthersVariantAndOnlyTheLastDecidesTheWish)
     tapItem(kTeacup, 3);
     EXPECT_EQ(variants(), std::vector<int>{2});
     EXPECT_FALSE(serving->isRightTeacup());
-    chooseItem(kTeacup, 5);
+    tapItem(kTeacup, 5);
     EXPECT_EQ(variants(), (std::vector<int>{-1, 4})) << "the list marks a withdrawn variant";
     EXPECT_TRUE(serving->isRightTeacup());
     EXPECT_EQ(picture("cup", "teacup_a"), "game/03_minigames/p012/teacup/005_a.png");
     EXPECT_EQ(dynamic_cast<GXSprite*>(node("down"))->getSpriteFileName(), "game/03_minigames/p012/teacup/005_s.png");
     tapItem(kTeacup, 2);
     EXPECT_FALSE(serving->isRightTeacup());
+}
+
+TEST_F(P012_04Test, EveryItemIsReachedByATapOnceScrolledIntoTheListsWindow) {
+    wish("teacupicon/006");
+    toPicker();
+    const std::vector<int> teacups = itemNumbers(kTeacup);
+    ASSERT_EQ(teacups.size(), 6u);
+    for (int number : teacups) {
+        SCOPED_TRACE(number);
+        ASSERT_NO_FATAL_FAILURE(tapItem(kTeacup, number));
+        EXPECT_EQ(picture("cup", "teacup_a"), numbered("game/03_minigames/p012/teacup/%03d_a.png", number));
+        EXPECT_EQ(serving->isRightTeacup(), number == 6);
+    }
+    std::vector<int> decorations = itemNumbers(kDeco);
+    ASSERT_FALSE(decorations.empty());
+    decorations.push_back(decorations.front());  // back up the list
+    int placed = 0;
+    for (int number : decorations) {
+        SCOPED_TRACE(number);
+        ASSERT_NO_FATAL_FAILURE(tapItem(kDeco, number));
+        EXPECT_EQ(serving->getPlacedCount(), ++placed) << "one decoration a tap, none from the scrolling";
+    }
 }
 
 TEST_F(P012_04Test, MagicParticlesTakeTurnsOverTeapotAndTeacupChanges) {

@@ -1,6 +1,7 @@
 #include "TeaPlay.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "TeaArt.h"
 #include "app/PBase.h"
@@ -20,12 +21,11 @@ namespace teaplay {
 using engine::Vec2;
 namespace art = placeholderart::tea;
 
-namespace {
-
-/// How far inside the list's view an item's centre must lie to take a tap.
-constexpr float kItemMargin = 40.0f;
-
-}  // namespace
+/// A slow scroll of the picker's list: points a frame, so that the release never throws the list on.
+constexpr float kScrollStep = 4.0f;
+constexpr int kMostScrollStrokes = 8;
+/// From a scroll's release until the list has come to rest inside its range and scrolls again.
+constexpr double kScrollSettles = 0.5;
 
 // ---- the flower runner ----
 
@@ -155,32 +155,45 @@ GXSprite* TeaPlay::itemIcon(int number) const {
     return nullptr;
 }
 
-void TeaPlay::scrollIntoView(const GXSprite* icon) {
-    VScrollLayer* list = dynamic_cast<P012_04*>(page)->getPicker()->getItemList();
-    const engine::Rect& view = list->getTouchRect();
-    const Vec2 bottom = list->getParent()->convertToWorldSpace(Vec2(view.getMidX(), view.getMinY()));
-    const Vec2 top = list->getParent()->convertToWorldSpace(Vec2(view.getMidX(), view.getMaxY()));
-    // A third of the view above its bottom, with the list's own bounce at its end left to settle.
-    const float wanted = bottom.y + (top.y - bottom.y) / 3;
-    for (int drag = 0; drag < 4 && centreOf(icon).y < bottom.y + kItemMargin; ++drag) {
-        const float by = std::min(wanted - centreOf(icon).y, (top.y - bottom.y) / 2);
-        app.touchBegan(0, (bottom + top) / 2);
-        for (int step = 1; step <= 10; ++step) {
-            app.touchMoved(0, (bottom + top) / 2 + Vec2(0, by * static_cast<float>(step) / 10));
+engine::Rect TeaPlay::itemWindow() const {
+    const VScrollLayer* list = dynamic_cast<P012_04*>(page)->getPicker()->getItemList();
+    const engine::Rect window = list->getScrollRect();
+    const Vec2 low = list->getParent()->convertToWorldSpace(Vec2(window.getMinX(), window.getMinY()));
+    const Vec2 high = list->getParent()->convertToWorldSpace(Vec2(window.getMaxX(), window.getMaxY()));
+    return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+}
+
+void TeaPlay::scrollIntoView(GXSprite* icon) {
+    for (int stroke = 0; stroke < kMostScrollStrokes; ++stroke) {
+        const engine::Rect window = itemWindow();
+        const engine::Rect box = icon->getContentRectInWorld();
+        // Up brings a lower item into the window, down a higher one.
+        const float shortBy = box.getMinY() < window.getMinY()   ? window.getMinY() - box.getMinY()
+                              : box.getMaxY() > window.getMaxY() ? window.getMaxY() - box.getMaxY()
+                                                                 : 0.0f;
+        if (shortBy == 0.0f) return;
+        // The finger stays inside the window.
+        const float reach = window.size.height / 2 - kScrollStep;
+        const float length = std::clamp(shortBy, -reach, reach);
+        Vec2 at(window.getMidX(), window.getMidY());
+        app.touchBegan(0, at);
+        run(kFrame);
+        for (float left = std::fabs(length); left > 0.0f; left -= kScrollStep) {
+            at.y += std::copysign(std::min(left, kScrollStep), length);
+            app.touchMoved(0, at);
             run(kFrame);
         }
-        run(kFrame);
-        app.touchEnded(0, (bottom + top) / 2 + Vec2(0, by));
-        run(1.0);
+        app.touchEnded(0, at);
+        run(kScrollSettles);
     }
-    ASSERT_GE(centreOf(icon).y, bottom.y + kItemMargin) << "the item did not come into view";
+    FAIL() << "the item did not come into the list's window";
 }
 
 void TeaPlay::tapItem(const std::string& category, int number) {
     ASSERT_NO_FATAL_FAILURE(openCategory(category));
     GXSprite* icon = itemIcon(number);
     ASSERT_NE(icon, nullptr) << category << " " << number;
-    ASSERT_NO_FATAL_FAILURE(scrollIntoView(icon));
+    ASSERT_NO_FATAL_FAILURE(scrollIntoView(icon)) << category << " " << number;
     app.tapNode(icon);
     run(0.35);  // past the picker's tap throttle
 }

@@ -77,9 +77,12 @@ protected:
     void openCategory(const std::string& category);
     /// The icon of the item of the number in the open category's list.
     GXSprite* itemIcon(int number) const;
-    /// The open list dragged up, as a person scrolls, until the icon's centre lies in the list's view.
-    void scrollIntoView(const GXSprite* icon);
-    /// A tap on the item of the category (scrolled into view), and frames past the picker's tap throttle.
+    /// The open list's window on screen, in world points: its items show and take touches only inside it.
+    engine::Rect itemWindow() const;
+    /// The list dragged slowly from the middle of its window, a stroke at a time, until the icon lies whole
+    /// inside the window, as a child scrolls to a later item before tapping it.
+    void scrollIntoView(GXSprite* icon);
+    /// A tap on the item of the category, scrolled into view first, and frames past the picker's tap throttle.
     void tapItem(const std::string& category, int number);
     /// A tap on the serving page's next button once it has come in (`tapHudButton`).
     void tapNext(P012_04* serving);
