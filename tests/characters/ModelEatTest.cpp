@@ -175,4 +175,43 @@ TEST_F(ModelEatTest, BitesShowTheFoodPictureAndReactByTheHearts) {
     EXPECT_EQ(plays("Common:033"), 4) << "two bites each time";
 }
 
+TEST_F(ModelEatTest, AHandWithoutTheBoneLeavesTheDishOnTheDeskAndMakesNoFoodPicture) {
+    // A person of its own skeleton, bones and all but the hand's.
+    constexpr int kBoneless = 6;
+    const std::string name = Model::getModeNameByNo(MODELNAME(kBoneless), MODEL_TYPE_STAND);
+    const ModelConfig& row = *ConfigDataTemplate<ModelConfig>::find(name);
+    modeltest::SkeletonWriter()
+        .bone("zui", 0, 500)
+        .page("boneless.png")
+        .region("body", modeltest::kBlue)
+        .attachment("body", "body", "body", 0, 350, 180, 700)
+        .animation(row.idleAnimation, 2.0f)
+        .animation("aniIce", kTea)
+        .animation("aniIcehand", kTeaHand)
+        .animation("aniEat01", kEat01)
+        .animation("aniEat02", kEat02)
+        .animation("aniEat03", kEat03)
+        .write(app, row.skeletonFile);
+    Model* eater = addModel(kBoneless, engine::Vec2(400, 50));
+    Model* boneless = addModel(kBoneless, engine::Vec2(400, 50));
+    ASSERT_NE(boneless, nullptr);
+    boneless->setVisible(false);
+    eater->setModelHand(boneless);
+    GXSprite* slush = GXSprite::create("pics/dish.png", true);
+    slush->setPosition(600, 120);
+    scene->addChild(slush);
+
+    eater->playSkeletonAniEat(2, slush, GAME_FRUIT_SLUSH);
+    app.step(0.25);
+    EXPECT_EQ(slush->getPosition(), engine::Vec2(600, 120)) << "not at the missing bone's (0, 0)";
+    EXPECT_TRUE(slush->isVisible());
+    app.step(2 * kTea);
+    EXPECT_FALSE(slush->isVisible()) << "hidden after the last sip all the same";
+    EXPECT_TRUE(app.logContains("no bone shabing"));
+
+    const size_t handChildren = boneless->getSkeleton()->getChildren().size();
+    eater->playSkeletonAniEat(2, nullptr, GAME_BAGEL);
+    EXPECT_EQ(boneless->getSkeleton()->getChildren().size(), handChildren) << "no food picture at the hand's feet";
+}
+
 }  // namespace
