@@ -225,8 +225,10 @@ void ArtWriter::skeleton(const std::string& base, const std::vector<Animation>& 
     const uint32_t headColour = (uint32_t(head.r) << 24) | (uint32_t(head.g) << 16) | (uint32_t(head.b) << 8) | 0xff;
     testsupport::SkeletonWriter writer;
     const float headSide = std::min(width, height) * 0.5f;
-    writer.bone("zui", 0, height * 0.8f)
-        .swaying()
+    writer.bone("zui", 0, height * 0.8f);
+    // A served guest's hand carries the cup, the slush and the bitten food on these, in front of its body.
+    for (const char* hand : {"chabei", "shabing", "shiwu"}) writer.bone(hand, width * 0.45f, height * 0.45f);
+    writer.swaying()
         .page(page)
         .region("body", body, 8, 8)
         .region("head", headColour, 8, 8);
