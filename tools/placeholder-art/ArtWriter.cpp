@@ -86,6 +86,12 @@ testsupport::LayoutObject stepRoot(Rgb colour) {
     return testsupport::panel("root").size(kDesignWidth, kDesignHeight).child(pageBackground(colour));
 }
 
+testsupport::LayoutObject tutorialPanel(const std::string& name, double x, const std::string& icon) {
+    return testsupport::panel(name).size(kDesignWidth, kDesignHeight).child(
+        testsupport::panel("mirra").position(x, 20).scaleXY("Scale", 0.8, 0.8).child(
+            centredSprite("mirraIcon", icon).scaleXY("Scale", -1, 1)));
+}
+
 testsupport::LayoutObject skeletonAt(const std::string& name, const std::string& base, double x, double y) {
     return testsupport::LayoutObject("TRSpineObjectData", name).file("JsonFile", base + ".json").position(x, y);
 }

@@ -16,6 +16,10 @@ namespace placeholderart {
 
 /// A sprite of the picture (none when empty) centred on its position, as the editor places pictures.
 testsupport::LayoutObject centredSprite(const std::string& name, const std::string& picture = "");
+/// A side page's tutorial panel of the design's size: the heroine's place "mirra" at x, low and smaller so that
+/// her think bubble stays on the screen, holding the bubble's icon "mirraIcon" of the picture, mirrored because
+/// the bubble mirrors its icons (the guests' orders are given a scale of -1.5 by 1.5).
+testsupport::LayoutObject tutorialPanel(const std::string& name, double x, const std::string& icon);
 /// A skeleton object of the skeleton file "<base>.json" at the place.
 testsupport::LayoutObject skeletonAt(const std::string& name, const std::string& base, double x, double y);
 

@@ -36,11 +36,7 @@ void writeRewardRoomArt(const ArtWriter& art) {
                        .child(centredSprite(numbered("lv%03d", i + 1), kFolder + "lvbadge.png").position(60, 12)));
         art.buttonPicture(picture, kRewardSide, kRewardSide);
     }
-    // The heroine low and smaller, so that her think bubble stays on the screen; the bubble shows its icon
-    // mirrored (as the guests' orders, which the restaurant gives a scale of -1.5 by 1.5).
-    root.child(panel("Panel_3").size(1363, 768).child(
-        panel("mirra").position(300, 20).scaleXY("Scale", 0.8, 0.8).child(
-            centredSprite("mirraIcon", kFolder + "techicon.png").scaleXY("Scale", -1, 1))));
+    root.child(tutorialPanel("Panel_3", 300, kFolder + "techicon.png"));
     art.layout(P007::kLayoutFile, root);
     // The page writes the level on the badge.
     art.picture(kFolder + "lvbadge.png", kBadgeWidth, kBadgeHeight, "");
