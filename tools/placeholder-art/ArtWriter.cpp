@@ -118,6 +118,18 @@ void ArtWriter::picture(const std::string& path, int width, int height, const st
     file(path, testsupport::encodePng(pixels));
 }
 
+void ArtWriter::backgroundPicture(const std::string& path, int width, int height) const {
+    const Rgb shade = paler(colour_);
+    file(path, testsupport::encodePng(testsupport::Pixels::filled(width, height, shade.r, shade.g, shade.b, 255)));
+}
+
+void ArtWriter::surfacePicture(const std::string& path, int width, int height) const {
+    testsupport::Pixels pixels = testsupport::Pixels::filled(width, height, 0, 0, 0, 255);
+    fill(pixels, 0, 0, width, height, darker(colour_));
+    fill(pixels, kEdge, kEdge, width - 2 * kEdge, height - 2 * kEdge, lighter(colour_));
+    file(path, testsupport::encodePng(pixels));
+}
+
 void ArtWriter::buttonPicture(const std::string& path, int width, int height) const {
     buttonPicture(path, width, height, roleLabelOf(path));
 }

@@ -98,7 +98,7 @@ void writeSlicingStep(const ArtWriter& art) {
                    .child(particleObject("particle_combo", 100, 40)));
     art.layout(kSlicingLayoutFile, root);
 
-    art.picture(picturePath("slicing_bg"), 1363, 768);
+    art.backgroundPicture(picturePath("slicing_bg"), 1363, 768);
     art.picture(picturePath("combo"), 200, 80);
     for (int number = 1; number <= 8; ++number) {
         char name[16];
@@ -140,7 +140,10 @@ void writeBrewingStep(const ArtWriter& art) {
     root.child(centredSprite("kattle", picturePath("kattle"))
                    .position(kKettle.x, kKettle.y)
                    .child(particleObject("particle_water", 20, 140))
-                   .child(testsupport::panel("kateleLayer").size(kSpoutSize, kSpoutSize).position(kSpout.x, kSpout.y)));
+                   .child(testsupport::panel("kateleLayer")
+                              .size(kSpoutSize, kSpoutSize)
+                              .position(kSpout.x, kSpout.y)
+                              .child(centredSprite("spout", picturePath("spout")).position(kSpoutSize / 2.0, kSpoutSize / 2.0))));
     LayoutObject plate = centredSprite("plate", picturePath("plate")).position(kPlate.x, kPlate.y);
     for (int i = 1; i <= 5; ++i) {
         char name[8];
@@ -149,12 +152,15 @@ void writeBrewingStep(const ArtWriter& art) {
                         .position(kPlateFlowerFirst.x + (i - 1) * kPlateFlowerStep, kPlateFlowerFirst.y));
     }
     root.child(plate);
-    root.child(testsupport::panel("Panel_2").size(kOpeningWidth, kOpeningHeight).position(kOpening.x, kOpening.y));
+    root.child(testsupport::panel("Panel_2")
+                   .size(kOpeningWidth, kOpeningHeight)
+                   .position(kOpening.x, kOpening.y)
+                   .child(centredSprite("opening", picturePath("opening")).position(kOpeningWidth / 2.0, kOpeningHeight / 2.0)));
     root.child(testsupport::panel("panelNode").size(10, 10).position(kPourPoint.x, kPourPoint.y));
     root.child(testsupport::panel("takepic").size(1363, 768));
     art.layout(kBrewingLayoutFile, root);
 
-    art.picture(picturePath("brewing_bg"), 1363, 768);
+    art.backgroundPicture(picturePath("brewing_bg"), 1363, 768);
     art.picture(picturePath("teapot_back"), kTeapotSize - 40, kTeapotSize - 40);
     art.picture(picturePath("water"), 240, 120);
     art.picture(picturePath("power"), 20, 20);
@@ -162,6 +168,9 @@ void writeBrewingStep(const ArtWriter& art) {
     art.picture(picturePath("off"), 40, 40);
     art.picture(picturePath("on"), 40, 40);
     art.picture(picturePath("kattle"), kKettleSize, kKettleSize);
+    // Where the kettle pours from and where the teapot takes the flowers and the water.
+    art.picture(picturePath("spout"), kSpoutSize, kSpoutSize);
+    art.picture(picturePath("opening"), kOpeningWidth, kOpeningHeight);
     art.picture(picturePath("plate"), kPlateWidth, kPlateHeight);
     for (int i = 1; i <= 5; ++i) {
         char name[16];
