@@ -9,6 +9,7 @@
 #include "app/DesignSize.h"
 #include "app/Splash.h"
 #include "app/TRLocalNotification.h"
+#include "base/Random.h"
 #include "config/ConfigLanguageSetting.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -92,6 +93,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director->runWithScene(Splash::createScene());
     GXUtils::start();
     GXUtils::randomize();
+    // The game's shuffles draw their seeds from the engine's source: a fresh order on every launch.
+    engine::RandomHelper::seed(static_cast<uint32_t>(GXUtils::millisecond()));
     _sessionTimer.sessionStart();
     Common::loadCommonEffect();
     if (DEBUG_NO_ADS) GXUtils::setAdsDisabled(true);

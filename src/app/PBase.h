@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "app/GameNumber.h"
+#include "app/PhotoHints.h"
 #include "base/Geometry.h"
+#include "engine/WeakNode.h"
 #include "framework/GXLayer.h"
 #include "state/HVDirection.h"
 
@@ -118,11 +120,11 @@ public:
     virtual void showSnapshot(const char* text);
     /// The photo layer's buttons.
     virtual void onSnapshotClick(engine::Node* node, GXTouchEvent* event);
-    /// Before a photo.
+    /// Before a photo: the HUD and the page's hints hidden.
     virtual void onSnapshotBefore();
     /// Nothing; after the photo is taken.
     virtual void onSnapshotAfter();
-    /// After the photo layer closed.
+    /// After the photo layer closed: the HUD back, and each hint as it was when the photo opened.
     virtual void onSnapshotClosed();
     /// The info dialog.
     virtual void showInfoDialog();
@@ -262,6 +264,9 @@ public:
     /// Hides the HUD before a photo (saving what was shown), or brings it back afterwards; a next button the
     /// page showed meanwhile stays.
     void refreshSnapshotUI(bool show);
+    /// Adds a node of the page's own (a hint beyond the hint helper's fingers and the hint arrows, which every
+    /// photo finds by itself, or a shelf or picker) to those a photo hides and gives back as they were.
+    void keepOutOfPhotos(engine::Node* hint) { _photoHints.add(hint); }
     /// The album page's view of a photo file in the photo dialog, the game paused and the banner hidden.
     void showP004Photo(const std::string& picture);
     /// The file of an album slot: the temporary folder, "cache" and "_P004_<slot>.png" joined as they stand,
@@ -381,8 +386,10 @@ protected:
     MainGuestNeed* _guestNeed = nullptr;
     Pettips* _petTips = nullptr;
     GXLayerJson* _starsJson = nullptr;
-    GXSprite* _albumIcon = nullptr;
-    SnapshotLayerJsonEx* _photoDialog = nullptr;
+    /// The finished-dish photo and its album icon: the dialog removes itself (and the icon) when closed.
+    engine::WeakNode<GXSprite> _albumIcon;
+    engine::WeakNode<SnapshotLayerJsonEx> _photoDialog;
+    PhotoHints _photoHints;
     std::vector<engine::Node*> _lockItems;
     std::map<engine::Node*, GXSprite*> _lockMarkers;
     std::string _unlockingKey;

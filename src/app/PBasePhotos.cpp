@@ -226,10 +226,14 @@ void PBase::showSnapshot(const char*) {
     onSnapshotAfter();
 }
 
-void PBase::onSnapshotBefore() { refreshSnapshotUI(false); }
+void PBase::onSnapshotBefore() {
+    refreshSnapshotUI(false);
+    _photoHints.hide(this);
+}
 
 void PBase::onSnapshotClosed() {
     refreshSnapshotUI(true);
+    _photoHints.restore();
     Common::showChartBoost(0, true, false);
 }
 
@@ -282,7 +286,7 @@ void PBase::onSnapshotClick(engine::Node* node, GXTouchEvent*) {
             break;
         case SnapshotLayerJsonEx::kTagGameAlbum:
             // Only the finished-dish photo has an album to fly into.
-            if (_photoDialog && _albumIcon) putIntoGameAlbum(_photoDialog, _albumIcon);
+            if (_photoDialog.get() && _albumIcon.get()) putIntoGameAlbum(_photoDialog.get(), _albumIcon.get());
             break;
         default: break;
     }

@@ -123,21 +123,23 @@ void PBase::showGameFoodPhoto(GXLayer* dish, bool stamp) {
     GXUtils::hideAds();
 
     const int z = _topHudLayer ? _topHudLayer->getLocalZOrder() - 1 : kHudZOrder - 1;
-    _photoDialog = SnapshotLayerJsonEx::snapShow(kFoodPhotoLayoutFile, GXUtils::captureScreen(dish, area, false),
-                                                 this, z);
-    if (!_photoDialog) return;
-    _photoDialog->setOnButtonClick([this](engine::Node* node, GXTouchEvent* event) { onSnapshotClick(node, event); });
-    for (const auto& label : kPhotoLabels) _photoDialog->setButtonLabelString(label[0], messageText(label[1]));
+    SnapshotLayerJsonEx* photo =
+        SnapshotLayerJsonEx::snapShow(kFoodPhotoLayoutFile, GXUtils::captureScreen(dish, area, false), this, z);
+    _photoDialog.reset(photo);
+    _albumIcon.reset();
+    if (!photo) return;
+    photo->setOnButtonClick([this](engine::Node* node, GXTouchEvent* event) { onSnapshotClick(node, event); });
+    for (const auto& label : kPhotoLabels) photo->setButtonLabelString(label[0], messageText(label[1]));
 
-    _albumIcon = GXSprite::create(kAlbumIconFile, true);
-    if (_albumIcon) {
-        _albumIcon->setScale(kAlbumIconScale);
-        _albumIcon->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
-        _albumIcon->setPosition(_visibleRect.origin + engine::Vec2(kAlbumIconMargin, kAlbumIconMargin));
-        _albumIcon->setVisible(false);
-        _photoDialog->addChild(_albumIcon, kAlbumIconZOrder);
+    if (GXSprite* icon = GXSprite::create(kAlbumIconFile, true)) {
+        icon->setScale(kAlbumIconScale);
+        icon->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
+        icon->setPosition(_visibleRect.origin + engine::Vec2(kAlbumIconMargin, kAlbumIconMargin));
+        icon->setVisible(false);
+        photo->addChild(icon, kAlbumIconZOrder);
+        _albumIcon.reset(icon);
     }
-    if (stamp) _photoDialog->showStampAni();
+    if (stamp) photo->showStampAni();
 }
 
 void PBase::showFeedPanel(GXLayerJson* layout) const {
@@ -161,7 +163,8 @@ void PBase::showStars(int stars, const std::function<void()>& onClose) {
     }
     _starsShown = true;
 
-    setVisibleIfAny(_photoDialog, false);
+    // The photo may have been closed with its own button, and so be gone.
+    setVisibleIfAny(_photoDialog.get(), false);
     if (_starProgressBar) _starProgressBar->hide(true);
     if (_homeButton) {
         _homeButton->setVisible(false);
@@ -205,6 +208,7 @@ void PBase::showStars(int stars, const std::function<void()>& onClose) {
     if (isMiniGame(changeToBranchRecipeGameNumber())) GameSaveData::getInstance()->setIsCompleteMiniGame(true);
     addNewRecipe();
     GameSaveData::getInstance()->setSaveGameNumber(getGameNumber());
+    GameSaveData::getInstance()->setSaveGameStars(stars);
     GameSaveData::getInstance()->setSaveGameHeartPaid(false);
     // Without the dialog nothing can pay: the stars go to the restaurant as offline.
     if (!_starsJson) {

@@ -112,11 +112,12 @@ bool MainGuestNeed::init(int character, GameNumber page) {
     bubble->retain();
     const int bubbleZOrder = bubble->getLocalZOrder();
     bubble->removeFromParentAndCleanup(false);
-    orderDialog_ = TRModalDialogEx::create(bubble, true);
+    TRModalDialogEx* orderDialog = TRModalDialogEx::create(bubble, true);
     bubble->release();
-    if (!orderDialog_) return false;
-    addChild(orderDialog_, bubbleZOrder);
-    orderDialog_->setKeyEscapeClose(false);
+    if (!orderDialog) return false;
+    addChild(orderDialog, bubbleZOrder);
+    orderDialog->setKeyEscapeClose(false);
+    orderDialog_.reset(orderDialog);
 
     GameSaveData::getInstance()->setNeedIconName(getNeedIcon());
 
@@ -154,7 +155,7 @@ std::string MainGuestNeed::voiceKey() const {
 
 void MainGuestNeed::talk() {
     dimLayer_->runAction(engine::FadeTo::create(kSlideSeconds, kDimOpacity));
-    orderDialog_->show(kDialogShowKind, false);
+    if (TRModalDialogEx* orderDialog = orderDialog_.get()) orderDialog->show(kDialogShowKind, false);
     const std::string voice = voiceKey();
     if (voice.empty()) return;
 

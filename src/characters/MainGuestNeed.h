@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/GameNumber.h"
+#include "engine/WeakNode.h"
 #include "framework/GXLayer.h"
 
 namespace engine {
@@ -82,7 +83,8 @@ private:
     int characterNo_ = 0;
     GXLayerJson* layout_ = nullptr;
     Model* character_ = nullptr;
-    TRModalDialogEx* orderDialog_ = nullptr;
+    /// Weak: a dialog removes itself once closed.
+    engine::WeakNode<TRModalDialogEx> orderDialog_;
     engine::LayerColor* dimLayer_ = nullptr;
     std::function<void()> cookCallback_;
     std::string needIcon_;

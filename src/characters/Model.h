@@ -270,8 +270,9 @@ private:
     /// The heroine's hair and dress, which she cannot be without, take their default item when the file
     /// gives them none she can wear (logged).
     void dressAtCreation(bool useSavedDress);
-    /// Puts the default item on each of the heroine's hair and dress that holds none (below 1, or a skin the
-    /// skeleton lacks); the categories it dressed, ", "-joined, "" for none.
+    /// Puts the default item on each of the heroine's hair and dress that holds none she has (below 1, past the
+    /// picker's items of the category, or a skin the skeleton lacks); the categories it dressed, ", "-joined, ""
+    /// for none.
     std::string wearDefaultsWhereMissing();
     /// The dress file's full path.
     std::string dressFilePath() const;

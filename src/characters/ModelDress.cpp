@@ -7,6 +7,7 @@
 
 #include "base/Log.h"
 #include "config/DressConfig.h"
+#include "config/ScrollCategoryConfig.h"
 #include "engine/Director.h"
 #include "engine/files/FileUtils.h"
 #include "framework/GXSkeletonAnimation.h"
@@ -36,6 +37,12 @@ const TakeOffs kGuestTakeOffs[] = {
 /// The heroine's categories that always hold an item, with their default: without one she is drawn without
 /// hair or without a dress.
 const std::pair<const char*, int> kHeroineDefaults[] = {{"mirra_hair", 1}, {"mirra_dress", 1}};
+
+/// Whether the heroine has the item of an always-worn category: 1 up to the picker's last item of it.
+bool isWearable(const std::string& category, int item) {
+    const ScrollCategoryConfig* picker = ConfigDataTemplate<ScrollCategoryConfig>::find(category);
+    return item >= 1 && (!picker || item <= picker->itemCountValue());
+}
 
 bool isMaleGuest(const std::string& name) { return name == "mguest_a" || name == "mguest_b"; }
 
@@ -137,7 +144,7 @@ std::string Model::wearDefaultsWhereMissing() {
     std::string dressed;
     if (modelNo_ != MODEL_MIRRA) return dressed;
     for (const auto& [category, item] : kHeroineDefaults) {
-        if (getCategorySelectedIndex(category) >= 1) continue;
+        if (isWearable(category, getCategorySelectedIndex(category))) continue;
         changeDressUp(category, item, false);
         dressed += (dressed.empty() ? "" : ", ") + std::string(category);
     }

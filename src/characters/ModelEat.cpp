@@ -5,6 +5,7 @@
 
 #include "app/Common.h"
 #include "base/Log.h"
+#include "characters/EatingAssets.h"
 #include "characters/Model.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/InstantActions.h"
@@ -25,7 +26,6 @@ constexpr float kSipVoiceDelay = 0.7f;
 constexpr float kBiteVoiceDelay = 0.8f;
 /// The carried food shows, and the sipping ends, this long after the hand starts.
 constexpr float kHandLag = 0.2f;
-constexpr const char* kFoodPictureFormat = "game/01_common/food/%s.png";
 constexpr const char* kBiteBone = "shiwu";
 constexpr const char* kCupChild = "cup";
 
@@ -36,8 +36,8 @@ struct Sip {
     const char* bone;
 };
 const Sip* sipOf(GameNumber dish) {
-    static constexpr Sip kTea = {"aniTea", "aniTeahand", "chabei"};
-    static constexpr Sip kSlush = {"aniIce", "aniIcehand", "shabing"};
+    static constexpr Sip kTea = {eating::kTeaSip, eating::kTeaSipHand, "chabei"};
+    static constexpr Sip kSlush = {eating::kSlushSip, eating::kSlushSipHand, "shabing"};
     if (dish == GAME_TEA) return &kTea;
     if (dish == GAME_FRUIT_SLUSH) return &kSlush;
     return nullptr;
@@ -45,13 +45,10 @@ const Sip* sipOf(GameNumber dish) {
 
 /// The food picture of a bitten dish; "" for the drinks and pages that are no dish.
 std::string foodPictureOf(GameNumber dish) {
-    static const std::pair<GameNumber, const char*> kPictures[] = {
-        {GAME_TOAST, "cloth001_food"}, {GAME_ICE_CREAM, "cloth002_food"}, {GAME_CHIPS, "cloth003_food"},
-        {GAME_MACARONI, "cloth004_food"}, {GAME_BAGEL, "cloth005_food"}, {GAME_BROWNIE, "cloth006_food"}};
-    for (const auto& [number, name] : kPictures) {
-        if (number != dish) continue;
+    for (const eating::BittenFood& food : eating::kBittenFoods) {
+        if (food.dish != dish) continue;
         char file[96];
-        std::snprintf(file, sizeof file, kFoodPictureFormat, name);
+        std::snprintf(file, sizeof file, eating::kFoodPictureFormat, food.name);
         return file;
     }
     return "";
@@ -108,13 +105,13 @@ float Model::playSkeletonAniEat(int count, engine::Node* food, GameNumber dish) 
     };
 
     if (modelNo_ > kLastPerson) {
-        const float lookDown = durationOf(skeleton_, "aniLookdown");
-        const float eat = durationOf(skeleton_, "aniEat");
+        const float lookDown = durationOf(skeleton_, eating::kPetLookDown);
+        const float eat = durationOf(skeleton_, eating::kPetBite);
         const float total = lookDown + count * eat;
         if (!hand) return total;
         hand->setVisible(true);
-        skeleton_->playAnimation("aniLookdown", false, 0);
-        for (int i = 0; i < count; ++i) skeleton_->addAnimation("aniEat", false, 0);
+        skeleton_->playAnimation(eating::kPetLookDown, false, 0);
+        for (int i = 0; i < count; ++i) skeleton_->addAnimation(eating::kPetBite, false, 0);
         skeleton_->addAnimation(idleAnimation_, true, 0);
         GXWeakNode weakHand(hand);
         after(skeleton_, lookDown, [weakHand] {
@@ -170,12 +167,12 @@ float Model::playSkeletonAniEat(int count, engine::Node* food, GameNumber dish) 
         return count * durationOf(skeleton_, sip->handAnimation) + kHandLag;
     }
 
-    const float first = durationOf(skeleton_, "aniEat01");
-    const float bite = durationOf(skeleton_, "aniEat02");
-    const float last = durationOf(skeleton_, "aniEat03");
-    skeleton_->playAnimation("aniEat01", false, 0);
-    for (int i = 0; i < count; ++i) skeleton_->addAnimation("aniEat02", false, 0);
-    skeleton_->addAnimation("aniEat03", false, 0);
+    const float first = durationOf(skeleton_, eating::kFirstBite);
+    const float bite = durationOf(skeleton_, eating::kBite);
+    const float last = durationOf(skeleton_, eating::kLastBite);
+    skeleton_->playAnimation(eating::kFirstBite, false, 0);
+    for (int i = 0; i < count; ++i) skeleton_->addAnimation(eating::kBite, false, 0);
+    skeleton_->addAnimation(eating::kLastBite, false, 0);
     skeleton_->addAnimation(idleAnimation_, true, 0);
     GXWeakNode weakPicture;
     if (handSkeleton) {
@@ -197,9 +194,9 @@ float Model::playSkeletonAniEat(int count, engine::Node* food, GameNumber dish) 
             after(this, first + 2 * bite, [key] { Common::sound.stop(key); });
         }
         hand->setVisible(true);
-        handSkeleton->playAnimation("aniEat01hand", false, 0);
-        for (int i = 0; i < count; ++i) handSkeleton->addAnimation("aniEat02hand", false, 0);
-        handSkeleton->addAnimation("aniEat03hand", false, 0);
+        handSkeleton->playAnimation(eating::kFirstBiteHand, false, 0);
+        for (int i = 0; i < count; ++i) handSkeleton->addAnimation(eating::kBiteHand, false, 0);
+        handSkeleton->addAnimation(eating::kLastBiteHand, false, 0);
     }
     after(skeleton_, first + count * bite, [weakPicture, playReaction] {
         if (engine::Node* shown = weakPicture.get()) shown->setVisible(false);

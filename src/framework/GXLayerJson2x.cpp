@@ -21,6 +21,24 @@ std::string readingPath(const std::string& file) {
     return real.empty() ? file : real;
 }
 
+/// The keyframes of the content's timeline tracks.
+int timelineFrames(engine::Json* content) {
+    int frames = 0;
+    engine::Json* tracks = engine::Json_getItem(engine::Json_getItem(content, "Animation"), "Timelines");
+    for (engine::Json* track = tracks && tracks->type == engine::JsonType::Array ? tracks->child : nullptr; track;
+         track = track->next) {
+        engine::Json* list = engine::Json_getItem(track, "Frames");
+        for (engine::Json* frame = list && list->type == engine::JsonType::Array ? list->child : nullptr; frame;
+             frame = frame->next)
+            ++frames;
+    }
+    return frames;
+}
+
+engine::Json* contentOf(engine::Json* json) {
+    return engine::Json_getItem(engine::Json_getItem(json, "Content"), "Content");
+}
+
 /// Kinds whose option reader makes the node itself.
 bool isMadeByOptionReader(int kind) {
     return kind == JSON_NODE_SKELETON || GXLayerJson::isScrollKind(kind) || kind == JSON_NODE_PARTICLE ||
@@ -57,14 +75,19 @@ bool GXLayerJson2x::initFromJsonFile(const std::string& file) {
 bool GXLayerJson2x::initFromJson(engine::Json* json, const std::string& file) {
     if (!GXLayer::init()) return false;
     GXLayerJson::initFromJson(json, file);
-    if (build_ == &ownBuild_) ownBuild_ = Build();
+    const bool outermost = build_ == &ownBuild_;
+    engine::Json* content = contentOf(json);
+    if (outermost) {
+        ownBuild_ = Build();
+        ownBuild_.framesLeft -= timelineFrames(content);  // a nested layout's are taken before it is read
+    }
     build_->files.push_back(readingPath(file));
-    engine::Json* content = engine::Json_getItem(engine::Json_getItem(json, "Content"), "Content");
     engine::Json* root = engine::Json_getItem(content, "ObjectData");
     if (root && getJsonNodeType(root) == JSON_NODE_LAYER) readJsonNode(root, this);
     else if (root) logObject("initFromJson", "root object is no layer, layout left empty: " + file);
     initActionTimeline(content);
     build_->files.pop_back();
+    if (outermost) ownBuild_.parsed.clear();
     return true;
 }
 
@@ -226,10 +249,33 @@ engine::Node* GXLayerJson2x::readJsonNodeOptionsLayerJson(engine::Json* json, en
     }
     // A build out of objects would read nothing of the file.
     if (!takeNestedObject(file)) return node;
+    const NestedFile& parsed = nestedFile(file);
+    if (!parsed.json || !takeNestedFrames(parsed.frames, file)) return node;
     nested->build_ = build_;
-    nested->initFromJsonFile(file);
+    nested->initFromJson(parsed.json.get(), file);
     nested->build_ = &nested->ownBuild_;
     return node;
+}
+
+const GXLayerJson2x::NestedFile& GXLayerJson2x::nestedFile(const std::string& file) {
+    const auto [entry, added] = build_->parsed.try_emplace(readingPath(file));
+    if (added) {
+        entry->second.json = std::shared_ptr<engine::Json>(readJsonFromFile(file), disposeJson);
+        entry->second.frames = timelineFrames(contentOf(entry->second.json.get()));
+    }
+    return entry->second;
+}
+
+bool GXLayerJson2x::takeNestedFrames(int frames, const std::string& file) {
+    if (frames <= build_->framesLeft) {
+        build_->framesLeft -= frames;
+        return true;
+    }
+    if (!build_->framesLogged)
+        logObject("readJsonNodeOptionsLayerJson", "layout build reached its " + std::to_string(kMaxBuildFrames) +
+                                                      " timeline frames, nested layouts past them left empty: " + file);
+    build_->framesLogged = true;
+    return false;
 }
 
 bool GXLayerJson2x::isBeingRead(const std::string& file) const {

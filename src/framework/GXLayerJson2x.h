@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,14 +22,19 @@ struct PreloadJsonResourceInfo;
 /// Outside data is read defensively: an object of unknown type, one nested deeper than kMaxObjectDepth, or a
 /// nested layout that refers back to a file being read (by its real path, whatever its spelling) is skipped (or
 /// left empty) with a log line. One build, with all the layouts nested in it, reads at most kMaxBuildObjects
-/// objects and nests at most kMaxLayoutNesting layouts deep; past either, the nested layouts' objects are
-/// skipped with one log line a build and the rest of the layout builds.
+/// objects, makes at most kMaxBuildFrames timeline frames and nests at most kMaxLayoutNesting layouts deep;
+/// past any of them, the nested layouts' objects are skipped (or the nested layouts left empty) with one log
+/// line a build and the rest of the layout builds. A file nested many times is parsed once a build.
 class GXLayerJson2x : public GXLayerJson {
 public:
     /// Objects nested deeper than this (counting the enclosing layouts) are skipped.
     static constexpr int kMaxObjectDepth = 64;
     /// Objects one build reads, its nested layouts' included; past it, nested layouts read no more objects.
     static constexpr int kMaxBuildObjects = 20000;
+    /// Timeline frames one build makes, its nested layouts' included: a layout nested a thousand times makes its
+    /// timeline a thousand times. Past it, nested layouts are left empty. The game's layouts have some hundred
+    /// frames each, a few of them nested in a page.
+    static constexpr int kMaxBuildFrames = 50000;
     /// Layouts nested deeper than this below the one being built are left empty.
     static constexpr int kMaxLayoutNesting = 16;
 
@@ -163,6 +170,11 @@ private:
     /// Runs a clone of the built timeline as the play operations describe, `play` starting it.
     GXActionTimeline* runTimelineClone(bool stopOthers, engine::Node* target, const GXTimelineCallback& callback,
                                        const std::function<void(GXActionTimeline*)>& play);
+    /// A nested layout's file as parsed once for the build, with the timeline frames it makes.
+    struct NestedFile {
+        std::shared_ptr<engine::Json> json;  // null when the file is missing or not JSON
+        int frames = 0;
+    };
     /// What a build shares with the layouts nested in it while it reads.
     struct Build {
         /// The files being read, outermost first, each by its real path (or its name when it is not found).
@@ -171,15 +183,24 @@ private:
         int objectDepth = 0;
         /// Objects that may still be read.
         int objectsLeft = kMaxBuildObjects;
-        /// Whether running out of objects, or nesting too deep, was logged.
+        /// Timeline frames that may still be made.
+        int framesLeft = kMaxBuildFrames;
+        /// Whether running out of objects or frames, or nesting too deep, was logged.
         bool objectsLogged = false;
+        bool framesLogged = false;
         bool nestingLogged = false;
+        /// The nested layouts parsed so far, by the path they are read by; dropped when the build ends.
+        std::map<std::string, NestedFile> parsed;
     };
 
     /// Whether the layout file is one of those being read around this layer.
     bool isBeingRead(const std::string& file) const;
     /// Whether a layout nested in the one being read may still read the object (logged once a build when not).
     bool takeNestedObject(const std::string& file);
+    /// The nested layout's file, parsed on its first reference in the build.
+    const NestedFile& nestedFile(const std::string& file);
+    /// Whether the build may still make the frames of a nested layout's timeline (logged once a build when not).
+    bool takeNestedFrames(int frames, const std::string& file);
     /// A node of a layout object dropped or left empty, and why.
     static void logObject(const char* function, const std::string& text);
 

@@ -144,13 +144,11 @@ void P001::startDragTip() {
 void P001::onSnapshotBefore() {
     PBase::onSnapshotBefore();
     if (picker) picker->setVisible(false);
-    if (dragTipNode) HVTipHelper::stopFingerDragTip2(this);
 }
 
 void P001::onSnapshotClosed() {
     DressLayer::onSnapshotClosed();
     if (picker) picker->setVisible(true);
-    if (dragTipNode) startDragTip();
 }
 
 namespace {

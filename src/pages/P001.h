@@ -27,9 +27,9 @@ public:
     void initSceneJson(const std::string& file) override;
     /// The page base's entry, then the heroine's entrance, one star, the picker and the drag hint.
     void onEnterTransitionDidFinish() override;
-    /// The page base's, then the picker and the drag hint hidden.
+    /// The page base's, then the picker hidden.
     void onSnapshotBefore() override;
-    /// The dress-up base's, then the picker and the drag hint back.
+    /// The dress-up base's, then the picker back.
     void onSnapshotClosed() override;
 
     /// The finger drag hint now running, or null.

@@ -243,7 +243,6 @@ void P004::onBookOpened() {
 void P004::onSnapshotBefore() {
     PBase::onSnapshotBefore();
     if (pasterScroll) pasterScroll->setVisible(false);
-    if (pinchTip) pinchTip->setVisible(false);
 }
 
 void P004::onSnapshotAfter() { PBase::onSnapshotAfter(); }
@@ -251,7 +250,6 @@ void P004::onSnapshotAfter() { PBase::onSnapshotAfter(); }
 void P004::onSnapshotClosed() {
     PBase::onSnapshotClosed();
     if (pasterScroll) pasterScroll->setVisible(true);
-    if (pinchTip) pinchTip->setVisible(true);
 }
 
 GXLayer* P004::getBookPage(int page) const {

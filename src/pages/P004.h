@@ -49,11 +49,11 @@ public:
     /// Once the book is open: hides the button and opens the picker with its drag hint; the first time in a
     /// run also ends the lesson and brings the camera button in.
     void onPasterButtonClick(engine::Node* node, GXTouchEvent* event) override;
-    /// The base's, then the picker and the pinch hint are hidden.
+    /// The base's, then the picker is hidden.
     void onSnapshotBefore() override;
     /// The base's only.
     void onSnapshotAfter() override;
-    /// The base's, then the picker and the pinch hint are shown again.
+    /// The base's, then the picker is shown again.
     void onSnapshotClosed() override;
 
     /// Fills the frames from the album slots and wires frames and tabs; false (logged) for a missing node.

@@ -120,7 +120,7 @@ void P004::photoFrameOperate(GXSprite* pickerItem) {
     HVUtils::playParticle(kStickerParticles[s_stickerParticleTurn], sticker, kStickerParticleZOrder);
     s_stickerParticleTurn = (s_stickerParticleTurn + 1) % kStickerParticleCount;
     const Vec2 world = sticker->getParent()->convertToWorldSpace(sticker->getPosition());
-    // Only the first sticker of a run gets the hint; keep it so that a photo can still hide it.
+    // Only the first sticker of a run gets the hint.
     if (GXSkeletonAnimation* tip = HVTipHelper::playFingerPinchTip(GAME_PHOTO_ALBUM, _sceneJson, world, kPinchTipArgument))
         pinchTip = tip;
 }

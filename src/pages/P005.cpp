@@ -110,7 +110,6 @@ constexpr int kStarsShown = 3;
 // Hints and photo.
 constexpr unsigned int kHintRepeats = 4294967294u;
 constexpr float kHintPause = 5.0f;
-constexpr float kAfterPhotoHintDelay = 3.0f;
 
 void play(const char* key) { Common::sound.play(key); }
 
@@ -566,21 +565,6 @@ void P005::randomPlayTipFinger2(float delay) {
 void P005::stopPlayTipFinger1() { HVTipHelper::stopFingerDragTip2(this); }
 
 void P005::stopPlayTipFinger2() { HVTipHelper::stopFingerDragTip2(this); }
-
-// ---- photo ----
-
-void P005::onSnapshotBefore() {
-    PBase::onSnapshotBefore();
-    stopPlayTipFinger1();
-}
-
-void P005::onSnapshotAfter() { PBase::onSnapshotAfter(); }
-
-void P005::onSnapshotClosed() {
-    PBase::onSnapshotClosed();
-    if (spoiledHint) randomPlayTipFinger1(kAfterPhotoHintDelay);
-    else if (goodHint) randomPlayTipFinger2(kAfterPhotoHintDelay);
-}
 
 namespace {
 const PLoader registration(GAME_SORT_FOOD, &P005::createSceneNode, nullptr);

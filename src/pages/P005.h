@@ -46,12 +46,6 @@ public:
     void initSceneJson(const std::string& file) override;
     /// The page base's entry, then the introduction and the box rising 4.5 s later.
     void onEnterTransitionDidFinish() override;
-    /// The base's, then the finger stops.
-    void onSnapshotBefore() override;
-    /// The base's only.
-    void onSnapshotAfter() override;
-    /// The base's, then the current phase's hint again after 3 s.
-    void onSnapshotClosed() override;
 
     /// Deals the 27 foods onto the shelf places and a good copy of each spoiled one into the tray.
     void creatFood();

@@ -361,8 +361,10 @@ int P006::cellAt(const Vec2& point) const {
     if (size.width <= 0.0f || size.height <= 0.0f) return -1;
     const int column = static_cast<int>(std::trunc(point.x / (size.width / kGridSide)));
     const int row = static_cast<int>(std::trunc(point.y / (size.height / kGridSide)));
-    // A point on the right or top edge belongs to the last column or row, not to the next row's start.
-    return std::clamp(column, 0, kGridSide - 1) + kGridSide * std::clamp(row, 0, kGridSide - 1);
+    // A point on the right edge belongs to the last column, not to the next row's start; one on the top edge
+    // lies past the grid.
+    if (row < 0 || row >= kGridSide) return -1;
+    return std::clamp(column, 0, kGridSide - 1) + kGridSide * row;
 }
 
 bool P006::addBubble(engine::Touch* touch) {
@@ -455,21 +457,6 @@ void P006::afterRinse() {
     HVUtils::playParticle(kDoneParticle, _sceneJson, kParticleZOrder);
     play(kDoneSound);
     runActionDelay(kLeaveDelay, [] { Loading::gotoScene(GAME_SET_THE_TABLE, nullptr); });
-}
-
-// ---- photo ----
-
-void P006::onSnapshotBefore() {
-    PBase::onSnapshotBefore();
-    if (hintShown && !scrubStarted) {
-        Interaction::stopTip(cleanTool);
-        HVTipHelper::stopFingerDragTip2(_sceneJson);
-    }
-}
-
-void P006::onSnapshotClosed() {
-    PBase::onSnapshotClosed();
-    if (hintShown && !scrubStarted) hint();
 }
 
 namespace {

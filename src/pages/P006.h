@@ -57,10 +57,6 @@ public:
     void onEnterTransitionDidFinish() override;
     /// The page base's exit, then the guest flag inverted.
     void onExit() override;
-    /// The base's, then the hint hidden at once while it waits for the first touch.
-    void onSnapshotBefore() override;
-    /// The base's, then the hint again while it waits for the first touch.
-    void onSnapshotClosed() override;
 
     /// The next dish: a random stain and dish picture, its grid, and the hand laying it on the sink.
     void beginGame();
@@ -103,7 +99,7 @@ private:
     void finishDish();
     /// 5 s after the rinse began: the count, the stars, and the next dish or the set-the-table game.
     void afterRinse();
-    /// The cell index of a point in the sink dish's space, column and row clamped to the grid.
+    /// The cell index of a point in the sink dish's space, the column clamped to the grid; -1 for a row past it.
     int cellAt(const engine::Vec2& point) const;
     void lightStars(int stars);
 

@@ -318,19 +318,6 @@ void P006_01::finish() {
     runActionDelay(kStarsDelay, [this] { showStars(kStarsShown, [] { storeHeartsAndGoHome(kHearts); }); });
 }
 
-void P006_01::onSnapshotBefore() {
-    PBase::onSnapshotBefore();
-    if (hintShown) {
-        Interaction::stopTip(currentTarget());
-        HVTipHelper::stopFingerDragTip2(_sceneJson);
-    }
-}
-
-void P006_01::onSnapshotClosed() {
-    PBase::onSnapshotClosed();
-    if (hintShown) hint();
-}
-
 namespace {
 const PLoader registration(GAME_SET_THE_TABLE, &P006_01::createSceneNode, nullptr);
 }  // namespace

@@ -53,10 +53,6 @@ public:
     void initSceneJson(const std::string& file) override;
     /// The page base's entry, stars 1 and 2 lit at once, and the first item 2.0 s later.
     void onEnterTransitionDidFinish() override;
-    /// The base's, then the hint hidden at once.
-    void onSnapshotBefore() override;
-    /// The base's, then the hint again while the item waits for its first touch.
-    void onSnapshotClosed() override;
 
     /// The heroine's reactions to a placed item.
     void initMirraAni();

@@ -316,18 +316,6 @@ bool P007::isTouchGrayReward(engine::Node* node) const {
     return false;
 }
 
-// ---- photo ----
-
-void P007::onSnapshotBefore() {
-    PBase::onSnapshotBefore();
-    if (fingerHint) fingerHint->setVisible(false);
-}
-
-void P007::onSnapshotAfter() {
-    PBase::onSnapshotAfter();
-    if (fingerHint) fingerHint->setVisible(true);
-}
-
 namespace {
 const PLoader registration(GAME_REWARD_ROOM, &P007::createSceneNode, &P007::asyncLoadSceneResource);
 }  // namespace

@@ -37,10 +37,6 @@ public:
     bool init() override;
     /// The base's entry, then after 1.5 s the tutorial (when shown) and after it the unlocking.
     void onEnterTransitionDidFinish() override;
-    /// The base's, then the finger hides.
-    void onSnapshotBefore() override;
-    /// The base's, then the finger shows again.
-    void onSnapshotAfter() override;
 
     /// Greys, tags, places, disables and badges the ten rewards; those below the last visit's level in colour.
     void initReward();

@@ -16,25 +16,27 @@ BodyDef* PhysicsLoader::findBody(const std::string& name) const {
     return nullptr;
 }
 
-void PhysicsLoader::createFixtures(b2Body* body, const BodyDef& definition) {
-    for (const FixtureDef* fixture = definition.fixtures; fixture; fixture = fixture->next)
-        body->CreateFixture(&fixture->fixture);
+void PhysicsLoader::createFixtures(b2Body* body, const BodyDef& definition, const b2Filter* filter) {
+    for (const FixtureDef* fixture = definition.fixtures; fixture; fixture = fixture->next) {
+        b2FixtureDef made = fixture->fixture;
+        if (filter) made.filter = *filter;
+        body->CreateFixture(&made);
+    }
 }
 
 void PhysicsLoader::addFixturesToBody(b2Body* body, const std::string& name, unsigned short category,
                                       unsigned short mask, unsigned short group) {
-    BodyDef* definition = findBody(name);
+    const BodyDef* definition = findBody(name);
     if (!definition) return;
-    for (FixtureDef* fixture = definition->fixtures; fixture; fixture = fixture->next) {
-        fixture->fixture.filter.categoryBits = category;
-        fixture->fixture.filter.maskBits = mask;
-        fixture->fixture.filter.groupIndex = static_cast<int16>(group);
-    }
-    createFixtures(body, *definition);
+    b2Filter filter;
+    filter.categoryBits = category;
+    filter.maskBits = mask;
+    filter.groupIndex = static_cast<int16>(group);
+    createFixtures(body, *definition, &filter);
 }
 
 void PhysicsLoader::addFixturesToBodyWithFilter(b2Body* body, const std::string& name) {
-    if (const BodyDef* definition = findBody(name)) createFixtures(body, *definition);
+    if (const BodyDef* definition = findBody(name)) createFixtures(body, *definition, nullptr);
 }
 
 engine::Vec2 PhysicsLoader::getAnchorPointForShape(const std::string& name) const {

@@ -17,6 +17,12 @@ public:
     /// A file holding more fixtures or polygon points than these is refused before anything is built.
     static constexpr int kMaxFixturesPerFile = 10000;
     static constexpr int kMaxPointsPerFile = 100000;
+    /// A body of more fixtures or polygon points than these is refused (logged) and the file's other bodies are
+    /// read: Box2D's contact work grows with the product of two touching bodies' fixtures, and each pair's with
+    /// their points, so that two overlapping bodies of a hundred polygons take it most of a minute a few steps.
+    /// The game's shapes have a few polygons a body; the widest, a pot's wall, is a ring of 16 quadrilaterals.
+    static constexpr int kMaxFixturesPerBody = 24;
+    static constexpr int kMaxPointsPerBody = 128;
 
     /// The one instance, made on first use with an empty cache; never destroyed.
     static PhysicsLoader* getInstance();
@@ -27,8 +33,9 @@ public:
     /// fixture entry with negative, huge or non-finite values are skipped with a log line, and so is a body
     /// whose mass Box2D could not compute soundly.
     void addShapesWithFile(const std::string& file);
-    /// Gives the body one fixture per cached fixture of the named body, in file order, after setting the cached
-    /// filters to the category, mask and group (taken as signed). Adds nothing for an unknown name (logged).
+    /// Gives the body one fixture per cached fixture of the named body, in file order, with the category, mask
+    /// and group (taken as signed) in place of the file's filters; the cache keeps the file's. Adds nothing for
+    /// an unknown name (logged).
     void addFixturesToBody(b2Body* body, const std::string& name, unsigned short category, unsigned short mask,
                            unsigned short group);
     /// The same keeping the file's filters.
@@ -47,8 +54,9 @@ private:
 
     /// The named body's cache entry; null (logged) when there is none.
     BodyDef* findBody(const std::string& name) const;
-    /// Creates one fixture on the body per cached fixture of the body definition.
-    static void createFixtures(b2Body* body, const BodyDef& definition);
+    /// Creates one fixture on the body per cached fixture of the body definition, with the filter in place of
+    /// the cached one when it is given.
+    static void createFixtures(b2Body* body, const BodyDef& definition, const b2Filter* filter);
 
     std::map<std::string, std::unique_ptr<BodyDef>> bodies_;
     float ptmRatio_ = 0.0f;

@@ -17,24 +17,50 @@ namespace {
 constexpr const char* kPolygon = "POLYGON";
 constexpr const char* kCircle = "CIRCLE";
 
-/// Whether the file stays within the loader's limits of fixtures and polygon points, counted before anything
-/// is built.
-bool withinLimits(const engine::ValueMap& bodies, const std::string& file) {
-    long long fixtures = 0, points = 0;
-    for (const engine::ValueMap::Entry& body : bodies)
-        for (const engine::Value& entry : body.second.asValueMap().at("fixtures").asValueVector()) {
-            const engine::ValueMap& fixture = entry.asValueMap();
-            const std::string type = fixture.at("fixture_type").asString();
-            if (type == kCircle) ++fixtures;
-            if (type != kPolygon) continue;
-            for (const engine::Value& polygon : fixture.at("polygons").asValueVector()) {
-                ++fixtures;
-                points += static_cast<long long>(polygon.asValueVector().size());
-            }
+/// The fixtures a body's dictionary would give and the points of its polygons, counted before anything is built.
+struct ShapeCount {
+    long long fixtures = 0;
+    long long points = 0;
+};
+
+ShapeCount countShapes(const engine::ValueMap& body) {
+    ShapeCount count;
+    for (const engine::Value& entry : body.at("fixtures").asValueVector()) {
+        const engine::ValueMap& fixture = entry.asValueMap();
+        const std::string type = fixture.at("fixture_type").asString();
+        if (type == kCircle) ++count.fixtures;
+        if (type != kPolygon) continue;
+        for (const engine::Value& polygon : fixture.at("polygons").asValueVector()) {
+            ++count.fixtures;
+            count.points += static_cast<long long>(polygon.asValueVector().size());
         }
-    if (fixtures <= PhysicsLoader::kMaxFixturesPerFile && points <= PhysicsLoader::kMaxPointsPerFile) return true;
-    engine::log("PhysicsLoader: %s refused: %lld fixtures, %lld points (at most %d and %d)", file.c_str(), fixtures,
-                points, PhysicsLoader::kMaxFixturesPerFile, PhysicsLoader::kMaxPointsPerFile);
+    }
+    return count;
+}
+
+/// Whether the file stays within the loader's limits of fixtures and polygon points.
+bool withinLimits(const engine::ValueMap& bodies, const std::string& file) {
+    ShapeCount total;
+    for (const engine::ValueMap::Entry& body : bodies) {
+        const ShapeCount count = countShapes(body.second.asValueMap());
+        total.fixtures += count.fixtures;
+        total.points += count.points;
+    }
+    if (total.fixtures <= PhysicsLoader::kMaxFixturesPerFile && total.points <= PhysicsLoader::kMaxPointsPerFile)
+        return true;
+    engine::log("PhysicsLoader: %s refused: %lld fixtures, %lld points (at most %d and %d)", file.c_str(),
+                total.fixtures, total.points, PhysicsLoader::kMaxFixturesPerFile, PhysicsLoader::kMaxPointsPerFile);
+    return false;
+}
+
+/// Whether one body stays within the loader's limits of fixtures and polygon points a body.
+bool bodyWithinLimits(const engine::ValueMap& body, const std::string& file, const std::string& name) {
+    const ShapeCount count = countShapes(body);
+    if (count.fixtures <= PhysicsLoader::kMaxFixturesPerBody && count.points <= PhysicsLoader::kMaxPointsPerBody)
+        return true;
+    engine::log("PhysicsLoader: %s: body \"%s\" refused: %lld fixtures, %lld points (at most %d and %d a body)",
+                file.c_str(), name.c_str(), count.fixtures, count.points, PhysicsLoader::kMaxFixturesPerBody,
+                PhysicsLoader::kMaxPointsPerBody);
     return false;
 }
 
@@ -151,6 +177,7 @@ void PhysicsLoader::addShapesWithFile(const std::string& file) {
     ptmRatio_ = ratio;
     for (const engine::ValueMap::Entry& entry : bodies) {
         const engine::ValueMap& body = entry.second.asValueMap();
+        if (!bodyWithinLimits(body, file, entry.first)) continue;
         BodyReader reader(file, entry.first, ratio);
         int fixtureEntries = 0;
         for (const engine::Value& fixture : body.at("fixtures").asValueVector()) {

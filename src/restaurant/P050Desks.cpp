@@ -5,6 +5,7 @@
 
 #include "app/Common.h"
 #include "base/Log.h"
+#include "characters/EatingAssets.h"
 #include "characters/Model.h"
 #include "framework/GXLayerJson.h"
 #include "framework/GXSkeletonAnimation.h"
@@ -29,7 +30,7 @@ constexpr int kHeartZOrder = 99999;
 constexpr const char* kPetHandPicture = "base/none.png";
 constexpr float kPetHandY = 365.0f;
 constexpr int kPersonHandAbove = 99999;
-constexpr const char* kPersonHandAnimation = "aniEat03hand";
+constexpr const char* kPersonHandAnimation = eating::kLastBiteHand;
 
 void setVisibleIfAny(engine::Node* node, bool visible) {
     if (node) node->setVisible(visible);

@@ -215,8 +215,10 @@ void P050::onEatReaction(int desk) {
     GameSaveData* state = GameSaveData::getInstance();
     const int hearts = state->getSaveGameHeartCnt();
     if (guest) guest->setHeartCnt(hearts);
-    if (hearts > 2) state->setCurGameGet3StarsCount(state->getCurGameGet3StarsCount() + 1);
+    // By the dish's stars: online the stars dialog has paid the hearts and handed over none.
+    if (state->getSaveGameStars() > 2) state->setCurGameGet3StarsCount(state->getCurGameGet3StarsCount() + 1);
     state->setSaveGameHeartCnt(0);
+    state->setSaveGameStars(0);
 }
 
 void P050::onEatEffectOut() {

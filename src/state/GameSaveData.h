@@ -77,6 +77,9 @@ class GameSaveData final {
     GAME_SAVE_DATA_PAIR(int, SaveGameHeartCnt, 0)
     /// The stars dialog has paid the pending hearts on its own page; the restaurant then only resets them.
     GAME_SAVE_DATA_PAIR(bool, SaveGameHeartPaid, false)
+    /// Stars of the page that just finished, whether its hearts are still to be paid or were paid on the page:
+    /// the restaurant counts a served dish of three stars for the day by them.
+    GAME_SAVE_DATA_PAIR(int, SaveGameStars, 0)
     /// Page that produced the pending hearts or dish.
     GAME_SAVE_DATA_PAIR(GameNumber, SaveGameNumber, GAME_NONE)
     /// Page last left.

@@ -9,6 +9,7 @@
 
 #include "base/Color.h"
 #include "base/Geometry.h"
+#include "base/Random.h"
 #include "engine/actions/MoveActions.h"
 #include "framework/GXActionList.h"
 
@@ -50,12 +51,13 @@ public:
     GameUtils() = delete;
 
     /// Shuffles the list in place, every order equally likely. Each call seeds a generator of its own from
-    /// one read of the system's random device; lists under two elements are left alone without a read.
+    /// one draw of the engine's random source, which the launch seeds from the clock and the tests' reset
+    /// with a fixed value, so that a run's orders can be replayed; lists under two elements are left alone
+    /// without a draw.
     template <typename T>
     static void MakeRandomVector(std::vector<T>& list) {
         if (list.size() < 2) return;
-        std::random_device device;
-        std::mt19937 generator(device());
+        std::mt19937 generator(engine::RandomHelper::engine()());
         for (std::size_t i = 1; i < list.size(); ++i) {
             std::uniform_int_distribution<std::size_t> pick(0, i);
             using std::swap;

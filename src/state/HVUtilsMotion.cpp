@@ -1,7 +1,8 @@
-#include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <random>
 
+#include "base/Clock.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/Repeat.h"
@@ -20,9 +21,13 @@ constexpr float kTurnStepSeconds = 0.05f;
 constexpr float kLeastMove = 0.01f;
 constexpr float kBaseAngles[] = {0.0f, 180.0f, 90.0f, -90.0f};
 
-/// A minimal standard generator seeded from the wall clock's nanoseconds, never with 0.
+/// A minimal standard generator seeded from the wall clock's nanoseconds, never with 0. The engine's clock,
+/// which tests run virtually, so that their orders repeat.
 std::minstd_rand clockSeededGenerator() {
-    const auto nanoseconds = std::chrono::system_clock::now().time_since_epoch().count();
+    int64_t seconds = 0;
+    int64_t microseconds = 0;
+    engine::Clock::wallTime(&seconds, &microseconds);
+    const int64_t nanoseconds = seconds * 1000000000 + microseconds * 1000;
     const uint32_t low = static_cast<uint32_t>(nanoseconds);
     const uint32_t seed = low % 2147483647u;
     return std::minstd_rand(seed == 0 ? 1u : seed);

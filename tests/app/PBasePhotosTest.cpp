@@ -11,6 +11,8 @@
 #include "config/BuildSettings.h"
 #include "config/CommonTemplate.h"
 #include "engine/Scene.h"
+#include "engine/WeakNode.h"
+#include "engine/actions/Actions.h"
 #include "engine/files/UserDefault.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/labels/Label.h"
@@ -19,6 +21,7 @@
 #include "framework/GXGraphics.h"
 #include "framework/GXJavaActions.h"
 #include "framework/GXLayerJson.h"
+#include "framework/GXSprite.h"
 #include "framework/GXServiceActions.h"
 #include "framework/GXUtils.h"
 #include "state/GameSaveData.h"
@@ -27,6 +30,7 @@
 #include "support/ParticleFixtures.h"
 #include "support/SoundLog.h"
 #include "ui/SnapshotLayerJsonEx.h"
+#include "ui/HVTipHelper.h"
 #include "ui/StarProgressBar.h"
 
 namespace {
@@ -78,6 +82,7 @@ protected:
             root.child(testsupport::sprite(button, "pics/button.png").position(x, 20).anchor(0, 0).size(100, 100));
             x += 250;
         }
+        root.child(testsupport::sprite("close", "pics/button.png").position(650, 480).anchor(0, 0).size(100, 100));
         root.child(testsupport::text("showtxt", "?")).child(testsupport::text("sharetxt", "?"));
         for (const char* layout : {PBase::kFoodPhotoLayoutFile, kAlbumPhotoLayout})
             app.writeAsset(layout, testsupport::layoutFile(root));
@@ -91,7 +96,7 @@ protected:
     SnapshotLayerJsonEx* showFoodPhoto() {
         page->showGameFoodPhoto(page->getSceneJson(), false);
         app.step(1.0);
-        return page->_photoDialog;
+        return page->_photoDialog.get();
     }
 
     /// The dialog's layout node of the name.
@@ -206,6 +211,56 @@ TEST_F(PBasePhotosTest, TheNextButtonAfterAPhotoIsWhatItWasOrWhatThePageMadeItMe
     }
 }
 
+TEST_F(PBasePhotosTest, APhotoGivesEachHintBackTheStateItHadWhenItOpened) {
+    app.writeAsset(HVTipHelper::kFingerPicture,
+                   testsupport::encodePng(testsupport::Pixels::filled(8, 8, 200, 200, 200, 255)));
+    enterPage();
+    // The page's own hints: one moving to and fro for ever, one stopped, one whose start the page still
+    // waits for, one the page stops while the photo is open and one that removes itself meanwhile.
+    const auto hint = [this](bool shown, bool moving) {
+        engine::Node* node = engine::Node::create();
+        page->addChild(node);
+        node->setVisible(shown);
+        if (moving)
+            node->runAction(engine::RepeatForever::create(engine::Sequence::create(
+                engine::MoveBy::create(0.5f, Vec2(100, 0)), engine::MoveBy::create(0.5f, Vec2(-100, 0)))));
+        page->keepOutOfPhotos(node);
+        return node;
+    };
+    engine::Node* running = hint(true, true);
+    engine::Node* stopped = hint(false, false);
+    engine::Node* waiting = hint(false, false);
+    engine::Node* stoppedMeanwhile = hint(true, true);
+    engine::WeakNode<> leaving(hint(true, true));
+    page->runActionDelay(30.0f, [waiting] { waiting->setVisible(true); });
+    // The hint helper's finger is found without being added.
+    GXSprite* finger = HVTipHelper::playFingerDragTip(page, Vec2(100, 100), Vec2(400, 100), 0.0f, 100, nullptr,
+                                                      1.0f, 1.0f);
+    ASSERT_NE(finger, nullptr);
+    app.step(0.3);
+    ASSERT_TRUE(finger->isVisible());
+    const Vec2 runningAt = running->getPosition();
+
+    takePhoto();
+    for (engine::Node* node : {running, stopped, waiting, stoppedMeanwhile, static_cast<engine::Node*>(finger)})
+        EXPECT_FALSE(node->isVisible());
+    app.step(0.3);
+    EXPECT_EQ(running->getPosition(), runningAt) << "paused while the photo is open";
+    stoppedMeanwhile->stopAllActions();
+    stoppedMeanwhile->setVisible(false);
+    leaving.get()->removeFromParent();
+    ASSERT_EQ(leaving.get(), nullptr);
+    app.tapNode(viewerButton(kClose));
+
+    EXPECT_TRUE(running->isVisible());
+    EXPECT_TRUE(finger->isVisible());
+    EXPECT_FALSE(stopped->isVisible());
+    EXPECT_FALSE(waiting->isVisible()) << "not started yet";
+    EXPECT_FALSE(stoppedMeanwhile->isVisible());
+    app.step(0.2);
+    EXPECT_NE(running->getPosition(), runningAt) << "running again";
+}
+
 TEST_F(PBasePhotosTest, ShareAndMailSendTheSavedPhotoAndTheAlbumSaveIsThrottled) {
     enterPage();
     takePhoto();
@@ -261,7 +316,7 @@ TEST_F(PBasePhotosTest, TheFinishedDishGoesIntoTheNextAlbumSlotWithAFlyingPhoto)
     enterPage();
     SnapshotLayerJsonEx* dialog = showFoodPhoto();
     ASSERT_NE(dialog, nullptr);
-    ASSERT_NE(page->_albumIcon, nullptr);
+    ASSERT_NE(page->_albumIcon.get(), nullptr);
     const size_t dialogChildren = dialog->getChildrenCount();
     host.clearRequests();
 
@@ -269,7 +324,7 @@ TEST_F(PBasePhotosTest, TheFinishedDishGoesIntoTheNextAlbumSlotWithAFlyingPhoto)
     EXPECT_TRUE(GXUtils::fileExists(albumFile(2)));
     EXPECT_EQ(GameSaveData::getInstance()->getNewImageListFromFile(), std::vector<int>{2});
     EXPECT_EQ(dialog->getChildrenCount(), dialogChildren + 1) << "the flying photo";
-    EXPECT_TRUE(page->_albumIcon->isVisible());
+    EXPECT_TRUE(page->_albumIcon.get()->isVisible());
     app.step(1.9);
     EXPECT_FALSE(dialog->isEnabled());
     EXPECT_EQ(messages(), 0u);
@@ -309,6 +364,50 @@ TEST_F(PBasePhotosTest, AnAlbumPhotoThatCannotBeWrittenMarksNothingAndFliesNothi
         EXPECT_FALSE(GXUtils::fileExists("cache_P004_2.png"));
         EXPECT_TRUE(app.logContains("album photo:"));
         host.setTemporaryFolder(app.writablePath());
+    }
+}
+
+TEST_F(PBasePhotosTest, TheStarsComeAfterTheDishPhotoWasClosedByItsButtonOrLeftOpen) {
+    struct Case {
+        const char* what;
+        bool photoOfThePageFirst;
+        bool closeDishPhoto;
+    };
+    const auto dishPhotoOnPage = [this]() -> SnapshotLayerJsonEx* {
+        for (engine::Node* child : page->getChildren())
+            if (auto* found = dynamic_cast<SnapshotLayerJsonEx*>(child)) return found;
+        return nullptr;
+    };
+    for (const Case& c : {Case{"closed", false, true}, Case{"left open", false, false},
+                          Case{"a photo of the page, then the dish photo closed", true, true},
+                          Case{"a photo of the page, then the dish photo left open", true, false}}) {
+        SCOPED_TRACE(c.what);
+        enterPage();
+        if (c.photoOfThePageFirst) {
+            app.tapNode(page->_cameraButton);
+            app.step(0.6);
+            ASSERT_TRUE(page->_snapshotLayer->isVisible());
+            app.tapNode(viewerButton(kClose));
+            app.step(0.1);
+        }
+        page->showGameFoodPhoto(page->getSceneJson(), false);
+        app.step(1.0);
+        SnapshotLayerJsonEx* dialog = dishPhotoOnPage();
+        ASSERT_NE(dialog, nullptr);
+        if (c.closeDishPhoto) {
+            app.tapNode(dialogButton(dialog, "close"));
+            app.step(1.0);
+            ASSERT_EQ(dishPhotoOnPage(), nullptr) << "the dialog removes itself once closed";
+        }
+
+        int closes = 0;
+        page->showStars(1, [&closes] { ++closes; });
+        if (!c.closeDishPhoto) {
+            EXPECT_FALSE(dialog->isVisible()) << "the stars hide the open photo";
+        }
+        app.step(2.1);
+        EXPECT_EQ(closes, 1) << "without a stars layout the stars end at once";
+        leave();
     }
 }
 

@@ -93,6 +93,7 @@ TEST_F(StarsDialogTest, OnlineThreeStarsFlyStoreOfferAndPayAtTheNextTap) {
     EXPECT_TRUE(changedTo(GAME_RESTAURANT));
     EXPECT_EQ(handOver(), 0);
     EXPECT_EQ(hearts(), kStartHearts + 3);
+    EXPECT_EQ(GameSaveData::getInstance()->getSaveGameStars(), 3) << "the day counts the dish by its stars";
 }
 
 TEST_F(StarsDialogTest, FromTheRecipeBookTheDishIsToldAndAnEmptyHandOverStillPaysOne) {
@@ -267,10 +268,10 @@ TEST_F(ResultsTest, FoodPhotoShowsTheCaptureAreaWithLabelsAlbumIconAndStamp) {
         app.writeAsset(pbasetest::kPageLayout, testsupport::layoutFile(root));
         enterPage(GAME_TOAST_5);
         page->showGameFoodPhoto(nullptr, true);
-        EXPECT_EQ(page->_photoDialog, nullptr);
+        EXPECT_EQ(page->_photoDialog.get(), nullptr);
 
         page->showGameFoodPhoto(page->getSceneJson(), true);
-        SnapshotLayerJsonEx* photo = page->_photoDialog;
+        SnapshotLayerJsonEx* photo = page->_photoDialog.get();
         ASSERT_NE(photo, nullptr);
         EXPECT_EQ(photo->getParent(), page);
         EXPECT_EQ(photo->getLocalZOrder(), PBase::kHudZOrder - 1);
@@ -282,11 +283,12 @@ TEST_F(ResultsTest, FoodPhotoShowsTheCaptureAreaWithLabelsAlbumIconAndStamp) {
         GXLayerJson* layout = photo->getLayerJson();
         EXPECT_EQ(layout->getSubLabel("word001")->getString(), "Show");
         EXPECT_EQ(layout->getSubLabel("word003")->getString(), "");
-        ASSERT_NE(page->_albumIcon, nullptr);
-        EXPECT_EQ(page->_albumIcon->getParent(), photo);
-        EXPECT_FALSE(page->_albumIcon->isVisible());
-        EXPECT_FLOAT_EQ(page->_albumIcon->getScale(), 0.45f);
-        EXPECT_EQ(page->_albumIcon->getPosition(), page->getVisibleRect().origin + engine::Vec2(20, 20));
+        GXSprite* albumIcon = page->_albumIcon.get();
+        ASSERT_NE(albumIcon, nullptr);
+        EXPECT_EQ(albumIcon->getParent(), photo);
+        EXPECT_FALSE(albumIcon->isVisible());
+        EXPECT_FLOAT_EQ(albumIcon->getScale(), 0.45f);
+        EXPECT_EQ(albumIcon->getPosition(), page->getVisibleRect().origin + engine::Vec2(20, 20));
 
         app.step(1.0);
         app.tapNode(layout->getSubSprite("share"));

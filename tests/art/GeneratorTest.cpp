@@ -28,17 +28,17 @@ std::map<std::string, std::string> filesBelow(const std::string& folder) {
         std::ifstream in(entry.path(), std::ios::binary);
         std::ostringstream content;
         content << in.rdbuf();
-        files[std::filesystem::relative(entry.path(), folder).string()] = content.str();
+        files[entry.path().lexically_relative(folder).string()] = content.str();
     }
     return files;
 }
 
+// This run's output against the one the build's own run of the generator wrote, in another process.
 TEST(PlaceholderArtGenerator, WritesTheSameFilesOnEveryRun) {
-    testsupport::TempDir first, second;
-    placeholderart::writeAll(first.path());
-    placeholderart::writeAll(second.path());
-    const auto a = filesBelow(first.path());
-    const auto b = filesBelow(second.path());
+    testsupport::TempDir folder;
+    placeholderart::writeAll(folder.path());
+    const auto a = filesBelow(folder.path());
+    const auto b = filesBelow(VELLAMOOR_STAND_IN_ART_DIR);
     EXPECT_GT(a.size(), 100u);
     ASSERT_EQ(a.size(), b.size());
     for (const auto& [path, content] : a) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
@@ -18,10 +19,11 @@
 
 namespace arttest {
 
-/// Log lines that tell of a missing or unreadable file, a missing name, or a page that is not there.
+/// Log lines that tell of a missing or unreadable file, a missing name or animation, or a page that is not there.
 inline std::vector<std::string> errorLines(const std::vector<std::string>& lines) {
     static const std::regex problem(
-        "not found|missing|cannot|error|failed|corrupt|lacks |no page is registered|has no |: no [a-z]+ (row|layer|sprite|"
+        "not found|missing|cannot|error|failed|corrupt|lacks |no page is registered|has no |no animation \"|"
+        ": no [a-z]+ (row|layer|sprite|"
         "decoration|picker|place|speaker|talk|end panel|hint|time picture|heart counter|level widget|frame picture)",
         std::regex::icase);
     std::vector<std::string> found;
@@ -40,9 +42,16 @@ inline PBase* pageOnScreen() {
     return nullptr;
 }
 
+/// Copies the whole stand-in art the build wrote (the generator's output, the same on every run) below the
+/// folder, symbolic links as links: far cheaper than writing it afresh for every test.
+inline void copyStandInArt(const std::string& folder) {
+    std::filesystem::copy(VELLAMOOR_STAND_IN_ART_DIR, folder,
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::copy_symlinks);
+}
+
 class PlaceholderRun : public ::testing::Test {
 protected:
-    PlaceholderRun() { placeholderart::writeAll(game.app.assetsPath()); }
+    PlaceholderRun() { copyStandInArt(game.app.assetsPath()); }
 
     /// Frames with the background work of each run before it, as the desktop's workers would.
     void step(double seconds) {

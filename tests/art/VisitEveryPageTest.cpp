@@ -1,7 +1,10 @@
 // Every registered page, reached through the page registry on the stand-in art, loads without a missing file
 // or name: once as the tests' host reports (no network), once with the network there as on the desktop, which
-// brings the tools and dialogs that need it.
+// brings the tools and dialogs that need it. The registry is visited in a few runs of neighbouring pages, each
+// in a game of its own, so that no one test is long.
+#include <iterator>
 #include <string>
+#include <tuple>
 
 #include "PlaceholderRun.h"
 #include "app/PLoader.h"
@@ -10,16 +13,23 @@ namespace {
 
 using arttest::PlaceholderRun;
 
-class VisitEveryPage : public PlaceholderRun, public ::testing::WithParamInterface<bool> {};
+constexpr int kRuns = 4;
+
+class VisitEveryPage : public PlaceholderRun, public ::testing::WithParamInterface<std::tuple<bool, int>> {};
 
 TEST_P(VisitEveryPage, EveryRegisteredPageLoadsItsStandInsWithoutAMissingFileOrName) {
-    game.host.setNetworkAvailable(GetParam());
+    const auto [network, run] = GetParam();
+    game.host.setNetworkAvailable(network);
     game.launch();
     step(4.0);
     ASSERT_NE(runningPage(), nullptr) << "the splash leads to the welcome page";
     EXPECT_EQ(runningPage()->getGameNumber(), GAME_WELCOME);
     ASSERT_NE(PLoader::s_loaderMap, nullptr);
-    for (const auto& [number, loader] : *PLoader::s_loaderMap) {
+    const auto pages = static_cast<int>(PLoader::s_loaderMap->size());
+    const auto from = std::next(PLoader::s_loaderMap->begin(), pages * run / kRuns);
+    const auto to = std::next(PLoader::s_loaderMap->begin(), pages * (run + 1) / kRuns);
+    for (auto visit = from; visit != to; ++visit) {
+        const auto number = visit->first;
         SCOPED_TRACE("page " + std::to_string(number));
         Loading::gotoScene(number, nullptr);
         step(6.0);
@@ -30,7 +40,10 @@ TEST_P(VisitEveryPage, EveryRegisteredPageLoadsItsStandInsWithoutAMissingFileOrN
     for (const std::string& line : problems()) ADD_FAILURE() << line;
 }
 
-INSTANTIATE_TEST_SUITE_P(Network, VisitEveryPage, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& network) { return network.param ? "Online" : "Offline"; });
+INSTANTIATE_TEST_SUITE_P(Network, VisitEveryPage, ::testing::Combine(::testing::Bool(), ::testing::Range(0, kRuns)),
+                         [](const ::testing::TestParamInfo<std::tuple<bool, int>>& visit) {
+                             return std::string(std::get<0>(visit.param) ? "Online" : "Offline") + "Run" +
+                                    std::to_string(std::get<1>(visit.param) + 1);
+                         });
 
 }  // namespace

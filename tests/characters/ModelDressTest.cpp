@@ -2,6 +2,7 @@
 
 #include "characters/ModelFixture.h"
 
+#include "base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "framework/GXSkeletonAnimation.h"
 #include "skeleton/Slot.h"
@@ -146,28 +147,31 @@ TEST_F(ModelDressTest, AFileWithoutHairOrDressSheCanWearGivesTheDefaultsAndTheNe
     const struct {
         const char* what;
         std::string bytes;
-        int dress;
+        int hair, dress;
+        const char* dressed;
     } cases[] = {
-        {"hair 0, dress -5", regression("dress-file-hair-0-164B.plist"), 1},
-        {"no category of hers", regression("dress-file-no-category-116B.plist"), 1},
+        {"hair 0, dress -5", regression("dress-file-hair-0-164B.plist"), 1, 1, "mirra_hair, mirra_dress"},
+        {"no category of hers", regression("dress-file-no-category-116B.plist"), 1, 1, "mirra_hair, mirra_dress"},
+        {"a dress past the picker's last", regression("dress-file-dress-999.plist"), 2, 1, "for mirra_dress;"},
         {"a hair skin the skeleton lacks, the crown taken off",
          "<plist><dict><key>mirra_hair</key><integer>7</integer><key>mirra_crown</key><integer>0</integer>"
          "<key>mirra_dress</key><integer>3</integer></dict></plist>",
-         3},
+         1, 3, "for mirra_hair;"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        engine::clearCapturedLog();
         ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(c.bytes, dressFile()));
         Model* model = heroine(true);
         ASSERT_NE(model, nullptr);
-        EXPECT_EQ(skinOf(model), "mirra01");
-        EXPECT_EQ(model->getCategorySelectedIndex("mirra_hair"), 1);
+        EXPECT_EQ(skinOf(model), c.hair == 1 ? "mirra01" : "mirra02");
+        EXPECT_EQ(model->getCategorySelectedIndex("mirra_hair"), c.hair);
         EXPECT_EQ(model->getCategorySelectedIndex("mirra_dress"), c.dress);
-        EXPECT_TRUE(app.logContains("gives no item to wear for mirra_hair"));
+        EXPECT_TRUE(app.logContains(c.dressed));
 
         model->changeDressUp("mirra_mask", 2, true);
         const engine::ValueMap saved = savedDress();
-        EXPECT_EQ(saved.at("mirra_hair").asInt(), 1);
+        EXPECT_EQ(saved.at("mirra_hair").asInt(), c.hair);
         EXPECT_EQ(saved.at("mirra_dress").asInt(), c.dress);
         EXPECT_EQ(saved.at("mirra_mask").asInt(), 2);
         model->removeFromParent();

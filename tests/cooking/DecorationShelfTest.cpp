@@ -302,6 +302,7 @@ struct WishCase {
     std::vector<int> placed;
     bool thirdStar;
 };
+void PrintTo(const WishCase& c, std::ostream* os) { *os << c.name; }
 
 class DecorationShelfWishTest : public DecorationShelfTest, public ::testing::WithParamInterface<WishCase> {};
 
@@ -359,6 +360,7 @@ struct ShelfPageCase {
     cooking::DecorationShelf* (*shelfOf)(PBase* page);
     cooking::ShelfParams params;
 };
+void PrintTo(const ShelfPageCase& c, std::ostream* os) { *os << c.name; }
 
 class ShelfPagesTest : public toastplay::ToastPlay, public ::testing::WithParamInterface<ShelfPageCase> {
 public:

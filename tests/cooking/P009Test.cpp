@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,14 @@ protected:
     bool fingerShown(const char* name = HVTipHelper::kDragFingerName) const {
         const engine::Node* finger = toast->getSceneJson()->getChildByName(name);
         return finger && finger->isVisible() && finger->getOpacity() > 0;
+    }
+
+    /// The arrow the page puts beside the dough for the rolling up.
+    const GXSprite* rollArrow() const {
+        for (const engine::Node* child : toast->getSceneJson()->getChildren())
+            if (auto* sprite = dynamic_cast<const GXSprite*>(child))
+                if (sprite->getSpriteFileName() == "game/01_common/ui/arrowup.png") return sprite;
+        return nullptr;
     }
 
     P009* toast = nullptr;
@@ -114,6 +123,7 @@ struct OrderCase {
     /// Seconds from the last ingredient's finish to the hand's start.
     double handAfter;
 };
+void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
 
 class P009OrderTest : public P009Test, public ::testing::WithParamInterface<OrderCase> {};
 
@@ -182,6 +192,7 @@ struct StickCase {
     /// The summed press time, about.
     double kneadTime;
 };
+void PrintTo(const StickCase& c, std::ostream* os) { *os << c.name; }
 
 class P009StickTest : public P009Test, public ::testing::WithParamInterface<StickCase> {};
 
@@ -257,6 +268,7 @@ struct SwipeCase {
     float dx, dy;
     bool swipe;
 };
+void PrintTo(const SwipeCase& c, std::ostream* os) { *os << c.name; }
 
 class P009SwipeTest : public P009Test, public ::testing::WithParamInterface<SwipeCase> {};
 
@@ -297,22 +309,44 @@ TEST_F(P009Test, FourSwipesRollItUpAndTheOvenStepOpensTwoSecondsAfterTheBurst) {
     EXPECT_FALSE(state()->getFull3Love());
 }
 
-TEST_F(P009Test, APhotoStopsTheRunningHintAndBringsBackExactlyThatOne) {
+TEST_F(P009Test, NoArrowComesBackOnceTheFourthSwipeIsDoneWhateverTheRollUpsLength) {
+    // A roll-up so long that its rest outlasts the arrow's 5 s return after a release.
+    replaceSkeleton(art::kRollSkeleton, art::kLongRollSkeleton);
+    toRolling();
+    const GXSprite* arrow = rollArrow();
+    ASSERT_NE(arrow, nullptr);
+    for (int i = 0; i < 4; ++i) {
+        swipeDough(0, 20);
+        run(art::kLongRollupSeconds / 8 + 0.05);
+    }
+    ASSERT_EQ(toast->getSwipeCount(), 4);
+    int brightest = 0;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            brightest = std::max(brightest, static_cast<int>(arrow->getOpacity()));
+            return soundStarts("Common:091").size() == 2;
+        },
+        8.0))
+        << "the finale's burst";
+    EXPECT_EQ(brightest, 0);
+}
+
+TEST_F(P009Test, APhotoHidesTheRunningHintAndBringsBackExactlyThatOne) {
     toStick();
     run(2.0);
     engine::Node* arrow = node("stickarrowup");
     ASSERT_GT(arrow->getNumberOfRunningActions(), 0u) << "the stick hint runs";
     toast->onSnapshotBefore();
-    EXPECT_EQ(arrow->getNumberOfRunningActions(), 0u);
-    EXPECT_EQ(arrow->getOpacity(), 0);
+    EXPECT_FALSE(arrow->isVisible());
     toast->onSnapshotClosed();
+    EXPECT_TRUE(arrow->isVisible());
     EXPECT_GT(arrow->getNumberOfRunningActions(), 0u);
     // The ingredient and tap hints are not brought back.
     EXPECT_FALSE(fingerShown());
     EXPECT_FALSE(fingerShown(HVTipHelper::kTouchFingerName));
 }
 
-TEST_F(P009Test, APhotoDuringTheIngredientHintStopsTheFingerAndRestartsIt) {
+TEST_F(P009Test, APhotoDuringTheIngredientHintHidesTheFingerUntilItCloses) {
     open();
     run(4.2);
     GXSprite* finger = dragFinger();

@@ -63,10 +63,22 @@ TEST_F(P009_02Test, EntersWithStarOneLitAtOnceAndTheDishSlidesUpFromBelow) {
     EXPECT_GT(node("open")->getLocalZOrder(), node("roll")->getLocalZOrder());
     run(kDishReady);
     EXPECT_EQ(node("roll")->getPosition(), rest);
+    run(1.3);
     EXPECT_FALSE(shows("stickarrowdown"));
-    run(1.0);
-    EXPECT_TRUE(shows("stickarrowdown")) << "the arrow hint starts 1.5 s after the entry";
+    run(0.2);
+    EXPECT_TRUE(shows("stickarrowdown")) << "the arrow hint starts 1.5 s after the tray's arrival";
     EXPECT_EQ(litStars(), 1);
+}
+
+TEST_F(P009_02Test, ASwipeWhileTheTraySlidesInPushesNothingAndTheDishTakesOnlyLaterOnes) {
+    open();
+    run(0.2);
+    swipeDish(0, 30);
+    run(kDishReady);
+    EXPECT_FALSE(oven->isDishIn());
+    EXPECT_TRUE(soundStarts("Common:074").empty());
+    swipeDish(0, 30);
+    EXPECT_TRUE(oven->isDishIn());
 }
 
 TEST_F(P009_02Test, ALayoutWithoutANodeBuildsNoPage) {
@@ -80,6 +92,7 @@ struct SwipeCase {
     float dx, dy;
     bool pushes;
 };
+void PrintTo(const SwipeCase& c, std::ostream* os) { *os << c.name; }
 
 class P009_02SwipeTest : public P009_02Test, public ::testing::WithParamInterface<SwipeCase> {};
 
@@ -109,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(P009_02Test, ATouchWithoutASwipeStopsTheArrowAndItReturnsFiveSecondsAfterTheRelease) {
     open();
-    run(1.6);
+    run(2.1);
     ASSERT_TRUE(shows("stickarrowdown"));
     press("dish_f");
     EXPECT_FALSE(shows("stickarrowdown"));
@@ -179,15 +192,15 @@ TEST_F(P009_02Test, TheSwitchBakesOnceWithTheOvenSoundUntilTheDoorOpensAndTheCut
     EXPECT_EQ(built(GAME_TOAST_3), 1);
 }
 
-TEST_F(P009_02Test, APhotoHidesTheRunningHintAndRestartsIt) {
+TEST_F(P009_02Test, APhotoHidesTheRunningHintsAndGivesThemBack) {
     open();
-    run(1.6);
+    run(2.1);
     ASSERT_TRUE(shows("stickarrowdown"));
     oven->onSnapshotBefore();
     EXPECT_FALSE(shows("stickarrowdown"));
-    EXPECT_EQ(node("stickarrowdown")->getNumberOfRunningActions(), 0u);
     oven->onSnapshotClosed();
     EXPECT_TRUE(shows("stickarrowdown"));
+    EXPECT_GT(node("stickarrowdown")->getNumberOfRunningActions(), 0u);
 
     swipeDish(0, 30);
     run(kSwitchReady);
@@ -196,7 +209,6 @@ TEST_F(P009_02Test, APhotoHidesTheRunningHintAndRestartsIt) {
     oven->onSnapshotBefore();
     EXPECT_FALSE(shows("finger"));
     EXPECT_FALSE(sparkle->isVisible());
-    EXPECT_FALSE(sparkle->isActive());
     EXPECT_FALSE(shows("stickarrowdown")) << "the swiped dish's arrow stays away";
     oven->onSnapshotClosed();
     EXPECT_NE(node("finger")->getActionByTag(3333), nullptr);

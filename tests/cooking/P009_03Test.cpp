@@ -94,6 +94,7 @@ struct StrokeCase {
     std::vector<float> offsets;
     bool cuts;
 };
+void PrintTo(const StrokeCase& c, std::ostream* os) { *os << c.name; }
 
 class P009_03StrokeTest : public P009_03Test, public ::testing::WithParamInterface<StrokeCase> {};
 
@@ -151,6 +152,7 @@ struct WideEdgeCase {
     float edgeHeight;
     std::vector<bool> hits;
 };
+void PrintTo(const WideEdgeCase& c, std::ostream* os) { *os << c.name; }
 
 class P009_03WideEdgeTest : public P009_03Test, public ::testing::WithParamInterface<WideEdgeCase> {};
 
@@ -202,17 +204,20 @@ TEST_F(P009_03Test, TheCutStopsTheArrowAndSendsTheKnifeAndOneHalfAway) {
     EXPECT_EQ(soundStarts("Common:091").size(), 1u);
 }
 
-TEST_F(P009_03Test, APhotoClearsTheBlinkingArrowAndRestoresIt) {
+TEST_F(P009_03Test, APhotoHidesTheBlinkingArrowAndGivesItBack) {
     open();
     run(kKnifeReady);
+    engine::Node* arrow = node("arrow");
+    const bool before = arrow->isVisible();
     cutting->onSnapshotBefore();
-    EXPECT_EQ(node("arrow")->getOpacity(), 255) << "nothing before the hint";
     cutting->onSnapshotClosed();
+    EXPECT_EQ(arrow->isVisible(), before) << "nothing before the hint";
     run(1.6);
+    ASSERT_TRUE(runUntil([arrow] { return arrow->isVisible(); }, 1.0)) << "the hint blinks";
     cutting->onSnapshotBefore();
-    EXPECT_EQ(node("arrow")->getOpacity(), 0);
+    EXPECT_FALSE(arrow->isVisible());
     cutting->onSnapshotClosed();
-    EXPECT_EQ(node("arrow")->getOpacity(), 255);
+    EXPECT_TRUE(runUntil([arrow] { return arrow->isVisible(); }, 1.0)) << "still blinking";
 }
 
 TEST_F(P009_03Test, TheOvenStepLeadsToTheCuttingStepAndOnToThePatternStep) {

@@ -125,6 +125,7 @@ struct PatternCase {
     /// The wanted bottles, first to place first: the row's third part first.
     std::vector<int> wanted;
 };
+void PrintTo(const PatternCase& c, std::ostream* os) { *os << "Pattern" << c.pattern; }
 
 class P009_04PatternTest : public P009_04Test, public ::testing::WithParamInterface<PatternCase> {};
 
@@ -164,6 +165,7 @@ struct PickCase {
     int wish;
     int pick;
 };
+void PrintTo(const PickCase& c, std::ostream* os) { *os << c.name; }
 
 class P009_04PickTest : public P009_04Test, public ::testing::WithParamInterface<PickCase> {};
 
@@ -223,6 +225,7 @@ struct WrongCase {
     const char* name;
     bool moves;
 };
+void PrintTo(const WrongCase& c, std::ostream* os) { *os << c.name; }
 
 class P009_04WrongTest : public P009_04Test, public ::testing::WithParamInterface<WrongCase> {};
 
@@ -269,6 +272,7 @@ struct DropCase {
     float x;
     int holder;
 };
+void PrintTo(const DropCase& c, std::ostream* os) { *os << c.name; }
 
 class P009_04DropTest : public P009_04Test, public ::testing::WithParamInterface<DropCase> {};
 
@@ -382,21 +386,29 @@ TEST_F(P009_04Test, TheThirdBottleRunsTheMachineWithTheFingerDownAndTheServingSt
     EXPECT_EQ(stars[0].value, 2);
 }
 
-TEST_F(P009_04Test, APhotoRemovesAShownHintAndBringsItBackUnlessABottleIsHeld) {
+TEST_F(P009_04Test, APhotoHidesAShownHintUntilItClosesAndBringsBackNoneWhileABottleIsHeld) {
+    const auto fingerVisible = [this] {
+        const engine::Node* finger = page->getChildByName(HVTipHelper::kDragFingerName);
+        return finger && finger->isVisible();
+    };
     toBottles(1);
     machine->onSnapshotBefore();
     machine->onSnapshotClosed();
     EXPECT_FALSE(Interaction::isTip(bottle(3))) << "no hint before the first";
+    EXPECT_FALSE(fingerHintShown());
     run(2.1);
     ASSERT_TRUE(Interaction::isTip(bottle(3)));
+    ASSERT_TRUE(fingerVisible());
     machine->onSnapshotBefore();
-    EXPECT_FALSE(Interaction::isTip(bottle(3)));
+    EXPECT_FALSE(fingerVisible());
     machine->onSnapshotClosed();
+    EXPECT_TRUE(fingerVisible());
     EXPECT_TRUE(Interaction::isTip(bottle(3)));
     holdBottle(2);
     machine->onSnapshotBefore();
     machine->onSnapshotClosed();
     EXPECT_FALSE(Interaction::isTip(bottle(3))) << "held: the hint stays away";
+    EXPECT_FALSE(fingerVisible());
     liftBottleFinger();
 }
 

@@ -191,6 +191,7 @@ struct EmptyPlateCase {
     /// The plate's picture without an opaque pixel, or the plate flattened to no height.
     bool transparent;
 };
+void PrintTo(const EmptyPlateCase& c, std::ostream* os) { *os << c.name; }
 
 class P009_05EmptyPlateTest : public P009_05Test, public ::testing::WithParamInterface<EmptyPlateCase> {};
 
@@ -226,6 +227,7 @@ struct StarsCase {
     int decoration;
     int stars;
 };
+void PrintTo(const StarsCase& c, std::ostream* os) { *os << c.name; }
 
 class P009_05StarsTest : public P009_05Test, public ::testing::WithParamInterface<StarsCase> {};
 

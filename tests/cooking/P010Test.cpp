@@ -101,6 +101,7 @@ struct MissingCase {
     int flavours;
     const char* line;
 };
+void PrintTo(const MissingCase& c, std::ostream* os) { *os << c.name; }
 
 class P010MissingTest : public P010Test, public ::testing::WithParamInterface<MissingCase> {};
 
@@ -130,6 +131,7 @@ struct HintCase {
     float listX;
     int hinted;
 };
+void PrintTo(const HintCase& c, std::ostream* os) { *os << c.name; }
 
 class P010HintTest : public P010Test, public ::testing::WithParamInterface<HintCase> {};
 
@@ -188,6 +190,7 @@ struct TapCase {
     int tapped;
     bool thirdStar;
 };
+void PrintTo(const TapCase& c, std::ostream* os) { *os << c.name; }
 
 class P010TapTest : public P010Test, public ::testing::WithParamInterface<TapCase> {};
 

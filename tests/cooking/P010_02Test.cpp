@@ -66,6 +66,7 @@ struct FlavourCase {
     int flavour;
     int cone;
 };
+void PrintTo(const FlavourCase& c, std::ostream* os) { *os << c.name; }
 
 class P010_02FlavourTest : public P010_02Test, public ::testing::WithParamInterface<FlavourCase> {};
 
@@ -141,6 +142,7 @@ struct FlickCase {
     std::vector<Vec2> steps;
     int dip;
 };
+void PrintTo(const FlickCase& c, std::ostream* os) { *os << c.name; }
 
 class P010_02FlickTest : public P010_02Test, public ::testing::WithParamInterface<FlickCase> {};
 

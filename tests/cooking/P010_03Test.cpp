@@ -142,6 +142,7 @@ struct CodeCase {
     std::vector<int> picks;
     int code;
 };
+void PrintTo(const CodeCase& c, std::ostream* os) { *os << c.name; }
 
 class P010_03CodeTest : public P010_03Test, public ::testing::WithParamInterface<CodeCase> {};
 
@@ -242,16 +243,16 @@ TEST_F(P010_03Test, TheHintNeverShowsAUsedRowAndAPhotoHidesItUntilItCloses) {
     ASSERT_TRUE(runUntil([this] { return toppings->getPicksDone() == 2; }, 2.0));
     run(5.0 + 2 * kFrame);
     ASSERT_TRUE(fingerShown()) << "5 s after the second pick";
-    for (int photo = 0; photo < 30; ++photo) {
+    const int hinted = toppings->getHintedRow();
+    EXPECT_NE(hinted, 2);
+    EXPECT_NE(hinted, 5);
+    for (int photo = 0; photo < 3; ++photo) {
         toppings->onSnapshotBefore();
         EXPECT_FALSE(fingerShown());
-        EXPECT_FALSE(toppings->isHintShown());
         toppings->onSnapshotClosed();
         run(2 * kFrame);
         EXPECT_TRUE(fingerShown());
-        const int hinted = toppings->getHintedRow();
-        EXPECT_NE(hinted, 2);
-        EXPECT_NE(hinted, 5);
+        EXPECT_EQ(toppings->getHintedRow(), hinted) << "the same hint goes on";
     }
     EXPECT_FALSE(dispenser(2)->isEnabled());
     EXPECT_FALSE(dispenser(5)->isEnabled());

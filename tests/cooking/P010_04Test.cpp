@@ -211,6 +211,7 @@ struct StarsCase {
     int decoration;
     int stars;
 };
+void PrintTo(const StarsCase& c, std::ostream* os) { *os << c.name; }
 
 class P010_04StarsTest : public P010_04Test, public ::testing::WithParamInterface<StarsCase> {};
 

@@ -158,6 +158,7 @@ struct StopCase {
     int result;
     bool yellowStars;
 };
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
 
 class P011_02StopTest : public P011_02Test, public ::testing::WithParamInterface<StopCase> {};
 

@@ -92,6 +92,7 @@ struct LookCase {
     std::vector<int> bound;
     int result;
 };
+void PrintTo(const LookCase& c, std::ostream* os) { *os << c.name; }
 
 class P011_03LookTest : public P011_03Test, public ::testing::WithParamInterface<LookCase> {};
 
@@ -143,6 +144,7 @@ struct BoxCase {
     std::vector<int> taps;
     int stars;
 };
+void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.name; }
 
 class P011_03BoxTest : public P011_03Test, public ::testing::WithParamInterface<BoxCase> {};
 

@@ -138,6 +138,7 @@ struct BombCase {
     int tens;
     float after;
 };
+void PrintTo(const BombCase& c, std::ostream* os) { *os << c.name; }
 
 class P012_01BombTest : public P012_01Test, public ::testing::WithParamInterface<BombCase> {};
 
@@ -207,6 +208,7 @@ struct SteerCase {
     std::vector<float> steps;
     float heroineY;
 };
+void PrintTo(const SteerCase& c, std::ostream* os) { *os << c.name; }
 
 class P012_01SteerTest : public P012_01Test, public ::testing::WithParamInterface<SteerCase> {};
 

@@ -212,6 +212,7 @@ struct BarCase {
     bool bombFromItsPlace;
     float after;
 };
+void PrintTo(const BarCase& c, std::ostream* os) { *os << c.name; }
 
 class P012_02BarTest : public P012_02Test, public ::testing::WithParamInterface<BarCase> {};
 

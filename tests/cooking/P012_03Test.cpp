@@ -94,6 +94,18 @@ TEST_F(P012_03Test, AFlowerLetGoElsewhereFliesBackAndEveryReleaseLocksTheFlowers
     EXPECT_EQ(tea->getItemsPlaced(), 0);
 }
 
+TEST_F(P012_03Test, AFlowerLetGoElsewhereFliesBackWhileAnotherStillSinksThroughTheOpening) {
+    toFlowers();
+    dragNamed("001", opening());
+    // The flowers take touches again as the first one starts to sink.
+    ASSERT_TRUE(runUntil([this] { return base("002")->isEnabled(); }, 2.0));
+    const Vec2 saved = base("002")->getSavedPosition();
+    dragNamed("002", centreOf(node("002")) + Vec2(0, -200));
+    run(0.3 + kFrame);
+    EXPECT_NE(node("002")->getParent(), node("teapot"));
+    EXPECT_EQ(node("002")->getPosition(), saved);
+}
+
 TEST_F(P012_03Test, DroppedFlowersSinkIntoTheTeapotAndThePlateLeavesOnlyAfterTheFifth) {
     toFlowers();
     for (int number = 1; number <= 4; ++number) {

@@ -159,6 +159,7 @@ struct RouteCase {
     bool ontoTarget;
     bool changes;
 };
+void PrintTo(const RouteCase& c, std::ostream* os) { *os << c.name; }
 
 class P012_04RouteTest : public P012_04Test, public ::testing::WithParamInterface<RouteCase> {};
 
@@ -246,6 +247,35 @@ TEST_F(P012_04Test, ADecorationThrownByItsOwnReleaseLeavesThePlacedListSoTheCanc
     EXPECT_EQ(serving->getPlacedCount(), 0);
     EXPECT_TRUE(serving->getPlacedList().empty());
 }
+
+/// Two decorations on the dish, the wished one first; one of them thrown off by its own release.
+struct ThrowCase {
+    const char* name;
+    bool wishedThrown;
+};
+
+class P012_04ThrowTest : public P012_04Test, public ::testing::WithParamInterface<ThrowCase> {};
+
+TEST_P(P012_04ThrowTest, AThrownDecorationTakesItsOwnWishAlongAndNoOther) {
+    const ThrowCase& c = GetParam();
+    wish("decoicon/003");
+    toPicker();
+    tapItem(kDeco, 3);
+    tapItem(kDeco, 1);
+    ASSERT_EQ(serving->getRightCount(), 1);
+    GXSprite* thrown = c.wishedThrown ? serving->getPlacedList().front() : serving->getPlacedList().back();
+    press(thrown);
+    moveBy(kOffEverything.x - finger().x, kOffEverything.y - finger().y);
+    release();
+    ASSERT_EQ(serving->getPlacedCount(), 1);
+    EXPECT_EQ(serving->getRightCount(), c.wishedThrown ? 0 : 1);
+    next();
+    EXPECT_EQ(serving->getStars(), c.wishedThrown ? 2 : 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Throws, P012_04ThrowTest,
+                         ::testing::Values(ThrowCase{"TheWishedOne", true}, ThrowCase{"TheOther", false}),
+                         [](const ::testing::TestParamInfo<ThrowCase>& param) { return std::string(param.param.name); });
 
 TEST_F(P012_04Test, DecorationsLandByDropOnThePlateAndStopAtTheCap) {
     toPicker();

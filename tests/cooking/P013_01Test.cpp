@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "MacaroniArt.h"
+#include "MacaroniPlay.h"
 #include "PlaceholderArt.h"
 #include "app/PLoader.h"
+#include "cooking/common/NodePlaces.h"
 #include "cooking/macaroni/P013_01.h"
 #include "engine/nodes/particles/ParticleSystemQuad.h"
 #include "framework/GXSprite.h"
@@ -27,19 +29,9 @@ namespace {
 
 using engine::Vec2;
 namespace art = placeholderart::macaroni;
+using namespace macaroniplay;
 
-constexpr double kFrame = 1.0 / 60.0;
-/// From the entry until the box has arrived and takes touches.
-constexpr double kBoxReady = 3.5 + 2 * kFrame;
-/// From a release over the pot until the shovel takes touches: to the tipping point and tipped (1 s), the pour's
-/// second, the box out and the shovel in (3.5 s).
-constexpr double kShovelReady = 1.0 + 1.0 + 3.5 + 4 * kFrame;
-/// One stroke of the stirring tests: the path it adds while the shovel is in the circle.
-constexpr float kStroke = 50.0f;
-
-const Vec2 kWater(static_cast<float>(art::kWater.x), static_cast<float>(art::kWater.y));
-
-class P013_01Test : public testsupport::CookingPageTest {
+class P013_01Test : public MacaroniPlay {
 protected:
     P013_01Test() {
         placeholderart::writePages(app.assetsPath(), {"sounds", "characters", "shell", "macaroni"});
@@ -51,7 +43,6 @@ protected:
         return pasta;
     }
 
-    GXBase* base(const std::string& name) const { return GXBase::convertToGXBase(node(name)); }
     GXSprite* dragFinger() const {
         return dynamic_cast<GXSprite*>(node("takepic")->getChildByName(HVTipHelper::kDragFingerName));
     }
@@ -60,23 +51,10 @@ protected:
         return finger && finger->isVisible() && finger->getOpacity() > 0;
     }
 
-    /// Drags the box from its rest onto the pot and lets go.
-    void dropBoxOnPot() { dragNamed("macaroni", centreOf(node("bigguo"))); }
     /// From the entry through the pour until the shovel takes touches.
     void toStirring() {
         open();
-        run(kBoxReady);
-        dropBoxOnPot();
-        run(kShovelReady);
-    }
-    /// Takes the shovel and brings it to the offset from the water's centre in one step.
-    void takeShovelTo(const Vec2& offset) {
-        press("shovel");
-        moveBy(kWater.x + offset.x - finger().x, kWater.y + offset.y - finger().y);
-    }
-    /// Strokes back and forth along x, kStroke points each.
-    void stir(int strokes) {
-        for (int i = 0; i < strokes; ++i) moveBy(i % 2 == 0 ? kStroke : -kStroke, 0);
+        boilingToShovel();
     }
 
     P013_01* pasta = nullptr;
@@ -114,7 +92,7 @@ TEST_F(P013_01Test, BrokenShapeFilesLeaveBodiesWithoutFixturesAndThePageGoesOn) 
     toStirring();
     ASSERT_EQ(pasta->getBodyCount(), art::kPastaCount);
     EXPECT_EQ(pasta->getPastaBody(0)->GetFixtureList(), nullptr);
-    takeShovelTo(Vec2(0, 0));
+    takeShovelTo(kWater);
     stir(12);
     EXPECT_EQ(pasta->getStirCount(), 1);
     release();
@@ -163,6 +141,13 @@ TEST_F(P013_01Test, TheFirstHintWaitsOneAndAHalfSecondsAndTheOneAfterAFailedDrop
     EXPECT_FALSE(fingerShown());
     run(0.3);
     EXPECT_TRUE(fingerShown());
+}
+
+TEST_F(P013_01Test, TheHintFingerDragsAllTheWayOntoTheWater) {
+    open();
+    run(kBoxReady + 1.4);
+    ASSERT_NE(dragFinger(), nullptr);
+    EXPECT_LT(nearestApproach(dragFinger(), cooking::worldPositionOf(node("water")), 1.5), 1.0f);
 }
 
 TEST_F(P013_01Test, OnlyTheLastDragStepDecidesAndATapDoesNotPour) {
@@ -241,7 +226,7 @@ TEST_F(P013_01Test, TheShovelBodyAndItsJointLiveOnlyWhileItIsHeld) {
     b2World* world = pasta->getPhysics()->getWorld();
     const int bodies = world->GetBodyCount();
     EXPECT_EQ(pasta->getShovelJoint(), nullptr);
-    takeShovelTo(Vec2(0, 0));
+    takeShovelTo(kWater);
     b2MouseJoint* joint = pasta->getShovelJoint();
     ASSERT_NE(joint, nullptr);
     EXPECT_EQ(world->GetBodyCount(), bodies + 1);
@@ -269,13 +254,14 @@ struct StirCase {
     float path;
     int counts;
 };
+void PrintTo(const StirCase& c, std::ostream* os) { *os << c.name; }
 
 class P013_01StirTest : public P013_01Test, public ::testing::WithParamInterface<StirCase> {};
 
 TEST_P(P013_01StirTest, ThePathGrowsOnlyInsideTheCircleAndEverySixHundredPointsMakeACount) {
     const StirCase& c = GetParam();
     toStirring();
-    takeShovelTo(c.start);
+    takeShovelTo(kWater + c.start);
     EXPECT_FLOAT_EQ(pasta->getStirPath(), 0.0f) << "the step into the circle started outside";
     for (const Vec2& step : c.steps) moveBy(step.x, step.y);
     EXPECT_FLOAT_EQ(pasta->getStirPath(), c.path);
@@ -309,7 +295,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(P013_01Test, FiveCountsOverTwoGrabsFinishAtTheReleaseAndTheSauceStepFollows) {
     toStirring();
-    takeShovelTo(Vec2(0, 0));
+    takeShovelTo(kWater);
     stir(12);
     ASSERT_EQ(pasta->getStirCount(), 1);
     // The cooked look starts at the first count: raw pictures fade out over 4 s, cooked ones in.
@@ -320,7 +306,7 @@ TEST_F(P013_01Test, FiveCountsOverTwoGrabsFinishAtTheReleaseAndTheSauceStepFollo
     EXPECT_EQ(pasta->getStirCount(), 3);
     EXPECT_FALSE(pasta->isDone());
     run(0.6);
-    takeShovelTo(Vec2(0, 0));
+    takeShovelTo(kWater);
     stir(7 + 12);
     EXPECT_EQ(pasta->getStirCount(), 5);
     EXPECT_TRUE(pasta->isDone());

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "MacaroniArt.h"
+#include "MacaroniPlay.h"
 #include "PlaceholderArt.h"
 #include "app/Common.h"
 #include "app/PLoader.h"
+#include "cooking/common/NodePlaces.h"
 #include "cooking/macaroni/P013_02.h"
 #include "engine/nodes/particles/ParticleSystemQuad.h"
 #include "framework/GXSkeletonAnimation.h"
@@ -24,14 +26,12 @@ namespace {
 
 using engine::Vec2;
 namespace art = placeholderart::macaroni;
+using namespace macaroniplay;
 
-constexpr double kFrame = 1.0 / 60.0;
-/// From the entry until both ingredients take touches: 1.5 s, then the 0.5 s delay and 0.5 s move.
-constexpr double kIngredientsReady = 2.5 + 2 * kFrame;
 /// From a release of the cream over the bowl until its pour begins.
 constexpr double kPourBegins = 0.5;
 
-class P013_02Test : public testsupport::CookingPageTest {
+class P013_02Test : public MacaroniPlay {
 protected:
     P013_02Test() {
         placeholderart::writePages(app.assetsPath(), {"sounds", "characters", "shell", "macaroni"});
@@ -47,7 +47,6 @@ protected:
         run(kIngredientsReady);
     }
 
-    GXBase* base(const std::string& name) const { return GXBase::convertToGXBase(node(name)); }
     GXSprite* dragFinger() const {
         return dynamic_cast<GXSprite*>(node("takepic")->getChildByName(HVTipHelper::kDragFingerName));
     }
@@ -62,21 +61,10 @@ protected:
                     stars.end());
         return stars;
     }
-    /// Drags the ingredient from its rest onto the bowl and lets go.
-    void dropOnBowl(const std::string& name) { dragNamed(name, centreOf(node("bigbowl"))); }
-    /// Drops the ingredient on the bowl and runs until its pour has ended (it is off screen again).
-    void pourWhole(const std::string& name) {
-        const float outX = sauce->getVisibleRect().getMaxX() + 300;
-        dropOnBowl(name);
-        run(0.1);
-        ASSERT_TRUE(runUntil([&] { return node(name)->getPositionX() == outX; }, 8.0)) << name;
-    }
     /// Both poured, the whisk in and taking touches.
     void toWhisk() {
-        toChoosing();
-        pourWhole("cream");
-        pourWhole("cheese");
-        run(0.5 + 1.0 + 2 * kFrame);
+        open();
+        sauceToWhisk();
     }
     P013_02* sauce = nullptr;
 };
@@ -121,12 +109,20 @@ TEST_F(P013_02Test, TheIngredientsComeInAndTakeTouchesWithTheHintAfterThem) {
     EXPECT_TRUE(fingerShown());
 }
 
+TEST_F(P013_02Test, TheHintFingerDragsAllTheWayOntoTheBowl) {
+    toChoosing();
+    run(1.4);
+    ASSERT_NE(dragFinger(), nullptr);
+    EXPECT_LT(nearestApproach(dragFinger(), cooking::worldPositionOf(node("bigbowl")), 1.5), 1.0f);
+}
+
 /// One pour order: the ingredient dragged first and the one after it.
 struct PourOrder {
     const char* name;
     const char* first;
     const char* second;
 };
+void PrintTo(const PourOrder& c, std::ostream* os) { *os << c.name; }
 
 class P013_02PourOrderTest : public P013_02Test, public ::testing::WithParamInterface<PourOrder> {};
 
@@ -186,6 +182,7 @@ struct OffBowlCase {
     Vec2 offset;
     bool backSound;
 };
+void PrintTo(const OffBowlCase& c, std::ostream* os) { *os << c.name; }
 
 class P013_02OffBowlTest : public P013_02Test, public ::testing::WithParamInterface<OffBowlCase> {};
 
@@ -258,6 +255,7 @@ struct PourSoundCase {
     float pourSeconds;
     float stoppedBy;
 };
+void PrintTo(const PourSoundCase& c, std::ostream* os) { *os << c.name; }
 
 class P013_02PourSoundTest : public P013_02Test, public ::testing::WithParamInterface<PourSoundCase> {};
 

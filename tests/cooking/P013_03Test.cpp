@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "MacaroniArt.h"
+#include "MacaroniPlay.h"
 #include "PlaceholderArt.h"
 #include "SlicingPlay.h"
 #include "app/PLoader.h"
@@ -23,15 +24,11 @@ namespace {
 
 using engine::Vec2;
 namespace art = placeholderart::macaroni;
+using namespace macaroniplay;
 
-/// The board's delay and move, the pause, the onion's delay and move.
-constexpr double kOnionArrives = 0.5 + 0.5 + 1.0 + 0.5 + 0.5;
-/// Time for the onion to fall the last few points onto the board and rest.
-constexpr double kSettle = 1.0;
 constexpr float kPointsPerMetre = 32.0f;
-constexpr double kFrame = 1.0 / 60.0;
 
-class P013_03Test : public testsupport::CookingPageTest {
+class P013_03Test : public MacaroniPlay {
 protected:
     P013_03Test() {
         placeholderart::writePages(app.assetsPath(), {"sounds", "characters", "shell", "macaroni"});
@@ -42,8 +39,7 @@ protected:
     void toCutting() {
         page = enterPage<P013_03>(GAME_MACARONI_3);
         ASSERT_NE(page, nullptr);
-        run(kOnionArrives + kSettle);
-        ASSERT_NE(page->getWorld(), nullptr);
+        onionToCutting();
     }
 
     /// One touch with one move between the world points (pixels).
@@ -84,8 +80,6 @@ protected:
         else
             person.stroke(Vec2(centre.x, box.lowerBound.y - margin), Vec2(centre.x, box.upperBound.y + margin));
     }
-
-    int pieces() const { return static_cast<int>(page->getPiecesLayer()->getChildrenCount()); }
 
     /// The hint's streaks on the page (the trail stands at z 500).
     int hintStreaks() const {
@@ -234,8 +228,7 @@ TEST_F(P013_03Test, APersonsMouseStrokesCutTheOnionToTheEndAndItsPiecesStayOnThe
     for (const unsigned seed : {2u, 3u}) {
         SCOPED_TRACE(seed);
         toCutting();
-        slicingplay::PersonAtTheBoard player(app, [this](double seconds) { run(seconds); }, seed);
-        const int strokes = player.sliceUntilDone(page->getWorld(), [this] { return pieces(); }, 60);
+        const int strokes = cutOnion(seed);
         EXPECT_GT(pieces(), 20) << "after " << strokes << " strokes";
         EXPECT_FALSE(page->getSceneJson()->isEnabled());
         const float left = art::kCuttingBoard.x - art::kCuttingBoardWidth / 2.0f;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "MacaroniArt.h"
+#include "MacaroniPlay.h"
 #include "PlaceholderArt.h"
 #include "app/Common.h"
 #include "app/PLoader.h"
@@ -26,15 +27,9 @@ namespace {
 
 using engine::Vec2;
 namespace art = placeholderart::macaroni;
+using namespace macaroniplay;
 
-constexpr double kFrame = 1.0 / 60.0;
-/// From the entry until the bottle takes touches: the pan's and the bottle's move-ins.
-constexpr double kBottleReady = 2.0 + 2 * kFrame;
-/// The owned mark of side dish 3's lock.
-constexpr const char* kThirdDishKey = "P040__peicai003__peicaiLayer03__3";
-const Vec2 kFood(static_cast<float>(art::kPan.x), static_cast<float>(art::kPan.y));
-
-class P013_04Test : public testsupport::CookingPageTest {
+class P013_04Test : public MacaroniPlay {
 protected:
     P013_04Test() {
         placeholderart::writePages(app.assetsPath(), {"sounds", "characters", "shell", "macaroni"});
@@ -45,40 +40,23 @@ protected:
         fry = enterPage<P013_04>(GAME_MACARONI_4);
         return fry;
     }
-    GXBase* base(const std::string& name) const { return GXBase::convertToGXBase(node(name)); }
     std::vector<int> bound() const { return state()->getP013_04Bound(); }
 
     /// From the entry through the oil until the side dishes take touches.
     void toSideDishes() {
         open();
-        run(kBottleReady);
-        dragNamed("TRSpine_2", centreOf(node("food")));
-        ASSERT_TRUE(runUntil([this] { return base("peicaiLayer01")->isEnabled(); }, 16.0));
+        fryingToSideDishes();
     }
-    /// Drags side dish n onto the oil.
-    void putIn(int n) { dragNamed("peicaiLayer0" + std::to_string(n), kFood); }
     /// All three in and the bowl in, taking touches.
     void toBowl() {
         state()->setItemGetted(kThirdDishKey);
         toSideDishes();
-        for (int n = 1; n <= 3; ++n) {
-            putIn(n);
-            run(0.2);
-        }
-        ASSERT_TRUE(runUntil([this] { return fry->getHintStage() == 2; }, 5.0));
+        putInSideDishes();
     }
     /// All three in, the bowl poured and the shovel in.
     void toStirring() {
         toBowl();
-        dragNamed("bowl", kFood);
-        const Vec2 rest = base("shovel")->getSavedPosition();
-        ASSERT_TRUE(runUntil([this, rest] { return node("shovel")->getPosition() == rest; }, 12.0));
-        run(2 * kFrame);
-    }
-    /// Takes the shovel to the offset from the food's position in one step.
-    void takeShovelTo(const Vec2& offset) {
-        press("shovel");
-        moveBy(kFood.x + offset.x - finger().x, kFood.y + offset.y - finger().y);
+        pourBowl();
     }
 
     P013_04* fry = nullptr;
@@ -158,6 +136,7 @@ struct DishOrder {
     const char* name;
     std::vector<int> order;
 };
+void PrintTo(const DishOrder& c, std::ostream* os) { *os << c.name; }
 
 class P013_04DishOrderTest : public P013_04Test, public ::testing::WithParamInterface<DishOrder> {};
 
@@ -213,6 +192,7 @@ struct BowlPourCase {
     bool shortPour;
     float stoppedBy;
 };
+void PrintTo(const BowlPourCase& c, std::ostream* os) { *os << c.name; }
 
 class P013_04BowlPourTest : public P013_04Test, public ::testing::WithParamInterface<BowlPourCase> {};
 
@@ -220,7 +200,7 @@ TEST_P(P013_04BowlPourTest, ThePouringLoopIsNeverLeftSounding) {
     const BowlPourCase& pour = GetParam();
     if (pour.shortPour) replaceSkeleton(art::kPourBowlSkeleton, art::kShortCreamSkeleton);
     toBowl();
-    dragNamed("bowl", kFood);
+    dragNamed("bowl", kPanFood);
     const double pourAt = now() + 0.5;
     ASSERT_TRUE(runUntil([this] { return !soundStarts("P011:011").empty(); }, 2.0));
     EXPECT_NEAR(soundStarts("P011:011")[0] - pourAt, 0.4, 2 * kFrame);
@@ -242,20 +222,20 @@ TEST_F(P013_04Test, StirringCountsFiveHundredFiftyWithinTwoHundredTwentyAndTheRe
     toStirring();
     EXPECT_FALSE(Common::sound.isPlaying("P011:011")) << "the bowl's pouring loop is over";
     const size_t countSounds = soundStarts("P013:008").size();
-    takeShovelTo(Vec2(221, 0));
+    takeShovelTo(kPanFood + Vec2(221, 0));
     moveBy(0, 50);
     EXPECT_FLOAT_EQ(fry->getStirPath(), 0.0f) << "outside the circle";
-    takeShovelTo(Vec2(0, 0));
-    for (int i = 0; i < 11; ++i) moveBy(i % 2 == 0 ? 50.0f : -50.0f, 0);
+    takeShovelTo(kPanFood);
+    stir(11);
     EXPECT_EQ(fry->getStirCount(), 1) << "a path of exactly 550";
     EXPECT_EQ(soundStarts("P013:008").size(), countSounds + 1);
-    for (int i = 0; i < 11; ++i) moveBy(i % 2 == 0 ? 50.0f : -50.0f, 0);
+    stir(11);
     EXPECT_EQ(fry->getStirCount(), 2);
     EXPECT_EQ(soundStarts("P013:008").size(), countSounds + 1) << "not restarted while it sounds";
     release();
     run(0.6);
-    takeShovelTo(Vec2(0, 0));
-    for (int i = 0; i < 33; ++i) moveBy(i % 2 == 0 ? 50.0f : -50.0f, 0);
+    takeShovelTo(kPanFood);
+    stir(33);
     EXPECT_TRUE(fry->isDone());
     run(0.5);
     EXPECT_TRUE(soundStarts("Common:091").empty()) << "nothing ends while the finger is down";

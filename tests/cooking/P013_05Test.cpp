@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "MacaroniArt.h"
+#include "MacaroniPlay.h"
 #include "PlaceholderArt.h"
 #include "app/PLoader.h"
 #include "cooking/macaroni/P013_05.h"
@@ -23,6 +24,7 @@ namespace {
 
 using engine::Vec2;
 namespace art = placeholderart::macaroni;
+using namespace macaroniplay;
 
 constexpr const char* kFolder = "game/03_minigames/p013/";
 const Vec2 kPlate(static_cast<float>(art::kPlate.x), static_cast<float>(art::kPlate.y));
@@ -36,7 +38,7 @@ std::string three(int n) {
     return name;
 }
 
-class P013_05Test : public testsupport::CookingPageTest {
+class P013_05Test : public MacaroniPlay {
 protected:
     P013_05Test() { placeholderart::writePages(app.assetsPath(), {"sounds", "characters", "shell", "macaroni"}); }
 
@@ -44,15 +46,10 @@ protected:
         plate = enterPage<P013_05>(GAME_MACARONI_5);
         return plate;
     }
-    GXSprite* item(const char* shelf, int n) const {
-        return dynamic_cast<GXSprite*>(node(shelf)->getChildByName(three(n)));
-    }
     GXSprite* dish() const { return dynamic_cast<GXSprite*>(node("dish")); }
     std::vector<int> variants() const { return state()->getIndexBranchRecipeList(GAME_MACARONI); }
-    void wish(const char* shelf, int n) { state()->setNeedIconName(std::string(kFolder) + shelf + "/" + three(n) + ".png"); }
-    void tapItem(const char* shelf, int n) {
-        press(item(shelf, n));
-        release();
+    void wish(const char* iconFolder, int n) {
+        state()->setNeedIconName(std::string(kFolder) + iconFolder + "/" + three(n) + ".png");
     }
     void dropItem(const char* shelf, int n, const Vec2& to) {
         press(item(shelf, n));
@@ -63,7 +60,7 @@ protected:
     /// From the entry until the dish items take touches.
     void toDishes() {
         open();
-        ASSERT_TRUE(runUntil([this] { return item("dishshelf", 1)->isEnabled(); }, 3.0));
+        platingToDishes();
     }
     /// The first next press and the decoration shelf in, taking touches.
     void toDecorations() {
@@ -132,6 +129,7 @@ struct PileCase {
     std::vector<int> sideDishes;
     std::vector<bool> shown;
 };
+void PrintTo(const PileCase& c, std::ostream* os) { *os << c.name; }
 
 class P013_05PileTest : public P013_05Test, public ::testing::WithParamInterface<PileCase> {};
 
@@ -149,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(Lists, P013_05PileTest,
                          [](const ::testing::TestParamInfo<PileCase>& param) { return std::string(param.param.name); });
 
 TEST_F(P013_05Test, TheLastDishAppliedByTapOrDropCountsAndADropOffTheFoodChangesNothing) {
-    wish("dishshelf", 3);
+    wish("dishicon", 3);
     toDishes();
     tapItem("dishshelf", 3);
     EXPECT_EQ(dish()->getSpriteFileName(), std::string(kFolder) + "dish/003.png");
@@ -213,7 +211,7 @@ TEST_F(P013_05Test, AFoodWithoutOpaquePixelsPutsATappedDecorationBackAndLogsOnce
 }
 
 TEST_F(P013_05Test, TouchesAreRefusedAboveOneHundredAndTapsPlaceOnlyBelowIt) {
-    wish("decoshelf", 3);
+    wish("decoicon", 3);
     toDecorations();
     for (int n = 0; n < 100; ++n) plate->enableItemClicked(UnlockType(0), "decoshelf", 1);
     ASSERT_EQ(plate->getDecorationCount(), 100);
@@ -234,12 +232,13 @@ struct WishCase {
     int thrown;
     int stars;
 };
+void PrintTo(const WishCase& c, std::ostream* os) { *os << c.name; }
 
 class P013_05WishTest : public P013_05Test, public ::testing::WithParamInterface<WishCase> {};
 
 TEST_P(P013_05WishTest, AThrownWishedDecorationTakesOneCreditAway) {
     const WishCase& c = GetParam();
-    wish("decoshelf", 3);
+    wish("decoicon", 3);
     toDecorations();
     for (int n = 0; n < c.wishedPlaced; ++n) {
         tapItem("decoshelf", 3);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "BagelArt.h"
+#include "BagelPlay.h"
 #include "PlaceholderArt.h"
 #include "app/PLoader.h"
 #include "base/Random.h"
@@ -24,14 +25,10 @@ namespace {
 
 using engine::Vec2;
 namespace art = placeholderart::bagel;
+using namespace bagelplay;
 
-constexpr double kFrame = 1.0 / 60.0;
-/// From the entry until the switches take touches: the opening's second, the machine in (1 s), one more second.
-constexpr double kSwitchesReady = 3.0 + 2 * kFrame;
 /// From a switch's release until its bowl is full (0.5 s, then the 0.2 s fades).
 constexpr double kBowlFull = 0.7 + 2 * kFrame;
-/// From a switch's release until the next switch works ("off.png" back 0.5 s after the bowl is full).
-constexpr double kSwitchFree = 1.2 + 2 * kFrame;
 const Vec2 kArrowOffset(60, -40);
 
 std::string numbered(const char* format, int n) {
@@ -40,7 +37,7 @@ std::string numbered(const char* format, int n) {
     return name;
 }
 
-class P014_01Test : public testsupport::CookingPageTest {
+class P014_01Test : public BagelPlay {
 protected:
     P014_01Test() {
         placeholderart::writePages(app.assetsPath(), {"sounds", "characters", "shell", "bagel"});
@@ -52,7 +49,6 @@ protected:
         return bagel;
     }
 
-    GXBase* base(const std::string& name) const { return GXBase::convertToGXBase(node(name)); }
     GXSprite* sprite(const std::string& name) const { return dynamic_cast<GXSprite*>(node(name)); }
     GXSkeletonAnimation* skeleton(const std::string& name) const {
         return dynamic_cast<GXSkeletonAnimation*>(node(name));
@@ -63,19 +59,11 @@ protected:
         return sprite(name)->getSpriteFileName() == picture;
     }
 
-    /// Presses switch n and lets its bowl fill until the next switch works.
-    void fill(int n) {
-        tapNamed(numbered("off%03d", n));
-        run(kSwitchFree);
-    }
     /// From the entry through the four fills and the pours until the knife takes touches.
     void toKnife() {
         open();
-        run(kSwitchesReady);
-        for (int n = 1; n <= 4; ++n) fill(n);
-        ASSERT_TRUE(runUntil([&] { return base("knife")->isEnabled(); }, 25.0));
+        doughToKnife();
     }
-    Vec2 doughFour() const { return centreOf(node("miantuan_fang004")); }
 
     P014_01* bagel = nullptr;
 };
@@ -317,10 +305,11 @@ TEST_F(P014_01Test, AFidgetingPetTakesATapAndReactsByTheRandomDraw) {
     EXPECT_FALSE(bagel->isPetIdlePaused());
 }
 
-TEST_F(P014_01Test, APhotoHidesTheHintArrowAndItsViewClosingShowsItEvenWhenStopped) {
+TEST_F(P014_01Test, APhotoHidesTheHintArrowAndItsViewClosingShowsItOnlyWhileItRuns) {
     open();
     run(kSwitchesReady);
     ASSERT_NE(bagel->getHintArrow(), nullptr);
+    ASSERT_TRUE(runUntil([this] { return bagel->getHintArrow()->isVisible(); }, 3.0));
     bagel->onSnapshotBefore();
     EXPECT_FALSE(bagel->getHintArrow()->isVisible());
     bagel->onSnapshotAfter();
@@ -329,8 +318,9 @@ TEST_F(P014_01Test, APhotoHidesTheHintArrowAndItsViewClosingShowsItEvenWhenStopp
     EXPECT_TRUE(bagel->getHintArrow()->isVisible());
     tapNamed("off001");
     EXPECT_FALSE(bagel->getHintArrow()->isVisible()) << "stopped by the press";
+    bagel->onSnapshotBefore();
     bagel->onSnapshotClosed();
-    EXPECT_TRUE(bagel->getHintArrow()->isVisible());
+    EXPECT_FALSE(bagel->getHintArrow()->isVisible());
 }
 
 }  // namespace

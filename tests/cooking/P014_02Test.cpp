@@ -8,6 +8,7 @@
 #include <string>
 
 #include "BagelArt.h"
+#include "BagelPlay.h"
 #include "PlaceholderArt.h"
 #include "app/PLoader.h"
 #include "base/Random.h"
@@ -23,10 +24,9 @@ namespace {
 
 using engine::Vec2;
 namespace art = placeholderart::bagel;
+using namespace bagelplay;
 
-constexpr double kFrame = 1.0 / 60.0;
-
-class P014_02Test : public testsupport::CookingPageTest {
+class P014_02Test : public BagelPlay {
 protected:
     P014_02Test() {
         // The oven switch's pictures are the toast oven's.
@@ -39,22 +39,13 @@ protected:
         return oven;
     }
 
-    GXBase* base(const std::string& name) const { return GXBase::convertToGXBase(node(name)); }
-    Vec2 glowCentre() const { return centreOf(node("oven002_B")); }
     GXSprite* dragFinger() const {
         return dynamic_cast<GXSprite*>(node("takepic")->getChildByName(HVTipHelper::kDragFingerName));
-    }
-    /// Drags the ring onto the glow and waits until the dish takes taps.
-    void placeRing() {
-        dragNamed("sisi003", glowCentre());
-        run(0.5 + 2 * kFrame);
     }
     /// From the entry until the door has closed and the switch takes touches.
     void toSwitch() {
         open();
-        placeRing();
-        tapNamed("dish");
-        run(0.5 + 2 * kFrame);
+        ovenToSwitch();
     }
     static void nextDraw(int value) {
         for (uint32_t seed = 1;; ++seed) {
@@ -245,6 +236,7 @@ TEST_F(P014_02Test, APhotoHidesTheFingerTheJumpArrowAndTheSwitchArrowAndItsViewS
     tapNamed("dish");
     run(0.5 + 2 * kFrame);
     ASSERT_NE(oven->getSwitchHintArrow(), nullptr);
+    ASSERT_TRUE(runUntil([this] { return oven->getSwitchHintArrow()->isVisible(); }, 6.0));
     oven->onSnapshotBefore();
     EXPECT_FALSE(oven->getSwitchHintArrow()->isVisible());
     EXPECT_FALSE(node("stickarrowdown")->isVisible());

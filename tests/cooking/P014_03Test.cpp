@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "BagelArt.h"
+#include "BagelPlay.h"
 #include "PlaceholderArt.h"
 #include "app/PLoader.h"
 #include "app/trkit/TRModalDialog.h"
@@ -21,10 +22,7 @@
 namespace {
 
 namespace art = placeholderart::bagel;
-
-constexpr double kFrame = 1.0 / 60.0;
-/// From the entry until the four cards have landed: 1 s, then 0.6 s and a frame or two for each.
-constexpr double kCardsIn = 1.0 + 4 * (0.6 + 2 * kFrame) + 2 * kFrame;
+using namespace bagelplay;
 
 std::string numbered(const char* format, int n) {
     char name[32];
@@ -32,7 +30,7 @@ std::string numbered(const char* format, int n) {
     return name;
 }
 
-class P014_03Test : public testsupport::CookingPageTest {
+class P014_03Test : public BagelPlay {
 protected:
     P014_03Test() {
         placeholderart::writePages(app.assetsPath(), {"sounds", "characters", "shell", "bagel"});
@@ -41,11 +39,12 @@ protected:
 
     /// Opens the page with the guest wishing for the shape of card `wished` (0: no wish).
     P014_03* open(int wished = 0) {
-        if (wished) state()->setNeedIconName("game/03_minigames/p014/" + numbered("shape%03d", wished) + ".png");
+        if (wished)
+            state()->setNeedIconName(std::string("game/03_minigames/p014/diyshapeicon/") + art::kCardShapes[wished - 1] +
+                                     ".png");
         shape = enterPage<P014_03>(GAME_BAGEL_3);
         return shape;
     }
-    GXBase* card(int n) const { return GXBase::convertToGXBase(node(numbered("card%03d", n))); }
     engine::Node* layer(int n) const { return node(numbered("shape%03d", n)); }
     static bool lockDialogShown() {
         for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren())
@@ -113,6 +112,7 @@ struct Choice {
     int chosen;
     int index;
 };
+void PrintTo(const Choice& c, std::ostream* os) { *os << c.name; }
 
 class P014_03ChoiceTest : public P014_03Test, public ::testing::WithParamInterface<Choice> {};
 
@@ -120,7 +120,7 @@ TEST_P(P014_03ChoiceTest, TheFirstAcceptedTouchChoosesAndHandsTheShapeOver) {
     const Choice& c = GetParam();
     open(c.wished);
     run(kCardsIn);
-    const int other = c.chosen == 1 ? 2 : 1;
+    const int other = c.chosen == 1 ? 3 : 1;
     press(numbered("card%03d", c.chosen));
     app.tapNode(node(numbered("card%03d", other)), 1);
     release();
@@ -142,7 +142,7 @@ TEST_P(P014_03ChoiceTest, TheFirstAcceptedTouchChoosesAndHandsTheShapeOver) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cards, P014_03ChoiceTest,
-                         ::testing::Values(Choice{"TheWish", 2, 2, 2}, Choice{"NotTheWish", 2, 1, 1},
+                         ::testing::Values(Choice{"TheWish", 3, 3, 2}, Choice{"NotTheWish", 3, 1, 1},
                                            Choice{"NoWish", 0, 3, 1}),
                          [](const ::testing::TestParamInfo<Choice>& param) { return std::string(param.param.name); });
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BagelArt.h"
+#include "BagelPlay.h"
 #include "PlaceholderArt.h"
 #include "app/Common.h"
 #include "app/PLoader.h"
@@ -25,12 +26,10 @@
 namespace {
 
 namespace art = placeholderart::bagel;
+using namespace bagelplay;
 using engine::Vec2;
 
-constexpr double kFrame = 1.0 / 60.0;
-/// From the entry until the tool has flown in: 1 s, 0.5 s delay, 0.5 s flight.
-constexpr double kToolIn = 2.0 + 4 * kFrame;
-/// And until the pen panel's spin has ended.
+/// From the entry until the pen panel's spin has ended.
 constexpr double kPensReady = kToolIn + 5.0 + 4 * kFrame;
 
 std::string numbered(const char* format, int n) {
@@ -48,7 +47,7 @@ Rgba pixelAt(const engine::Image& image, int x, int y) {
     return {p[0], p[1], p[2], p[3]};
 }
 
-class P014_04Test : public testsupport::CookingPageTest {
+class P014_04Test : public BagelPlay {
 protected:
     P014_04Test() {
         placeholderart::writePages(app.assetsPath(), {"sounds", "characters", "shell", "bagel"});
@@ -59,20 +58,6 @@ protected:
         state()->setP014_03Bound(bound);
         paint = enterPage<P014_04>(GAME_BAGEL_4);
         return paint;
-    }
-    /// The world point of the brush tip.
-    Vec2 tip() const {
-        engine::Node* brush = node("nodePos");
-        return brush->getParent()->convertToWorldSpace(brush->getPosition());
-    }
-    /// Picks the tool up, moves it so that the tip crosses the shape's centre horizontally, and lets go.
-    void strokeAcrossTheCentre() {
-        press("pen");
-        const Vec2 centre(static_cast<float>(art::kPaintShape.x), static_cast<float>(art::kPaintShape.y));
-        Vec2 offset = centre - tip() - Vec2(40, 0);
-        moveBy(offset.x, offset.y);
-        for (int i = 0; i < 8; ++i) moveBy(10, 0);
-        release();
     }
     /// The pixels of painted layer k (from 0), bottom row first.
     engine::Image* layerPixels(size_t k) {
@@ -103,6 +88,7 @@ struct Card {
     const char* shape;
     bool logged;
 };
+void PrintTo(const Card& c, std::ostream* os) { *os << c.name; }
 
 class P014_04CardTest : public P014_04Test, public ::testing::WithParamInterface<Card> {};
 
@@ -197,6 +183,7 @@ struct Turn {
     float dx, dy;
     float degrees;
 };
+void PrintTo(const Turn& c, std::ostream* os) { *os << c.name; }
 
 class P014_04TurnTest : public P014_04Test, public ::testing::WithParamInterface<Turn> {};
 

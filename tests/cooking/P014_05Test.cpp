@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "BagelArt.h"
+#include "BagelPlay.h"
 #include "PlaceholderArt.h"
 #include "app/Common.h"
 #include "app/PLoader.h"
@@ -32,10 +33,10 @@
 namespace {
 
 namespace art = placeholderart::bagel;
+using namespace bagelplay;
 using cooking::numbered;
 using engine::Vec2;
 
-constexpr double kFrame = 1.0 / 60.0;
 constexpr const char* kShapeName = "handedShape";
 
 Vec2 at(art::Place place) { return Vec2(static_cast<float>(place.x), static_cast<float>(place.y)); }
@@ -52,7 +53,7 @@ int count(const std::vector<std::string>& lines, const std::string& text) {
     }));
 }
 
-class P014_05Test : public testsupport::CookingPageTest {
+class P014_05Test : public BagelPlay {
 protected:
     P014_05Test() {
         placeholderart::writePages(app.assetsPath(), {"sounds", "characters", "shell", "bagel"});
@@ -79,37 +80,18 @@ protected:
         finish = enterPage<P014_05>(GAME_BAGEL_5);
         return finish;
     }
-    GXSprite* item(int n) const { return dynamic_cast<GXSprite*>(node("shelf")->getChildByName(numbered("%03d", n))); }
-    engine::Node* tool() const { return node("cream_tool"); }
     GXSprite* sprite(const char* name) const { return dynamic_cast<GXSprite*>(node(name)); }
     void wish(int n) { state()->setNeedIconName(numbered(art::kShelfItemPicture, n)); }
 
     /// From the entry until the cream tool has flown in.
     void toCreaming() {
         ASSERT_NE(open(), nullptr);
-        GXBase* base = GXBase::convertToGXBase(tool());
-        ASSERT_TRUE(runUntil([&] { return tool()->getPosition() == base->getSavedPosition(); }, 5.0));
-    }
-    /// The tool picked up and moved to the world point, then `steps` drag steps of one point to and fro there
-    /// (a drag step tests where the tool stood before it, so the move there counts for nothing).
-    void strokes(const Vec2& to, int steps) {
-        press(tool());
-        moveBy(to.x - finger().x, to.y - finger().y);
-        wiggle(steps);
-    }
-    void wiggle(int steps) {
-        for (int i = 0; i < steps; ++i) moveBy(i % 2 ? -1.0f : 1.0f, 0);
+        finishToCreaming();
     }
     /// Both creams filled over the bagel's middle, the tool let go, and the shelf arrived.
     void toDecorating() {
         toCreaming();
-        strokes(at(art::kBagel), 52);
-        release();
-        ASSERT_TRUE(runUntil([this] { return item(1)->isEnabled(); }, 6.0));
-    }
-    void tapItem(int n) {
-        press(item(n));
-        release();
+        creamToShelf();
     }
     void dropItem(int n, const Vec2& to) {
         press(item(n));
@@ -188,6 +170,7 @@ struct Card {
     const char* area;
     bool logged;
 };
+void PrintTo(const Card& c, std::ostream* os) { *os << c.name; }
 
 class P014_05CardTest : public P014_05Test, public ::testing::WithParamInterface<Card> {};
 
@@ -248,9 +231,7 @@ TEST_F(P014_05Test, ThePaintedPicturesComeInTheirNumbersOrderAboveTheShapeAndLan
         EXPECT_FLOAT_EQ(painting->getScale(), 0.6f);
         EXPECT_FLOAT_EQ(painting->getPositionY(), above) << "still above the screen while the bagel is creamed";
     }
-    strokes(at(art::kBagel), 52);
-    release();
-    ASSERT_TRUE(runUntil([this] { return item(1)->isEnabled(); }, 6.0));
+    ASSERT_NO_FATAL_FAILURE(creamToShelf());
     const Vec2 place = at(art::kShapeArea);
     EXPECT_EQ(finish->getShapeLayer()->getPosition(), place);
     for (GXSprite* painting : paintings) EXPECT_EQ(painting->getPosition(), place);
@@ -536,6 +517,7 @@ struct Wish {
     int thrown;
     int stars;
 };
+void PrintTo(const Wish& c, std::ostream* os) { *os << c.name; }
 
 class P014_05WishTest : public P014_05Test, public ::testing::WithParamInterface<Wish> {};
 

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "BrownieArt.h"
+#include "BrowniePlay.h"
 #include "PlaceholderArt.h"
 #include "app/Common.h"
 #include "app/PLoader.h"
 #include "cooking/brownie/P015_01.h"
 #include "engine/nodes/particles/ParticleSystemQuad.h"
 #include "framework/GXSprite.h"
-#include "support/CookingPageHarness.h"
 #include "support/LayoutWriter.h"
 #include "ui/HVTipHelper.h"
 
@@ -24,16 +24,9 @@ namespace {
 using engine::Vec2;
 namespace art = placeholderart::brownie;
 
-constexpr double kFrame = 1.0 / 60.0;
-/// From the entry until the kettle has landed: two pots, the racks' pause, two racks, the kettle's pause and
-/// the kettle, 1 s a move.
-constexpr double kKettleReady = 6.0 + 3 * kFrame;
-/// From a release over a pot until the kettle has settled again: to the spot, tilt, fill, upright, home.
-constexpr double kPourDone = 0.5 + 0.5 + 1.5 + 0.5 + 0.5 + 3 * kFrame;
-/// From the second pour's end until the switches take touches: the kettle out, two hand trips of 2 s.
-constexpr double kSwitchesReady = 1.0 + 4.0 + 4 * kFrame;
+using namespace brownieplay;
 
-class P015_01Test : public testsupport::CookingPageTest {
+class P015_01Test : public BrowniePlay {
 protected:
     P015_01Test() {
         placeholderart::writePages(app.assetsPath(), {"sounds", "characters", "shell", "brownie"});
@@ -45,9 +38,7 @@ protected:
         return melting;
     }
 
-    GXBase* base(const std::string& name) const { return GXBase::convertToGXBase(node(name)); }
     static std::string pot(int n) { return n == 1 ? "001" : "002"; }
-    static std::string zone(int n) { return n == 1 ? "layerpos" : "layerposTwo"; }
     static Vec2 worldOf(const engine::Node* item) {
         return item->getParent()->convertToWorldSpace(item->getPosition());
     }
@@ -55,19 +46,6 @@ protected:
         return dynamic_cast<GXSprite*>(node("takepic")->getChildByName(HVTipHelper::kDragFingerName));
     }
 
-    /// Drags the kettle from its rest onto the pot's drop zone and lets go: up above the zones, across, and down
-    /// onto it, so that it touches no other zone on the way.
-    void dropKettleOn(int n) {
-        const Vec2 target = centreOf(node(zone(n)));
-        press("kettle");
-        moveBy(0, 200);
-        moveBy((target.x - finger().x) / 2, 0);
-        moveBy(target.x - finger().x, 0);
-        moveBy(0, (target.y - finger().y) / 2);
-        moveBy(0, target.y - finger().y);
-        moveBy(0, -1);
-        release();
-    }
     /// The pot whose layer the finger comes closest to within the seconds (0 when no finger is seen).
     int hintTarget(double seconds) {
         double closest[2] = {std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
@@ -84,11 +62,7 @@ protected:
     /// From the entry through both pours, in the order given, until the switches take touches.
     void toSwitches(int first = 1) {
         open();
-        run(kKettleReady);
-        dropKettleOn(first);
-        run(kPourDone);
-        dropKettleOn(3 - first);
-        run(kPourDone + kSwitchesReady);
+        potsToSwitches(first);
     }
 
     P015_01* melting = nullptr;

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "BrownieArt.h"
+#include "BrowniePlay.h"
 #include "PlaceholderArt.h"
 #include "app/PLoader.h"
 #include "cooking/brownie/P015_02.h"
 #include "framework/GXSprite.h"
 #include "state/GameSaveData.h"
-#include "support/CookingPageHarness.h"
 #include "support/LayoutWriter.h"
 #include "ui/TRModalDialogEx.h"
 
@@ -22,16 +22,15 @@ namespace {
 using engine::Vec2;
 namespace art = placeholderart::brownie;
 
-constexpr double kFrame = 1.0 / 60.0;
-/// From the entry until the whole nut has landed and the tip is decided: 1 s, then three slide-ins of 1 s.
-constexpr double kSlideInsDone = 4.0 + 3 * kFrame;
+using namespace brownieplay;
+
 /// The hammer's swing.
 constexpr double kSwingSeconds = 0.3717;
 
-class P015_02Test : public testsupport::CookingPageTest {
+class P015_02Test : public BrowniePlay {
 protected:
     P015_02Test() : P015_02Test(testsupport::TestApp::Options()) {}
-    explicit P015_02Test(const testsupport::TestApp::Options& options) : CookingPageTest(options) {
+    explicit P015_02Test(const testsupport::TestApp::Options& options) : BrowniePlay(options) {
         placeholderart::writePages(app.assetsPath(), {"sounds", "characters", "shell", "brownie"});
         pages.add<GAME_BROWNIE_3>();
     }
@@ -46,10 +45,6 @@ protected:
         open();
         run(kSlideInsDone);
     }
-
-    GXBase* base(const std::string& name) const { return GXBase::convertToGXBase(node(name)); }
-    /// One hit: a tap on the bag, a frame.
-    void hit() { tapNamed("bag"); }
 
     P015_02* nuts = nullptr;
 };

@@ -8,20 +8,22 @@
 #include <vector>
 
 #include "BrownieArt.h"
+#include "BrowniePlay.h"
 #include "PlaceholderArt.h"
 #include "app/Common.h"
 #include "app/PLoader.h"
 #include "cooking/brownie/P015_03.h"
 #include "framework/GXSprite.h"
-#include "support/CookingPageHarness.h"
 #include "support/LayoutWriter.h"
+#include "support/SoundLog.h"
 
 namespace {
 
 using engine::Vec2;
 namespace art = placeholderart::brownie;
 
-constexpr double kFrame = 1.0 / 60.0;
+using namespace brownieplay;
+
 /// From the entry until the flour takes touches: 1 s, then three slide-ins of 1 s.
 constexpr double kFlourReady = 4.0 + 3 * kFrame;
 /// From a drop on the bowl's back: to the pour point and tilted (1 s), the three flour stages (3 s).
@@ -29,7 +31,7 @@ constexpr double kStagesDone = 1.0 + 3.0;
 /// Then upright and home (1 s), the flour out, the sieve out and the bowl to the middle (1 s each).
 constexpr double kEnd = kStagesDone + 1.0 + 3.0;
 
-class P015_03Test : public testsupport::CookingPageTest {
+class P015_03Test : public BrowniePlay {
 protected:
     P015_03Test() {
         placeholderart::writePages(app.assetsPath(), {"sounds", "characters", "shell", "brownie"});
@@ -40,8 +42,6 @@ protected:
         sifting = enterPage<P015_03>(GAME_BROWNIE_3);
         return sifting;
     }
-    GXBase* base(const std::string& name) const { return GXBase::convertToGXBase(node(name)); }
-    void dropOnBowl() { dragNamed("flour", centreOf(node("back"))); }
 
     P015_03* sifting = nullptr;
 };
@@ -101,7 +101,7 @@ TEST_F(P015_03Test, ADropOffTheBowlReturnsTheFlourAndUnlocksItHalfASecondLater) 
 TEST_F(P015_03Test, ADropOnTheBowlsBackPoursTheFlourAndTheMixingStepOpensAfterTheEnd) {
     open();
     run(kFlourReady);
-    dropOnBowl();
+    siftFlour();
     const double droppedAt = now();
     run(1.0 + 2 * kFrame);
     EXPECT_FLOAT_EQ(node("flour")->getRotation(), -40.0f);
@@ -130,6 +130,21 @@ TEST_F(P015_03Test, ADropOnTheBowlsBackPoursTheFlourAndTheMixingStepOpensAfterTh
     for (const testsupport::Recorded& change : recorded("pageChange"))
         if (change.value == 1 && change.at >= endAt) changeAt = change.at;
     EXPECT_NEAR(changeAt - endAt, 3.5, 3 * kFrame);
+}
+
+TEST_F(P015_03Test, APourLongerThanTheThreeStagesFallsSilentWhenThePourIsCleared) {
+    replaceSkeleton(art::kPourSkeleton, art::kLongPourSkeleton);
+    testsupport::writeSounds(app, {"P015:006"}, art::kLongPourSeconds + 2.0);
+    open();
+    run(kFlourReady);
+    siftFlour();
+    run(1.0 + 2 * kFrame);
+    ASSERT_TRUE(Common::sound.isPlaying("P015:006"));
+    run(3.0 - 4 * kFrame);
+    EXPECT_TRUE(Common::sound.isPlaying("P015:006")) << "through the three stages";
+    run(4 * kFrame);
+    ASSERT_FALSE(node("pour")->isVisible()) << "the pour is cleared";
+    EXPECT_FALSE(Common::sound.isPlaying("P015:006"));
 }
 
 }  // namespace

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "BrownieArt.h"
+#include "BrowniePlay.h"
 #include "PlaceholderArt.h"
 #include "app/Common.h"
 #include "app/PLoader.h"
 #include "cooking/brownie/P015_04.h"
 #include "framework/GXSprite.h"
-#include "support/CookingPageHarness.h"
 #include "support/LayoutWriter.h"
 
 namespace {
@@ -20,13 +20,9 @@ namespace {
 using engine::Vec2;
 namespace art = placeholderart::brownie;
 
-constexpr double kFrame = 1.0 / 60.0;
-/// From the entry until the items take touches: the bowl and the shelf slide in (1 s each).
-constexpr double kItemsReady = 2.0 + 3 * kFrame;
+using namespace brownieplay;
 
-enum Item { kFlour, kEggs, kPlate1, kPlate2, kPlate3 };
-
-class P015_04Test : public testsupport::CookingPageTest {
+class P015_04Test : public BrowniePlay {
 protected:
     P015_04Test() {
         placeholderart::writePages(app.assetsPath(), {"sounds", "characters", "shell", "brownie"});
@@ -37,28 +33,9 @@ protected:
         mixing = enterPage<P015_04>(GAME_BROWNIE_4);
         return mixing;
     }
-    engine::Node* itemNode(Item item) const {
-        if (item == kFlour) return node("flour");
-        if (item == kEggs) return eggPlate();
-        return node("plate00" + std::to_string(item - kPlate1 + 1))->getChildByName("plate");
-    }
-    engine::Node* eggPlate() const { return node("plateJiDan")->getChildByName("plate"); }
     engine::Node* contentOf(Item item) const {
         static const char* const kContents[] = {"flourbowl", "eggbowl", "nutbowl", "butterbowl", "chocolatebowl"};
         return node("bigbowl")->getChildByName(kContents[item]);
-    }
-    void dragTo(engine::Node* item, const Vec2& to) {
-        press(item);
-        const Vec2 step = (to - finger()) * (1.0f / 8);
-        for (int i = 0; i < 8; ++i) moveBy(step.x, step.y);
-        release();
-    }
-    void dropOnBowl(Item item) { dragTo(itemNode(item), centreOf(node("back"))); }
-    /// Drops the item on the bowl and waits until its slot has left the shelf.
-    void addItem(Item item) {
-        dropOnBowl(item);
-        ASSERT_TRUE(runUntil([this] { return !mixing->isBusy(); }, 8.0));
-        run(1.2);
     }
     /// Whether the drag finger is waiting or moving (a stopped one only fades out and then rests).
     bool fingerRunning() const {
@@ -95,6 +72,7 @@ struct OrderCase {
     Item items[5];
     int stageAfter[5];
 };
+void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
 
 constexpr OrderCase kOrders[] = {
     {"FlourEggsPlates", {kFlour, kEggs, kPlate1, kPlate2, kPlate3}, {1, 3, 3, 3, 3}},

@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "BrownieArt.h"
+#include "BrowniePlay.h"
 #include "PlaceholderArt.h"
 #include "app/Common.h"
 #include "app/PLoader.h"
 #include "cooking/brownie/P015_05.h"
+#include "framework/GXSkeletonAnimation.h"
 #include "framework/GXSprite.h"
 #include "state/GameSaveData.h"
-#include "support/CookingPageHarness.h"
 #include "support/LayoutWriter.h"
 
 namespace {
@@ -22,9 +23,7 @@ namespace {
 using engine::Vec2;
 namespace art = placeholderart::brownie;
 
-constexpr double kFrame = 1.0 / 60.0;
-/// From the entry until the bowl takes touches: 1 s, then the mould and the bowl slide in (1 s each).
-constexpr double kBowlReady = 3.0 + 3 * kFrame;
+using namespace brownieplay;
 
 std::string numbered(const char* format, int n) {
     char name[64];
@@ -32,7 +31,7 @@ std::string numbered(const char* format, int n) {
     return name;
 }
 
-class P015_05Test : public testsupport::CookingPageTest {
+class P015_05Test : public BrowniePlay {
 protected:
     P015_05Test() {
         placeholderart::writePages(app.assetsPath(), {"sounds", "characters", "shell", "brownie"});
@@ -44,22 +43,6 @@ protected:
         if (wished) state()->setNeedIconName(numbered(art::kMouldPictureFormat, wished));
         mould = enterPage<P015_05>(GAME_BROWNIE_5);
         return mould;
-    }
-    void dragBowlTo(const Vec2& to) {
-        press("bigbowl");
-        const Vec2 step = (to - finger()) * (1.0f / 8);
-        for (int i = 0; i < 8; ++i) moveBy(step.x, step.y);
-        release();
-    }
-    /// Pours the bowl and waits until the shelf moulds take taps.
-    void pourAndWaitForTheShelf() {
-        dragBowlTo(centreOf(node("layerNode")));
-        ASSERT_TRUE(runUntil([this] { return GXBase::convertToGXBase(shelfMould(1))->isEnabled(); }, 8.0));
-    }
-    engine::Node* shelfMould(int n) const { return node("shelf")->getChildByName(numbered("%03d", n)); }
-    void tapMould(int n) {
-        press(shelfMould(n));
-        release();
     }
     std::vector<int> variants() const { return state()->getIndexBranchRecipeList(GAME_BROWNIE); }
 
@@ -89,7 +72,7 @@ TEST_F(P015_05Test, TheBowlPoursOnlyInsideItsTargetAndOnlyOnce) {
     run(kBowlReady);
     engine::Node* bowl = node("bigbowl");
     const Vec2 home = GXBase::convertToGXBase(bowl)->getSavedPosition();
-    dragBowlTo(Vec2(1200, 700));
+    dragTo(node("bigbowl"), Vec2(1200, 700));
     EXPECT_TRUE(mould->isBowlBusy());
     run(0.5 + 3 * kFrame);
     EXPECT_EQ(bowl->getPosition(), home);
@@ -104,6 +87,24 @@ TEST_F(P015_05Test, TheBowlPoursOnlyInsideItsTargetAndOnlyOnce) {
     EXPECT_GT(bowl->getPositionX(), mould->getVisibleRect().getMaxX());
     EXPECT_EQ(soundStarts("Common:006").size(), 1u);
     EXPECT_TRUE(mould->isBowlBusy()) << "the bowl cannot be dragged again";
+}
+
+TEST_F(P015_05Test, AMixEndingWhileTheBowlPoursLetsThePourFinishAndTheShelfCome) {
+    open();
+    run(kBowlReady);
+    dragTo(node("bigbowl"), centreOf(node("layerNode")));
+    run(0.5 + 2 * kFrame);
+    auto* bowl = dynamic_cast<GXSkeletonAnimation*>(node("spinebigbowl"));
+    ASSERT_NE(bowl, nullptr);
+    ASSERT_EQ(bowl->getPlayingAnimationName(1), "aniPour");
+    // The mix plays again, shorter than the rest of the pour.
+    bowl->playAnimation("aniMix", false, 2);
+    ASSERT_TRUE(runUntil([this] { return GXBase::convertToGXBase(shelfMould(1))->isEnabled(); }, 8.0));
+    tapMould(3);
+    run(0.5 + 2 * kFrame);
+    mould->onNextButtonClick(nullptr, nullptr);
+    EXPECT_EQ(state()->getP015_05Bound(), std::vector<int>{2});
+    EXPECT_TRUE(runUntil([] { return built(GAME_BROWNIE_6) == 1; }, 3.0));
 }
 
 TEST_F(P015_05Test, TheLastChoiceCountsForTheVariantListTheWishAndTheHandOver) {

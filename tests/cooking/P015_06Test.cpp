@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BrownieArt.h"
+#include "BrowniePlay.h"
 #include "PlaceholderArt.h"
 #include "app/Common.h"
 #include "app/PLoader.h"
@@ -16,7 +17,6 @@
 #include "framework/GXLayer.h"
 #include "framework/GXSprite.h"
 #include "state/GameSaveData.h"
-#include "support/CookingPageHarness.h"
 #include "support/LayoutWriter.h"
 #include "ui/TipArrowSprite.h"
 
@@ -25,24 +25,14 @@ namespace {
 using engine::Vec2;
 namespace art = placeholderart::brownie;
 
-constexpr double kFrame = 1.0 / 60.0;
-/// From the entry until the mould is in place and takes touches: 0.5 s delay and 0.5 s move.
-constexpr double kMouldReady = 1.0 + 2 * kFrame;
-/// From the mould's release until the door has shut and the switch takes touches.
-constexpr double kDoorShut = 1.5 + 2 * kFrame;
-
-std::string numbered(const char* format, int n) {
-    char name[64];
-    std::snprintf(name, sizeof name, format, n);
-    return name;
-}
+using namespace brownieplay;
 
 size_t logCount(const std::vector<std::string>& lines, const std::string& part) {
     return static_cast<size_t>(std::count_if(lines.begin(), lines.end(),
                                              [&part](const std::string& line) { return line.find(part) != std::string::npos; }));
 }
 
-class P015_06Test : public testsupport::CookingPageTest {
+class P015_06Test : public BrowniePlay {
 protected:
     P015_06Test() {
         // The switch's pictures are the toast oven's.
@@ -57,20 +47,12 @@ protected:
         baking = enterPage<P015_06>(GAME_BROWNIE_6);
         return baking;
     }
-    engine::Node* mould(int index) const { return node(numbered("bigmuju%03d", index + 1)); }
-    engine::Node* chosen() const { return mould(baking->getMould()); }
     GXBase* base(engine::Node* of) const { return GXBase::convertToGXBase(of); }
     const std::string& switchPicture() const { return dynamic_cast<GXSprite*>(node("oven_off"))->getSpriteFileName(); }
-    void tap(engine::Node* target) {
-        press(target);
-        release();
-    }
     /// From the entry until the switch takes touches.
     void toSwitch() {
         open();
-        run(kMouldReady);
-        tap(chosen());
-        run(kDoorShut);
+        mouldToSwitch();
     }
 
     P015_06* baking = nullptr;
@@ -83,6 +65,7 @@ struct MouldCase {
     int mould;
     const char* logged;
 };
+void PrintTo(const MouldCase& c, std::ostream* os) { *os << c.name; }
 
 class P015_06MouldTest : public P015_06Test, public ::testing::WithParamInterface<MouldCase> {};
 
@@ -155,9 +138,9 @@ TEST_F(P015_06Test, TheArrowJumpsOverTheMouldUntilItIsTouchedAndThenStaysHiddenA
     run(3.0);
     EXPECT_FALSE(arrow->isVisible());
     EXPECT_EQ(arrow->getOpacity(), 0);
+    baking->onSnapshotBefore();
     baking->onSnapshotClosed();
-    EXPECT_TRUE(arrow->isVisible());
-    EXPECT_EQ(arrow->getOpacity(), 0) << "the viewer's close brings it back transparent";
+    EXPECT_FALSE(arrow->isVisible()) << "a photo brings back no stopped arrow";
 }
 
 TEST_F(P015_06Test, TheMouldAndTheSwitchEachReactToOneTapAndADragNeverCarriesThem) {
@@ -220,7 +203,7 @@ TEST_F(P015_06Test, TheMouldGoesIntoTheOvenAndTheDoorShutsWithTheSwitchArrow) {
     EXPECT_FALSE(arrow->isVisible());
     baking->onSnapshotClosed();
     EXPECT_TRUE(arrow->isVisible());
-    EXPECT_TRUE(node("stickarrowdown")->isVisible());
+    EXPECT_FALSE(node("stickarrowdown")->isVisible()) << "the mould's arrow stopped at its touch";
 }
 
 TEST_F(P015_06Test, TheBatterBakesWhileTheOvenGlowsThenTheOvenOpensAndTheFinishingStepFollows) {

@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "BrownieArt.h"
+#include "BrowniePlay.h"
 #include "PlaceholderArt.h"
 #include "app/PLoader.h"
 #include "cooking/brownie/P015_07.h"
 #include "framework/GXLayer.h"
 #include "framework/GXSprite.h"
 #include "state/GameSaveData.h"
-#include "support/CookingPageHarness.h"
 #include "support/LayoutWriter.h"
 
 namespace {
@@ -24,9 +24,7 @@ namespace {
 using engine::Vec2;
 namespace art = placeholderart::brownie;
 
-constexpr double kFrame = 1.0 / 60.0;
-/// The pick-up lock and the fly-back, with a frame to spare.
-constexpr double kHalfSecond = 0.5 + 2 * kFrame;
+using namespace brownieplay;
 
 /// The plate's lower left corner in the world.
 const Vec2 kPlateCorner(static_cast<float>(art::kPlate.x - art::kPlateWidth / 2.0),
@@ -63,7 +61,7 @@ std::vector<GXSprite*> decorationsIn(const engine::Node* layer) {
     return out;
 }
 
-class P015_07Test : public testsupport::CookingPageTest {
+class P015_07Test : public BrowniePlay {
 protected:
     P015_07Test() { placeholderart::writePages(app.assetsPath(), {"sounds", "characters", "shell", "brownie"}); }
 
@@ -78,17 +76,7 @@ protected:
         open(moulds, stars);
         ASSERT_TRUE(runUntil([this] { return item(1)->isEnabled(); }, 2.0));
     }
-    GXSprite* item(int n) const { return dynamic_cast<GXSprite*>(node("shelf")->getChildByName(numbered("%03d", n))); }
     std::vector<GXSprite*> placed() const { return decorationsIn(node("posLayer")); }
-    void tapItem(int n) {
-        press(item(n));
-        release();
-    }
-    void dragTo(engine::Node* target, const Vec2& to) {
-        press(target);
-        moveBy(to.x - finger().x, to.y - finger().y);
-        release();
-    }
     void dropItem(int n, const Vec2& to) { dragTo(item(n), to); }
     void next() { finishing->onNextButtonClick(nullptr, nullptr); }
 
@@ -101,6 +89,7 @@ struct BrownieCase {
     int picture;
     bool logged;
 };
+void PrintTo(const BrownieCase& c, std::ostream* os) { *os << c.name; }
 
 class P015_07BrownieTest : public P015_07Test, public ::testing::WithParamInterface<BrownieCase> {};
 

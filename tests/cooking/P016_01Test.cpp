@@ -10,13 +10,12 @@
 
 #include "PlaceholderArt.h"
 #include "SlushArt.h"
+#include "SlushPlay.h"
 #include "app/PLoader.h"
 #include "cooking/slush/FruitOrder.h"
 #include "cooking/slush/P016_01.h"
 #include "framework/GXSprite.h"
-#include "framework/GXUtilsNumberText.h"
 #include "state/GameSaveData.h"
-#include "support/CookingPageHarness.h"
 #include "support/LayoutWriter.h"
 #include "ui/HVTipHelper.h"
 
@@ -25,9 +24,7 @@ namespace {
 using engine::Vec2;
 namespace art = placeholderart::slush;
 
-constexpr double kFrame = 1.0 / 60.0;
-/// From the entry until the dish has arrived and the fruits take touches.
-constexpr double kDishArrived = 2.0 + 2 * kFrame;
+using namespace slushplay;
 
 struct OrderCase {
     cooking::FruitOrder fruits;
@@ -42,10 +39,7 @@ TEST(FruitOrderTest, EncodesTheFirstFruitInTheUnitsAndDecodesBack) {
     }
 }
 
-std::string fruitName(int fruit) { return gxtext::padded(fruit, 3); }
-std::string placeName(int place) { return "fruit" + gxtext::padded(place, 3); }
-
-class P016_01Test : public testsupport::CookingPageTest {
+class P016_01Test : public SlushPlay {
 protected:
     P016_01Test() {
         placeholderart::writePages(app.assetsPath(), {"sounds", "characters", "shell", "slush"});
@@ -55,17 +49,6 @@ protected:
     P016_01* open() {
         choice = enterPage<P016_01>(GAME_FRUIT_SLUSH);
         return choice;
-    }
-    GXBase* base(const std::string& name) const { return GXBase::convertToGXBase(node(name)); }
-    /// The fruit's world centre.
-    /// Drags the fruit onto the dish place (1..3) and lets go; a drag step tests the fruit where the step
-    /// before left it, so one short step follows.
-    void dropOn(int fruit, int place) {
-        press(fruitName(fruit));
-        const Vec2 to = centreOf(node(placeName(place)));
-        for (int step = 8; step > 0; --step) moveBy((to.x - finger().x) / step, (to.y - finger().y) / step);
-        moveBy(1, 0);
-        release();
     }
     GXSprite* dragFinger() const {
         return dynamic_cast<GXSprite*>(choice->getSceneJson()->getChildByName(HVTipHelper::kDragFingerName));
@@ -112,16 +95,17 @@ struct ChoiceCase {
     int touched[3];
     int order;
 };
+void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
 
 class P016_01ChoiceTest : public P016_01Test, public ::testing::WithParamInterface<ChoiceCase> {};
 
 TEST_P(P016_01ChoiceTest, PlacesFillInTheirOrderAndTheThirdFruitHandsTheOrderOnThreeSecondsLater) {
     const ChoiceCase& c = GetParam();
     open();
-    run(kDishArrived);
+    run(kChoiceDishArrived);
     for (int i = 0; i < 3; ++i) {
         dropOn(c.fruits[i], c.touched[i]);
-        run(0.2 + 2 * kFrame);
+        run(kFruitLanded);
         EXPECT_TRUE(choice->isOnDish(c.fruits[i]));
         // The fruit's middle (before its pulse) on the place that was next, whichever one it touched.
         const engine::Node* fruit = node(fruitName(c.fruits[i]));
@@ -157,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Orders, P016_01ChoiceTest,
 
 TEST_F(P016_01Test, OneFruitIsHeldAtATimeAndAMissFliesBackAtAThousandPointsASecond) {
     open();
-    run(kDishArrived);
+    run(kChoiceDishArrived);
     press(fruitName(1));
     EXPECT_FALSE(node(fruitName(1))->getChildByName("shine")->isVisible());
     for (int fruit = 1; fruit <= P016_01::kFruitCount; ++fruit) EXPECT_FALSE(base(fruitName(fruit))->isEnabled());
@@ -184,7 +168,7 @@ TEST_F(P016_01Test, OneFruitIsHeldAtATimeAndAMissFliesBackAtAThousandPointsASeco
 
 TEST_F(P016_01Test, AFruitOnTheDishCannotBeTakenAgain) {
     open();
-    run(kDishArrived);
+    run(kChoiceDishArrived);
     dropOn(5, 1);
     run(0.3);
     const Vec2 onDish = node(fruitName(5))->getPosition();
@@ -200,7 +184,7 @@ TEST_F(P016_01Test, AFruitOnTheDishCannotBeTakenAgain) {
 
 TEST_F(P016_01Test, TheHintStartsAfterTheArrivalAndNeverAgainAfterTheFirstTouch) {
     open();
-    run(kDishArrived + 1.4);
+    run(kChoiceDishArrived + 1.4);
     EXPECT_FALSE(fingerShown());
     run(0.2);
     ASSERT_TRUE(fingerShown());

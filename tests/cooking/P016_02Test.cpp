@@ -10,6 +10,7 @@
 
 #include "PlaceholderArt.h"
 #include "SlushArt.h"
+#include "SlushPlay.h"
 #include "app/PLoader.h"
 #include "audio/TRAudioControllerT.h"
 #include "app/Common.h"
@@ -17,7 +18,6 @@
 #include "engine/nodes/particles/ParticleSystemQuad.h"
 #include "framework/GXSprite.h"
 #include "state/GameSaveData.h"
-#include "support/CookingPageHarness.h"
 #include "support/LayoutWriter.h"
 #include "ui/HVActionHelper.h"
 #include "ui/HVTipHelper.h"
@@ -27,15 +27,9 @@ namespace {
 using engine::Vec2;
 namespace art = placeholderart::slush;
 
-constexpr double kFrame = 1.0 / 60.0;
-/// From the entry until the dish has slid in (2 s delay, 0.5 s move) and takes touches.
-constexpr double kDishArrived = 2.5 + 3 * kFrame;
-/// From the dish's drop until the tray takes touches: to the pour point, tilt, fruits in, back, away, tray in.
-constexpr double kTrayArrived = 0.5 + 0.1 + 0.5 + 0.1 + 0.5 + 0.5 + 6 * kFrame;
-/// From the tray's drop until the switch takes touches: to the pour point, tilt, pour, back, away.
-constexpr double kSwitchReady = 0.5 + 1.5 + 0.5 + 1.5 + 0.5 + 6 * kFrame;
+using namespace slushplay;
 
-class P016_02Test : public testsupport::CookingPageTest {
+class P016_02Test : public SlushPlay {
 protected:
     P016_02Test() {
         placeholderart::writePages(app.assetsPath(), {"sounds", "characters", "shell", "slush"});
@@ -46,33 +40,6 @@ protected:
     P016_02* open() {
         blender = enterPage<P016_02>(GAME_FRUIT_SLUSH_2);
         return blender;
-    }
-    GXBase* base(const std::string& name) const { return GXBase::convertToGXBase(node(name)); }
-    /// Drags the item onto the blender's drop zone (or by the offset beside it) and lets go; a drag step tests
-    /// the item where the step before left it, so one short step follows.
-    void dragToDrop(const std::string& item, const Vec2& offset = Vec2(0, 0)) {
-        press(item);
-        const Vec2 to = centreOf(node("Panel_drop")) + offset;
-        for (int step = 8; step > 0; --step) moveBy((to.x - finger().x) / step, (to.y - finger().y) / step);
-        moveBy(1, 0);
-        release();
-    }
-    /// From the dish's arrival.
-    void toTray() {
-        dragToDrop("dish");
-        run(kTrayArrived);
-    }
-    /// From the dish's arrival.
-    void toSwitch() {
-        toTray();
-        dragToDrop("Panel_ice");
-        run(kSwitchReady);
-    }
-    /// One stroke on the switch.
-    void swipe(float dx, float dy) {
-        press("switch");
-        moveBy(dx, dy);
-        release();
     }
     bool fingerShown() const {
         const auto* finger =
@@ -130,7 +97,7 @@ TEST_F(P016_02Test, DishThenTrayThenSwitchEachOnceThenTheBlenderRunsToTheZoomAnd
     // Neither the tray nor the switch before their phases.
     swipe(0, -40);
     EXPECT_FALSE(blender->isLeverPulled());
-    run(kDishArrived - 1.0);
+    run(kBlenderDishArrived - 1.0);
     // Arrived (and floating).
     EXPECT_FLOAT_EQ(node("dish")->getPositionX(), base("dish")->getSavedPosition().x);
     EXPECT_NE(node("dish")->getActionByTag(HVActionHelper::kTagSuspend), nullptr);
@@ -199,13 +166,14 @@ struct SwipeCase {
     float dx, dy;
     bool accepted;
 };
+void PrintTo(const SwipeCase& c, std::ostream* os) { *os << c.name; }
 
 class P016_02SwipeTest : public P016_02Test, public ::testing::WithParamInterface<SwipeCase> {};
 
 TEST_P(P016_02SwipeTest, OnlyADownwardStrokeSteeperThanFortyFiveDegreesCounts) {
     const SwipeCase& c = GetParam();
     open();
-    run(kDishArrived);
+    run(kBlenderDishArrived);
     toSwitch();
     run(1.0);
     const Vec2 rest = node("switch")->getPosition();
@@ -230,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(Strokes, P016_02SwipeTest,
 
 TEST_F(P016_02Test, TouchingTheItemCancelsTheDelayedHints) {
     open();
-    run(kDishArrived + 1.0);
+    run(kBlenderDishArrived + 1.0);
     EXPECT_NE(blender->getActionByTag(P016_02::kTagHintAfterArrival), nullptr);
     press("dish");
     EXPECT_EQ(blender->getActionByTag(P016_02::kTagHintAfterArrival), nullptr);
@@ -253,7 +221,7 @@ TEST_F(P016_02Test, TouchingTheItemCancelsTheDelayedHints) {
 
 TEST_F(P016_02Test, APhotoHidesTheHintAndBringsItBackUntilTheTrayHasPoured) {
     open();
-    run(kDishArrived + 1.6);
+    run(kBlenderDishArrived + 1.6);
     ASSERT_TRUE(fingerShown());
     blender->onSnapshotBefore();
     EXPECT_FALSE(fingerShown());

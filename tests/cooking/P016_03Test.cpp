@@ -8,6 +8,7 @@
 
 #include "PlaceholderArt.h"
 #include "SlushArt.h"
+#include "SlushPlay.h"
 #include "app/Loading.h"
 #include "app/PLoader.h"
 #include "cooking/slush/P016_03.h"
@@ -16,7 +17,6 @@
 #include "framework/GXLayerJson.h"
 #include "framework/GXSprite.h"
 #include "framework/GXUtils.h"
-#include "support/CookingPageHarness.h"
 #include "support/LayoutWriter.h"
 #include "ui/HVTipHelper.h"
 
@@ -25,12 +25,9 @@ namespace {
 using engine::Vec2;
 namespace art = placeholderart::slush;
 
-constexpr double kFrame = 1.0 / 60.0;
-/// From the entry until the tutorial fruit takes its tap: the bar in (0.5 s delay, 0.5 s), 0.5 s, the
-/// fruit's flight (1.5 s) and its 1.5 s wait.
-constexpr double kTutorialReady = 0.5 + 0.5 + 0.5 + 1.5 + 1.5 + 6 * kFrame;
+using namespace slushplay;
 
-class P016_03Test : public testsupport::CookingPageTest {
+class P016_03Test : public SlushPlay {
 protected:
     P016_03Test() {
         placeholderart::writePages(app.assetsPath(), {"sounds", "characters", "shell", "slush"});
@@ -43,11 +40,7 @@ protected:
     /// Opens the page and taps the tutorial fruit.
     void throughTutorial() {
         ASSERT_NE(open(), nullptr);
-        run(kTutorialReady);
-        engine::Node* fruit = game->getChildByTag(P016_03::kTutorialFruit);
-        ASSERT_NE(fruit, nullptr);
-        app.tapNode(fruit);
-        step();
+        tapTutorialFruit();
     }
     /// The item held still at the layout point, out of its flight.
     static GXSprite* parked(GXSprite* item, const Vec2& at) {
@@ -98,13 +91,15 @@ TEST_F(P016_03Test, ThePhotoHidesTheBarAndTheTouchFinger) {
     run(kTutorialReady);
     engine::Node* finger = game->getChildByName(HVTipHelper::kTouchFingerName);
     ASSERT_NE(finger, nullptr);
+    ASSERT_TRUE(runUntil([finger] { return finger->isVisible(); }, 2.0));
     game->onSnapshotBefore();
     EXPECT_FALSE(node("barframe")->isVisible());
-    EXPECT_EQ(finger->getOpacity(), 0);
+    EXPECT_FALSE(finger->isVisible());
     game->onSnapshotAfter();
     EXPECT_TRUE(node("barframe")->isVisible());
+    EXPECT_FALSE(finger->isVisible());
     game->onSnapshotClosed();
-    EXPECT_EQ(finger->getOpacity(), 255);
+    EXPECT_TRUE(finger->isVisible());
 }
 
 TEST_F(P016_03Test, TheTutorialHitCountsAndStartsTheGameAfterASecondWithoutTheProgressCheck) {

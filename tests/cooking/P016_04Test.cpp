@@ -10,6 +10,7 @@
 
 #include "PlaceholderArt.h"
 #include "SlushArt.h"
+#include "SlushPlay.h"
 #include "app/PLoader.h"
 #include "app/trkit/TRModalDialog.h"
 #include "cooking/common/DecorationShelf.h"
@@ -22,7 +23,6 @@
 #include "framework/GXSkeletonAnimation.h"
 #include "framework/GXSprite.h"
 #include "state/GameSaveData.h"
-#include "support/CookingPageHarness.h"
 #include "support/ImageFixtures.h"
 #include "support/LayoutWriter.h"
 
@@ -32,7 +32,8 @@ using cooking::numbered;
 using engine::Vec2;
 namespace art = placeholderart::slush;
 
-constexpr double kFrame = 1.0 / 60.0;
+using namespace slushplay;
+
 const std::string kFolder = "game/03_minigames/p016/";
 constexpr const char* kUseHeartsDialog = "game/json/usestar.json";
 
@@ -54,7 +55,7 @@ bool insideOpaque(const art::OpaquePicture& shape, const Vec2& world) {
     return world.x >= shape.minX() && world.x < shape.maxX() && world.y >= shape.minY() && world.y < shape.maxY();
 }
 
-class P016_04Test : public testsupport::CookingPageTest {
+class P016_04Test : public SlushPlay {
 protected:
     P016_04Test() {
         placeholderart::writePages(app.assetsPath(), {"sounds", "characters", "shell", "slush"});
@@ -67,32 +68,13 @@ protected:
         return finish;
     }
     std::string pictureOf(engine::Node* sprite) const { return dynamic_cast<GXSprite*>(sprite)->getSpriteFileName(); }
-    cooking::DecorationShelf& deco() const { return *finish->shelf(); }
-    GXSprite* item(int n) const { return deco().items()[static_cast<size_t>(n - 1)]; }
-
-    /// Drags the node in small steps to the world point and lets go.
-    void dragTo(engine::Node* target, const Vec2& to) {
-        press(target);
-        const Vec2 by = to - finger();
-        for (int step = 0; step < 10; ++step) moveBy(by.x / 10, by.y / 10);
-        release();
-        run(kFrame);
-    }
     /// From the entry until the bottles take touches.
-    void waitForBottles() {
+    void toBottles() {
         ASSERT_NE(open(), nullptr);
-        ASSERT_TRUE(runUntil([this] { return finish->bottle(1)->isEnabled(); }, 6.0));
-        run(kFrame);
-    }
-    /// Bottle n dragged onto the slush; then until the decoration shelf takes touches.
-    void pourCandy(int n) {
-        dragTo(finish->bottle(n), centreOf(node("down")));
-        ASSERT_TRUE(finish->isCandyPoured());
-        ASSERT_TRUE(runUntil([this] { return item(1)->isEnabled(); }, 5.0));
-        run(kFrame);
+        waitForBottles();
     }
     void decorate() {
-        waitForBottles();
+        toBottles();
         pourCandy(2);
     }
     void next() {
@@ -156,7 +138,7 @@ TEST_F(P016_04Test, TheBallsShowTheOrdersFruitsAndTheDishLayerHoldsTheCupAndThem
 }
 
 TEST_F(P016_04Test, ABottleDroppedOnTheSlushPoursItsCandyIntoTheDishOnce) {
-    waitForBottles();
+    toBottles();
     EXPECT_NEAR(node("shelfbottle")->getPositionX(), art::kBottleShelf.x, 1.0);
     // Let go beside the slush: back to its place, the hint again 5 s later.
     GXSkeletonAnimation* first = finish->bottle(1);
@@ -201,7 +183,7 @@ TEST_F(P016_04Test, ABottleDroppedOnTheSlushPoursItsCandyIntoTheDishOnce) {
 
 TEST_F(P016_04Test, ALockedBottleOrDecorationDoesNothingUntilItsDialogIsPaid) {
     state()->setGameHeartCnt(2 * art::kLockedPrice, false);
-    waitForBottles();
+    toBottles();
     GXSkeletonAnimation* locked = finish->bottle(art::kLockedBottle);
     const int restingZ = locked->getLocalZOrder();
     press(locked);
@@ -318,6 +300,7 @@ struct StarsCase {
     bool throwLast;
     int stars;
 };
+void PrintTo(const StarsCase& c, std::ostream* os) { *os << c.name; }
 
 class P016_04StarsTest : public P016_04Test, public ::testing::WithParamInterface<StarsCase> {};
 

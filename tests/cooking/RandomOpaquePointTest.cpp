@@ -73,6 +73,7 @@ struct NoPointCase {
     bool picture;
     engine::Size size;
 };
+void PrintTo(const NoPointCase& c, std::ostream* os) { *os << c.name; }
 
 class RandomOpaquePointFailure : public ::testing::TestWithParam<NoPointCase> {};
 

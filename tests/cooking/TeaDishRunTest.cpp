@@ -26,12 +26,9 @@
 namespace {
 
 using teaplay::kFrame;
-namespace art = placeholderart::tea;
 
 /// The teacup the guest wishes for, chosen in the picker (within the list's view): the third star.
 constexpr int kWishedTeacup = 3;
-/// Cuts are 3 points of the bar, so 34 fill it; the bomb may take some back.
-constexpr int kMostSwipes = 60;
 
 class TeaDishRunTest : public teaplay::TeaPlay {
 protected:
@@ -54,53 +51,6 @@ protected:
         auto* followed = dynamic_cast<Page*>(follow(number));
         EXPECT_NE(followed, nullptr) << number;
         return followed;
-    }
-
-    /// Flowers moved onto the heroine whenever the bar is below full, until the end panel reaches her.
-    void runFlowers(P012_01* runner) {
-        ASSERT_TRUE(runUntil([runner] { return runner->isRunning(); }, 3.0));
-        engine::Node* picked = flower(1, 1);
-        ASSERT_TRUE(runUntil([this, runner, picked] {
-            if (runner->getProgress() < 100) putOnHeroine(picked);
-            return runner->isRunEnded();
-        }, 40.0)) << "the run did not reach the end panel";
-    }
-
-    /// Each fruit cut by a swipe of its own as soon as it is thrown, until the bar is full.
-    void sliceFruits(P012_02* slicing) {
-        for (int swipe = 0; swipe < kMostSwipes && !slicing->isStepDone(); ++swipe) {
-            ASSERT_TRUE(runUntil([this] { return wholeFruit() != nullptr; }, 2.0)) << "no throw";
-            fingerDown();
-            cutWith(wholeFruit());
-            release();
-        }
-        ASSERT_TRUE(slicing->isStepDone());
-    }
-
-    /// The five flowers into the teapot, the kettle poured, the water to its mark and the stove switched on.
-    void brew(P012_03* brewing) {
-        const float plateAt = static_cast<float>(art::kPlate.x);
-        ASSERT_TRUE(runUntil([this, plateAt] { return node("plate")->getPositionX() == plateAt; }, 3.0));
-        run(kFrame);
-        for (int number = 1; number <= 5; ++number) ASSERT_NO_FATAL_FAILURE(dropFlower(number));
-        ASSERT_TRUE(runUntil([brewing] { return brewing->getHintStage() == 1; }, 3.0)) << "the kettle did not come";
-        dragNamed("kattle", kettleOverOpening());
-        ASSERT_TRUE(runUntil([brewing] { return brewing->isWaterFull(); }, 6.0)) << "the kettle did not pour";
-        ASSERT_TRUE(runUntil([brewing] { return brewing->getStoveSwitch() != nullptr; }, 4.0));
-        tapNamed("off");
-    }
-
-    /// A tap on the serving page's next button once it shows, has come in and takes touches, and the pulse of
-    /// its last click (during which a click is refused) is over.
-    void tapNext(P012_04* serving) {
-        GXButton* next = serving->getNextButton();
-        ASSERT_NE(next, nullptr);
-        ASSERT_TRUE(runUntil([next] {
-            return next->isVisible() && next->isEnabled() && next->getUserString() == PBase::kMarkVisible &&
-                   next->getPosition() == next->getSavedPosition() && !next->getActionByTag(GXButton::kTagClickPulse);
-        }, 4.0)) << "the next button did not come in";
-        app.tapNode(next);
-        run(kFrame);
     }
 };
 

@@ -1,6 +1,11 @@
 #include "TeaPlay.h"
 
+#include <algorithm>
+
+#include "TeaArt.h"
+#include "app/PBase.h"
 #include "cooking/common/NumberedName.h"
+#include "cooking/tea/P012_01.h"
 #include "cooking/tea/P012_02.h"
 #include "cooking/tea/P012_03.h"
 #include "cooking/tea/P012_04.h"
@@ -13,6 +18,14 @@
 namespace teaplay {
 
 using engine::Vec2;
+namespace art = placeholderart::tea;
+
+namespace {
+
+/// How far inside the list's view an item's centre must lie to take a tap.
+constexpr float kItemMargin = 40.0f;
+
+}  // namespace
 
 // ---- the flower runner ----
 
@@ -31,6 +44,15 @@ void TeaPlay::putOnHeroine(engine::Node* item) const {
 void TeaPlay::hit(engine::Node* item) {
     putOnHeroine(item);
     run(kFrame);
+}
+
+void TeaPlay::runFlowers(P012_01* runner) {
+    ASSERT_TRUE(runUntil([runner] { return runner->isRunning(); }, 3.0));
+    engine::Node* picked = flower(1, 1);
+    ASSERT_TRUE(runUntil([this, runner, picked] {
+        if (runner->getProgress() < 100) putOnHeroine(picked);
+        return runner->isRunEnded();
+    }, 40.0)) << "the run did not reach the end panel";
 }
 
 // ---- fruit slicing ----
@@ -55,6 +77,16 @@ GXSprite* TeaPlay::wholeFruit() const {
     return nullptr;
 }
 
+void TeaPlay::sliceFruits(P012_02* slicing) {
+    for (int swipe = 0; swipe < kMostSwipes && !slicing->isStepDone(); ++swipe) {
+        ASSERT_TRUE(runUntil([this] { return wholeFruit() != nullptr; }, 2.0)) << "no throw";
+        fingerDown();
+        cutWith(wholeFruit());
+        release();
+    }
+    ASSERT_TRUE(slicing->isStepDone());
+}
+
 // ---- brewing ----
 
 std::string TeaPlay::flowerName(int number) { return cooking::numbered("%03d", number); }
@@ -69,6 +101,18 @@ void TeaPlay::dropFlower(int number) {
 }
 
 Vec2 TeaPlay::kettleOverOpening() const { return opening() + centreOf(node("kattle")) - centreOf(node("kateleLayer")); }
+
+void TeaPlay::brew(P012_03* brewing) {
+    const float plateAt = static_cast<float>(art::kPlate.x);
+    ASSERT_TRUE(runUntil([this, plateAt] { return node("plate")->getPositionX() == plateAt; }, 3.0));
+    run(kFrame);
+    for (int number = 1; number <= 5; ++number) ASSERT_NO_FATAL_FAILURE(dropFlower(number));
+    ASSERT_TRUE(runUntil([brewing] { return brewing->getHintStage() == 1; }, 3.0)) << "the kettle did not come";
+    dragNamed("kattle", kettleOverOpening());
+    ASSERT_TRUE(runUntil([brewing] { return brewing->isWaterFull(); }, 6.0)) << "the kettle did not pour";
+    ASSERT_TRUE(runUntil([brewing] { return brewing->getStoveSwitch() != nullptr; }, 4.0));
+    tapNamed("off");
+}
 
 // ---- serving ----
 
@@ -111,12 +155,39 @@ GXSprite* TeaPlay::itemIcon(int number) const {
     return nullptr;
 }
 
+void TeaPlay::scrollIntoView(const GXSprite* icon) {
+    VScrollLayer* list = dynamic_cast<P012_04*>(page)->getPicker()->getItemList();
+    const engine::Rect& view = list->getTouchRect();
+    const Vec2 bottom = list->getParent()->convertToWorldSpace(Vec2(view.getMidX(), view.getMinY()));
+    const Vec2 top = list->getParent()->convertToWorldSpace(Vec2(view.getMidX(), view.getMaxY()));
+    // A third of the view above its bottom, with the list's own bounce at its end left to settle.
+    const float wanted = bottom.y + (top.y - bottom.y) / 3;
+    for (int drag = 0; drag < 4 && centreOf(icon).y < bottom.y + kItemMargin; ++drag) {
+        const float by = std::min(wanted - centreOf(icon).y, (top.y - bottom.y) / 2);
+        app.touchBegan(0, (bottom + top) / 2);
+        for (int step = 1; step <= 10; ++step) {
+            app.touchMoved(0, (bottom + top) / 2 + Vec2(0, by * static_cast<float>(step) / 10));
+            run(kFrame);
+        }
+        run(kFrame);
+        app.touchEnded(0, (bottom + top) / 2 + Vec2(0, by));
+        run(1.0);
+    }
+    ASSERT_GE(centreOf(icon).y, bottom.y + kItemMargin) << "the item did not come into view";
+}
+
 void TeaPlay::tapItem(const std::string& category, int number) {
     ASSERT_NO_FATAL_FAILURE(openCategory(category));
     GXSprite* icon = itemIcon(number);
     ASSERT_NE(icon, nullptr) << category << " " << number;
+    ASSERT_NO_FATAL_FAILURE(scrollIntoView(icon));
     app.tapNode(icon);
     run(0.35);  // past the picker's tap throttle
+}
+
+void TeaPlay::tapNext(P012_04* serving) {
+    ASSERT_NE(serving, nullptr);
+    tapHudButton(serving->getNextButton());
 }
 
 }  // namespace teaplay

@@ -10,12 +10,18 @@
 #include "support/CookingPageHarness.h"
 
 class GXSprite;
+class P012_01;
+class P012_02;
+class P012_03;
+class P012_04;
 
 namespace teaplay {
 
 constexpr double kFrame = 1.0 / 60.0;
 /// From the serving page's picker shown until it has docked and the next button is in: its 1 s delay and move.
 constexpr double kPickerIn = 2.5;
+/// Cuts are 3 points of the bar, so 34 fill it; the bomb may take some back.
+constexpr int kMostSwipes = 60;
 
 class TeaPlay : public testsupport::CookingPageTest {
 protected:
@@ -30,6 +36,8 @@ protected:
     void putOnHeroine(engine::Node* item) const;
     /// One frame with the node on the heroine.
     void hit(engine::Node* item);
+    /// Flowers moved onto the heroine whenever the bar is below full, until the end panel reaches her.
+    void runFlowers(P012_01* runner);
 
     // ---- fruit slicing (35) ----
 
@@ -41,6 +49,8 @@ protected:
     void cutWith(GXSprite* fruit);
     /// The first fruit thrown and not cut yet; null when there is none.
     GXSprite* wholeFruit() const;
+    /// Each fruit cut by a swipe of its own as soon as it is thrown, until the bar is full.
+    void sliceFruits(P012_02* slicing);
 
     // ---- brewing (36) ----
 
@@ -52,6 +62,8 @@ protected:
     void dropFlower(int number);
     /// Where the kettle's centre must go for its spout to lie on the opening's centre.
     engine::Vec2 kettleOverOpening() const;
+    /// The five flowers into the teapot, the kettle poured, the water to its mark and the stove switched on.
+    void brew(P012_03* brewing);
 
     // ---- serving (37) ----
 
@@ -65,8 +77,12 @@ protected:
     void openCategory(const std::string& category);
     /// The icon of the item of the number in the open category's list.
     GXSprite* itemIcon(int number) const;
-    /// A tap on the item of the category, and frames past the picker's tap throttle.
+    /// The open list dragged up, as a person scrolls, until the icon's centre lies in the list's view.
+    void scrollIntoView(const GXSprite* icon);
+    /// A tap on the item of the category (scrolled into view), and frames past the picker's tap throttle.
     void tapItem(const std::string& category, int number);
+    /// A tap on the serving page's next button once it has come in (`tapHudButton`).
+    void tapNext(P012_04* serving);
 };
 
 }  // namespace teaplay

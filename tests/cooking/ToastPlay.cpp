@@ -7,7 +7,6 @@
 #include "cooking/common/NumberedName.h"
 #include "cooking/toast/P009_04.h"
 #include "cooking/toast/P009_05.h"
-#include "framework/GXButton.h"
 #include "framework/GXSkeletonAnimation.h"
 #include "framework/GXSprite.h"
 
@@ -18,23 +17,11 @@ using engine::Vec2;
 
 namespace {
 
-constexpr const char* kNextButtonPicture = "button/next.png";
 /// Up to the change's end: the finished step's own wait, the overlay's fade in and out.
 constexpr double kChangeStartsWithin = 12.0;
 constexpr double kChangeLastsAtMost = 6.0;
 
-GXButton* nextButtonUnder(engine::Node* parent) {
-    for (engine::Node* child : parent->getChildren()) {
-        auto* button = dynamic_cast<GXButton*>(child);
-        if (button && button->getSpriteFileName() == kNextButtonPicture) return button;
-        if (GXButton* found = nextButtonUnder(child)) return found;
-    }
-    return nullptr;
-}
-
 }  // namespace
-
-GXBase* ToastPlay::base(const std::string& name) const { return GXBase::convertToGXBase(node(name)); }
 
 void ToastPlay::dragBy(engine::Node* target, const Vec2& by) {
     press(target);
@@ -48,16 +35,6 @@ PBase* ToastPlay::toNextStep(GameNumber number) {
     EXPECT_TRUE(runUntil([] { return !Loading::s_isLoading; }, kChangeLastsAtMost)) << "the change to " << number;
     run(kFrame);
     return follow(number);
-}
-
-void ToastPlay::tapNextButton() {
-    GXButton* next = nextButtonUnder(page);
-    ASSERT_NE(next, nullptr) << "the page has no next button";
-    ASSERT_TRUE(runUntil([next] {
-        return next->isVisible() && next->isEnabled() && next->getPosition() == next->getSavedPosition();
-    }, 3.0)) << "the next button did not come in";
-    app.tapNode(next);
-    run(kFrame);
 }
 
 // ---- the dough step ----

@@ -10,7 +10,6 @@
 #include "base/Geometry.h"
 #include "support/CookingPageHarness.h"
 
-class GXBase;
 class GXSkeletonAnimation;
 class GXSprite;
 
@@ -43,14 +42,11 @@ constexpr double kBottlesReady = 6.5;
 /// change to the next page may still be on its way); `toNextStep` waits for the change and follows it.
 class ToastPlay : public testsupport::CookingPageTest {
 protected:
-    GXBase* base(const std::string& name) const;
     /// A whole drag of the node by the offset in ten steps, then a frame.
     void dragBy(engine::Node* target, const engine::Vec2& by);
     /// Waits for the page change that the finished step started, until it is over, and follows the page of the
     /// number; null (a test failure) when the change does not come.
     PBase* toNextStep(GameNumber number);
-    /// Taps the page's next button once it has come in and takes touches (a test failure when it does not).
-    void tapNextButton();
 
     // The dough step (game 9).
     /// Drags the ingredient onto the board's milk spot.

@@ -1,12 +1,6 @@
-# Runs the desktop game on freshly generated stand-in art (GAME: the game, MAKE_ART: the generator, ART: a
-# scratch folder) long enough for the welcome page's intro to end, and checks that the title screen's play
-# button shows its stand-in colour. Its frames run unpaced in a small window: the colour is read from the scene
-# drawn at the design size.
-file(REMOVE_RECURSE ${ART})
-execute_process(COMMAND ${MAKE_ART} ${ART} RESULT_VARIABLE code TIMEOUT 120)
-if(NOT code STREQUAL "0")
-  message(FATAL_ERROR "make-placeholder-art ended with ${code}")
-endif()
+# Runs the desktop game on the stand-in art the build wrote (GAME: the game, ART: its folder) long enough for
+# the welcome page's intro to end, and checks that the title screen's play button shows its stand-in colour.
+# Its frames run unpaced in a small window: the colour is read from the scene drawn at the design size.
 # The play button stands at (681, 200) of the title layout, 220 points high; 70 points above its centre is its
 # face, above its label.
 execute_process(COMMAND ${GAME} --art ${ART} --quit-after 40 --print-pixel 681,498 --unpaced --window 341x192

@@ -368,6 +368,27 @@ TEST_F(GXLayoutTest, OneBuildReadsABoundedNumberOfObjectsAcrossItsNestedLayouts)
     EXPECT_EQ(logLinesWith(app, "objects, nested layouts read no more"), 1);
 }
 
+TEST_F(GXLayoutTest, OneBuildMakesABoundedNumberOfTimelineFramesAcrossItsNestedLayouts) {
+    // A thousand references to one layout of a thousand frames: each would make its timeline again.
+    const auto regression = [](const std::string& name) {
+        return engine::FileUtils::getInstance()->getStringFromFile(VELLAMOOR_FUZZ_REGRESSIONS_DIR + name);
+    };
+    app.writeAsset("layouts/inner.json", regression("layout-fanout-inner-1000-frames.json"));
+    app.writeAsset("layouts/outer.json", regression("layout-fanout-outer-1000-refs.json"));
+    GXLayerJson* outer = GXLayerJson::create("layouts/outer.json");
+    ASSERT_NE(outer, nullptr);
+    int withTimeline = 0, empty = 0;
+    for (int i = 0; i < 1000; ++i) {
+        GXLayerJson* nested = outer->getSubLayerJson("n" + std::to_string(i));
+        ASSERT_NE(nested, nullptr) << i;
+        if (nested->getActionTimeline()) ++withTimeline;
+        else if (nested->getChildrenCount() == 0) ++empty;
+    }
+    EXPECT_EQ(withTimeline, GXLayerJson2x::kMaxBuildFrames / 1000) << "the budget is used, not cut early";
+    EXPECT_EQ(withTimeline + empty, 1000) << "the rest are left empty";
+    EXPECT_EQ(logLinesWith(app, "timeline frames, nested layouts past them left empty"), 1);
+}
+
 TEST_F(GXLayoutTest, LayoutsNestedMoreThanSixteenDeepAreLeftEmpty) {
     const int files = GXLayerJson2x::kMaxLayoutNesting + 3;
     for (int level = 0; level < files; ++level) {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "FuzzEnvironment.h"
 #include "FuzzTargets.h"
 #include "base/Log.h"
 
@@ -59,7 +60,8 @@ const fuzz::Target* readerOf(const std::string& fileName) {
     static const std::pair<const char*, const char*> prefixes[] = {
         {"jpeg-", "jpeg"},           {"png-", "png"},       {"bmfont-", "bitmap-font"},
         {"atlas-", "atlas"},         {"bezier-", "bezier-path"}, {"particle-", "particle-list"},
-        {"layout-", "layout"},       {"dress-file-", "dress-file"}};
+        {"layout-", "layout"},       {"dress-file-", "dress-file"}, {"model-", "model"},
+        {"shapes-", "physics-shapes"}};
     for (const auto& [prefix, target] : prefixes)
         if (fileName.rfind(prefix, 0) == 0) return fuzz::findTarget(target);
     return nullptr;
@@ -67,6 +69,9 @@ const fuzz::Target* readerOf(const std::string& fileName) {
 
 TEST(FuzzRegressions, EveryRegressionInputRunsThroughItsReader) {
     engine::setLogToStderr(false);
+    // The layout that a fan-out input nests a thousand times, where it names it.
+    const std::string inner = readBytes(fs::path(VELLAMOOR_FUZZ_REGRESSIONS_DIR) / "layout-fanout-inner-1000-frames.json");
+    fuzz::writeInput("layouts/inner.json", reinterpret_cast<const uint8_t*>(inner.data()), inner.size());
     int inputs = 0;
     for (const auto& entry : fs::directory_iterator(VELLAMOOR_FUZZ_REGRESSIONS_DIR)) {
         const std::string name = entry.path().filename().string();
@@ -77,7 +82,7 @@ TEST(FuzzRegressions, EveryRegressionInputRunsThroughItsReader) {
         ++inputs;
     }
     engine::setLogToStderr(true);
-    EXPECT_EQ(inputs, 19);
+    EXPECT_EQ(inputs, 31);
 }
 
 }  // namespace

@@ -217,7 +217,7 @@ TEST_F(Sprite3DTest, BadFilesFailWithALineNamingTheFile) {
         {"not glTF JSON", [](GltfWriter&) { return std::string("solid triangle\nendsolid\n"); }},
         {"binary header or JSON chunk does not fit the file",
          [](GltfWriter& w) { return w.glb().substr(0, w.glb().size() - 8); }},
-        {"File size mismatch", [this](GltfWriter& w) {
+        {"is not of its declared length", [this](GltfWriter& w) {
              app.writeAsset("models/short.bin", w.binary().substr(0, 20));
              return w.gltf("short.bin");
          }},

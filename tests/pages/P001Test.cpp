@@ -103,9 +103,7 @@ TEST_F(P001Test, APhotoHidesAndRestoresThePickerAndTheHint) {
     EXPECT_NE(page->getDragTipNode(), nullptr);
     page->onSnapshotClosed();
     EXPECT_TRUE(page->picker->isVisible());
-    ASSERT_NE(page->getDragTipNode(), nullptr);
-    app.step(4.2);
-    EXPECT_TRUE(finger(page)->isVisible()) << "the hint starts again after its delay";
+    EXPECT_TRUE(finger(page)->isVisible()) << "the hint goes on as it was";
     EXPECT_GT(finger(page)->getOpacity(), 0);
 }
 

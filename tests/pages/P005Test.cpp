@@ -274,7 +274,7 @@ TEST_F(P005Test, StarsLightAtTheSixthBoxedTheFirstAndTheSixthPutBackAndTheDialog
     EXPECT_EQ(loadingtest::g_pages[GAME_RESTAURANT].built, 1);
 }
 
-TEST_F(P005Test, AfterAPhotoTheHintOfThePhaseRestartsInThreeSecondsAndNoneBeforeTheBoxHasRisen) {
+TEST_F(P005Test, APhotoHidesTheHintOfThePhaseUntilItClosesAndStartsNoneBeforeTheBoxHasRisen) {
     page = build();
     ASSERT_NE(page, nullptr);
     app.runInNewScene(page);
@@ -290,10 +290,7 @@ TEST_F(P005Test, AfterAPhotoTheHintOfThePhaseRestartsInThreeSecondsAndNoneBefore
     page->onSnapshotBefore();
     EXPECT_FALSE(finger()->isVisible());
     page->onSnapshotClosed();
-    app.step(2.8);
-    EXPECT_FALSE(finger()->isVisible());
-    app.step(0.4);
-    EXPECT_TRUE(finger()->isVisible());
+    EXPECT_TRUE(finger()->isVisible()) << "the hint goes on as it was";
 }
 
 }  // namespace

@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(Cells, P006CleanTest,
                                            CleanCase{"Twenty", 20, false}),
                          ::testing::PrintToStringParamName());
 
-TEST_F(P006Test, NoBubbleOverATransparentCellOrCloserThanTheSpacingAndEdgesFallInTheLastColumnAndRow) {
+TEST_F(P006Test, NoBubbleOverATransparentCellCloserThanTheSpacingOrOnTheTopEdgeAndTheRightEdgeIsTheLastColumn) {
     writeDishes(dishPicture([](int column, int) { return column != 1; }));
     ASSERT_NE(enterPlaying(), nullptr);
     const Vec2 first(kCell / 2.0, kCell / 2.0);
@@ -211,15 +211,15 @@ TEST_F(P006Test, NoBubbleOverATransparentCellOrCloserThanTheSpacingAndEdgesFallI
            first + Vec2(4, 0),          // 16 from the last bubble
            first + Vec2(0, 4.5),        // 20.25
            Vec2(art::kDishSide, 100),   // the right edge: column 7 of row 3
-           Vec2(100, art::kDishSide)},  // the top edge: column 3 of row 7
+           Vec2(100, art::kDishSide)},  // the top edge: row 8, past the grid
           false);
-    EXPECT_EQ(bubbles(), 4);
+    EXPECT_EQ(bubbles(), 3);
     EXPECT_EQ(page->getScrubGrid()[0], 2);
     EXPECT_EQ(page->getScrubGrid()[1], -1);
     EXPECT_EQ(page->getScrubGrid()[3 * 8 + 7], 1);
     EXPECT_EQ(page->getScrubGrid()[4 * 8], 0) << "the right edge must not spill into the next row";
-    EXPECT_EQ(page->getScrubGrid()[7 * 8 + 3], 1);
-    EXPECT_EQ(page->getLastBubblePos(), Vec2(100, art::kDishSide));
+    EXPECT_EQ(page->getScrubGrid()[7 * 8 + 3], 0) << "the top edge scrubs no cell of the top row";
+    EXPECT_EQ(page->getLastBubblePos(), Vec2(art::kDishSide, 100));
 }
 
 TEST_F(P006Test, ReleasingBeforeTheDishIsCleanSendsTheToolHomeKeepingTheBubblesAndTheNextTouchCountsOn) {

@@ -75,7 +75,7 @@ TEST_F(ShapeFiles, PolygonsAndCirclesBecomeFixturesInMetres) {
     EXPECT_FLOAT_EQ(circle->m_p.y, 0.0f);
 }
 
-TEST_F(ShapeFiles, AddingFixturesForcesTheGivenFilterIntoTheCache) {
+TEST_F(ShapeFiles, AForcedFilterGoesOnTheBodyAndTheCacheKeepsTheFilesFilter) {
     load(ShapeFileWriter().body("board").polygons({kTriangle}, ShapeMaterial{1, 0.2, 0, false, 8, 2, -1}));
     b2Body* forced = newBody();
     loader->addFixturesToBody(forced, "board", 1, 0xFFFF, 0);
@@ -88,15 +88,12 @@ TEST_F(ShapeFiles, AddingFixturesForcesTheGivenFilterIntoTheCache) {
     loader->addFixturesToBody(signedGroup, "board", 4, 0x00F0, 0xFFFE);
     EXPECT_EQ(fixturesOf(signedGroup).at(0)->GetFilterData().groupIndex, -2) << "the group is taken as signed";
 
-    b2Body* cachedFilter = newBody();
-    loader->addFixturesToBodyWithFilter(cachedFilter, "board");
-    EXPECT_EQ(fixturesOf(cachedFilter).at(0)->GetFilterData().categoryBits, 4) << "the values stay in the cache";
-
-    load(ShapeFileWriter().body("board").polygons({kTriangle}, ShapeMaterial{1, 0.2, 0, false, 8, 2, -1}));
     b2Body* fileFilter = newBody();
     loader->addFixturesToBodyWithFilter(fileFilter, "board");
-    EXPECT_EQ(fixturesOf(fileFilter).at(0)->GetFilterData().categoryBits, 8) << "a fresh read has the file's bits";
-    EXPECT_EQ(fixturesOf(fileFilter).at(0)->GetFilterData().groupIndex, -1);
+    const b2Filter kept = fixturesOf(fileFilter).at(0)->GetFilterData();
+    EXPECT_EQ(kept.categoryBits, 8) << "the forced filters did not reach the cache";
+    EXPECT_EQ(kept.maskBits, 2);
+    EXPECT_EQ(kept.groupIndex, -1);
 }
 
 TEST_F(ShapeFiles, ReadingAgainReplacesBodiesByNameAndResetKeepsMadeBodies) {
@@ -169,6 +166,37 @@ TEST_F(ShapeFiles, FilesWithoutAPositiveRatioOrOfAbsurdSizeAreRefused) {
         EXPECT_TRUE(fixturesOf(body).empty());
     }
     EXPECT_FLOAT_EQ(loader->getPtmRatio(), 0.0f) << "a refused file sets no ratio";
+}
+
+// One body of too many polygons makes two overlapping copies cost Box2D seconds a step: the body is refused,
+// its file's other bodies are read.
+TEST_F(ShapeFiles, BodiesOfTooManyFixturesOrPointsAreRefusedAlone) {
+    const std::vector<Vec2> octagon = {{10, 0}, {20, 0}, {30, 10}, {30, 20}, {20, 30}, {10, 30}, {0, 20}, {0, 10}};
+    const auto copies = [](const std::vector<Vec2>& polygon, int count) {
+        return std::vector<std::vector<Vec2>>(static_cast<size_t>(count), polygon);
+    };
+    const int fixtures = PhysicsLoader::kMaxFixturesPerBody;
+    const int octagons = PhysicsLoader::kMaxPointsPerBody / 8;
+    load(ShapeFileWriter()
+             .body("most fixtures").polygons(copies(kTriangle, fixtures))
+             .body("one fixture more").polygons(copies(kTriangle, fixtures + 1))
+             .body("most points").polygons(copies(octagon, octagons))
+             .body("more points").polygons(copies(octagon, octagons)).circle(8, Vec2()).polygons({kTriangle}));
+    const struct {
+        const char* body;
+        size_t fixtures;
+    } bodies[] = {{"most fixtures", static_cast<size_t>(fixtures)},
+                  {"one fixture more", 0},
+                  {"most points", static_cast<size_t>(octagons)},
+                  {"more points", 0}};
+    for (const auto& expected : bodies) {
+        SCOPED_TRACE(expected.body);
+        b2Body* body = newBody();
+        loader->addFixturesToBodyWithFilter(body, expected.body);
+        EXPECT_EQ(fixturesOf(body).size(), expected.fixtures);
+    }
+    EXPECT_TRUE(app.logContains("body \"one fixture more\" refused: 25 fixtures"));
+    EXPECT_TRUE(app.logContains("body \"more points\" refused: 18 fixtures, 131 points"));
 }
 
 // Shapes Box2D would assert on, or give NaN masses: each is skipped with a log line, and the body keeps its

@@ -41,12 +41,14 @@ void P050DayTest::setDay(bool newDay, bool firstVisit) const {
     state->setIsFirstGame(firstVisit);
 }
 
-void P050DayTest::dishBack(int desk, int guestNo, GameNumber dish, int stars) const {
+void P050DayTest::dishBack(int desk, int guestNo, GameNumber dish, int stars, bool paidOnline) const {
     seatInState(desk, guestNo, dish - P050::kDishOfFood);
     state->setIsCompleteMiniGame(true);
     state->setSaveSelGameDeskIndex(desk);
     state->setSaveGameNumber(dish);
-    state->setSaveGameHeartCnt(stars);
+    state->setSaveGameStars(stars);
+    state->setSaveGameHeartCnt(paidOnline ? 0 : stars);
+    state->setSaveGameHeartPaid(paidOnline);
 }
 
 P050Probe* P050DayTest::arrive() {

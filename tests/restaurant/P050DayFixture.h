@@ -18,8 +18,9 @@ protected:
 
     /// An entry on a day whose bonus was taken already (or a new day), on the first visit or a later one.
     void setDay(bool newDay, bool firstVisit) const;
-    /// A dish of the game number finished for the guest seated at the desk, with the stars as its hearts.
-    void dishBack(int desk, int guestNo, GameNumber dish, int stars) const;
+    /// A dish of the game number finished for the guest seated at the desk, handed over as its stars dialog
+    /// leaves it: offline with the stars as its hearts to pay, online with its hearts paid in the dialog.
+    void dishBack(int desk, int guestNo, GameNumber dish, int stars, bool paidOnline = false) const;
     /// The page built and entered.
     P050Probe* arrive();
     /// Seconds until the heroine's idea loop first opens her bubble; -1 when it does not run.

@@ -119,6 +119,7 @@ struct CookCase {
     GameNumber firstStep;
     const char* art;
 };
+void PrintTo(const CookCase& c, std::ostream* os) { *os << c.name; }
 
 class P050CookTest : public P050OrdersTest, public ::testing::WithParamInterface<CookCase> {};
 

@@ -29,18 +29,19 @@ protected:
 struct ServingCase {
     GameNumber dish;
     int stars;
+    bool paidOnline;
     float scaleX, scaleY, shiftX;
     int threeStarDishes;
 };
 
-void PrintTo(const ServingCase& c, std::ostream* os) { *os << "Dish" << c.dish; }
+void PrintTo(const ServingCase& c, std::ostream* os) { *os << "Dish" << c.dish << (c.paidOnline ? "PaidOnline" : ""); }
 
 class P050ServingCaseTest : public P050ServingTest, public ::testing::WithParamInterface<ServingCase> {};
 
 TEST_P(P050ServingCaseTest, TheGuestEatsAfterItsVoiceAndTheHeartAppearsAtTheEnd) {
     const ServingCase& c = GetParam();
     state->setCurGameGet3StarsCount(0);
-    dishBack(kDesk, kPerson, c.dish, c.stars);
+    dishBack(kDesk, kPerson, c.dish, c.stars, c.paidOnline);
     arrive();
     ASSERT_NE(guest(), nullptr);
     EXPECT_TRUE(blocked());
@@ -66,7 +67,7 @@ TEST_P(P050ServingCaseTest, TheGuestEatsAfterItsVoiceAndTheHeartAppearsAtTheEnd)
     app.step(1.0);
     EXPECT_TRUE(page->eatEffectLayout.get()->isVisible());
     EXPECT_NEAR(page->_sceneJson->getScaleX(), 1.5, 0.01) << "zoomed onto the chair";
-    EXPECT_EQ(guest()->getHeartCnt(), c.stars);
+    EXPECT_EQ(guest()->getHeartCnt(), c.paidOnline ? 0 : c.stars) << "hearts paid once";
     EXPECT_EQ(state->getSaveGameHeartCnt(), 0);
     EXPECT_EQ(state->getCurGameGet3StarsCount(), c.threeStarDishes);
     EXPECT_EQ(guestHeart(), nullptr);
@@ -80,9 +81,12 @@ TEST_P(P050ServingCaseTest, TheGuestEatsAfterItsVoiceAndTheHeartAppearsAtTheEnd)
 }
 
 INSTANTIATE_TEST_SUITE_P(Dishes, P050ServingCaseTest,
-                         ::testing::Values(ServingCase{GAME_TEA, 3, 1.25f * 1.8f, 0.75f * 1.8f, 0.0f, 1},
-                                           ServingCase{GAME_BAGEL, 2, 1.25f, 0.75f, 5.0f, 0},
-                                           ServingCase{GAME_TOAST, 3, 1.25f, 0.75f, 0.0f, 1}),
+                         ::testing::Values(ServingCase{GAME_TEA, 3, false, 1.25f * 1.8f, 0.75f * 1.8f, 0.0f, 1},
+                                           ServingCase{GAME_BAGEL, 2, false, 1.25f, 0.75f, 5.0f, 0},
+                                           ServingCase{GAME_TOAST, 3, false, 1.25f, 0.75f, 0.0f, 1},
+                                           // Online the dialog paid the hearts; the day still counts the stars.
+                                           ServingCase{GAME_CHIPS, 3, true, 1.25f, 0.75f, 0.0f, 1},
+                                           ServingCase{GAME_BAGEL, 2, true, 1.25f, 0.75f, 5.0f, 0}),
                          ::testing::PrintToStringParamName());
 
 

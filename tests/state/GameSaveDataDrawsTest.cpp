@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "GameStateFixture.h"
+#include "base/Random.h"
 #include "state/GameUtils.h"
 
 namespace {
@@ -43,6 +44,19 @@ TEST(GameUtilsShuffle, ShortListsStayAndEveryOrderOfALongerOneComesUp) {
         orders.insert(list);
     }
     EXPECT_EQ(orders.size(), 6u);
+}
+
+TEST(GameUtilsShuffle, TheEngineSeedReplaysAnOrderAndAShortListDrawsNothing) {
+    const std::vector<int> start = range(1, 12);
+    std::vector<int> first = start, second = start;
+    engine::RandomHelper::seed(42);
+    std::vector<int> single = {1};
+    GameUtils::MakeRandomVector(single);
+    GameUtils::MakeRandomVector(first);
+    engine::RandomHelper::seed(42);
+    GameUtils::MakeRandomVector(second);
+    EXPECT_NE(first, start);
+    EXPECT_EQ(first, second) << "one seed, one order";
 }
 
 TEST_F(GameStateTest, EachQueuedGuestComesOnceAndNoneThatIsPresent) {

@@ -39,6 +39,7 @@ TEST_F(GameStateTest, EveryTransientFieldStartsAtItsDefault) {
         {"P003EasyGraphIndex", &GameSaveData::getP003EasyGraphIndex, 0},
         {"LastFoodIndex", &GameSaveData::getLastFoodIndex, 0},
         {"SaveGameHeartCnt", &GameSaveData::getSaveGameHeartCnt, 0},
+        {"SaveGameStars", &GameSaveData::getSaveGameStars, 0},
         {"GameStartTime", &GameSaveData::getGameStartTime, 0},
         {"SaveSelGameDeskIndex", &GameSaveData::getSaveSelGameDeskIndex, -1},
         {"TypeOfIcecream", &GameSaveData::getTypeOfIcecream, 0},

@@ -339,12 +339,14 @@ TEST_F(HVUtilsTest, VoicesNeverOverlapAndTheDebounceComesFirst) {
     EXPECT_TRUE(HVUtils::playVoice("Common:068", 0.0f, 0.0f)) << "a key without a file sounds not at all";
 }
 
-TEST_F(HVUtilsTest, ShuffleHoldsEachValueOnce) {
+TEST_F(HVUtilsTest, ShuffleHoldsEachValueOnceAndRepeatsAtOneInstant) {
     EXPECT_EQ(HVUtils::getShuffleVector(3, 3), std::vector<int>{3});
     EXPECT_TRUE(HVUtils::getShuffleVector(5, 2).empty());
     std::vector<int> values = HVUtils::getShuffleVector(-2, 7);
     std::sort(values.begin(), values.end());
     EXPECT_EQ(values, (std::vector<int>{-2, -1, 0, 1, 2, 3, 4, 5, 6, 7}));
+    // Seeded from the game's clock, which the test holds still: the order repeats.
+    EXPECT_EQ(HVUtils::getShuffleVector(0, 20), HVUtils::getShuffleVector(0, 20));
 }
 
 }  // namespace

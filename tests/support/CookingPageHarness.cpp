@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "app/Loading.h"
@@ -14,6 +15,7 @@
 #include "engine/Scene.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioOutput.h"
+#include "framework/GXButton.h"
 #include "framework/GXLayerJson.h"
 #include "framework/GXUtilsNumberText.h"
 #include "state/GameSaveData.h"
@@ -22,6 +24,8 @@
 namespace testsupport {
 
 namespace {
+
+constexpr const char* kNextButtonPicture = "button/next.png";
 
 engine::Node* findByName(engine::Node* parent, const std::string& name) {
     if (!parent) return nullptr;
@@ -48,6 +52,15 @@ PBase* pageOf(engine::Node* parent, GameNumber number) {
         auto* found = dynamic_cast<PBase*>(child);
         if (found && found->getGameNumber() == number) return found;
         if ((found = pageOf(child, number))) return found;
+    }
+    return nullptr;
+}
+
+GXButton* nextButtonUnder(engine::Node* parent) {
+    for (engine::Node* child : parent->getChildren()) {
+        auto* button = dynamic_cast<GXButton*>(child);
+        if (button && button->getSpriteFileName() == kNextButtonPicture) return button;
+        if (GXButton* found = nextButtonUnder(child)) return found;
     }
     return nullptr;
 }
@@ -113,6 +126,19 @@ bool CookingPageTest::runUntil(const std::function<bool()>& condition, double ma
     return false;
 }
 
+float CookingPageTest::nearestApproach(const engine::Node* target, const engine::Vec2& to, double seconds) {
+    float nearest = std::numeric_limits<float>::max();
+    runUntil(
+        [&] {
+            const engine::Vec2 at = target->getParent() ? target->getParent()->convertToWorldSpace(target->getPosition())
+                                                        : target->getPosition();
+            nearest = std::min(nearest, at.distance(to));
+            return false;
+        },
+        seconds);
+    return nearest;
+}
+
 void CookingPageTest::advanceClock(double seconds) { engine::Clock::advance(seconds); }
 
 double CookingPageTest::now() const {
@@ -126,6 +152,8 @@ engine::Node* CookingPageTest::node(const std::string& name) const {
     if (engine::Node* named = layout->getSubNode(name)) return named;
     return findByName(layout, name);
 }
+
+GXBase* CookingPageTest::base(const std::string& name) const { return GXBase::convertToGXBase(node(name)); }
 
 engine::Vec2 CookingPageTest::centreOf(const engine::Node* target) {
     const engine::Rect box = target->getBoundingBox();
@@ -150,6 +178,16 @@ void CookingPageTest::tapNamed(const std::string& name) {
     record();
 }
 
+void CookingPageTest::tapHudButton(GXButton* button) {
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(runUntil([button] {
+        return button->isVisible() && button->isEnabled() && button->getUserString() == PBase::kMarkVisible &&
+               button->getPosition() == button->getSavedPosition() && !button->getActionByTag(GXButton::kTagClickPulse);
+    }, 4.0)) << "the button did not come in";
+    app.tapNode(button);
+    run(TestApp::kFrameTime);
+}
+
 void CookingPageTest::dragNamed(const std::string& name, const engine::Vec2& to, int steps) {
     engine::Node* target = node(name);
     ASSERT_NE(target, nullptr) << name;
@@ -161,6 +199,18 @@ void CookingPageTest::dragNamed(const std::string& name, const engine::Vec2& to,
         run(TestApp::kFrameTime);
     }
     app.touchEnded(0, to);
+    run(TestApp::kFrameTime);
+}
+
+void CookingPageTest::tapNextButton() {
+    GXButton* next = nextButtonUnder(page);
+    ASSERT_NE(next, nullptr) << "the page has no next button";
+    // The pulse of its last click refuses a click.
+    ASSERT_TRUE(runUntil([next] {
+        return next->isVisible() && next->isEnabled() && next->getPosition() == next->getSavedPosition() &&
+               !next->getActionByTag(GXButton::kTagClickPulse);
+    }, 3.0)) << "the next button did not come in";
+    app.tapNode(next);
     run(TestApp::kFrameTime);
 }
 

@@ -18,7 +18,9 @@
 #include "java/TestJavaHost.h"
 #include "support/TestApp.h"
 
+class GXBase;
 class GameSaveData;
+class GXButton;
 
 namespace testsupport {
 
@@ -58,6 +60,9 @@ protected:
     void run(double seconds);
     /// Steps frames until the condition holds, at most `maxSeconds`; whether it held.
     bool runUntil(const std::function<bool()>& condition, double maxSeconds = 20.0);
+    /// Steps frames for the seconds and gives the nearest the node's position (in world space) came to the
+    /// world point, the frame before the first included.
+    float nearestApproach(const engine::Node* target, const engine::Vec2& to, double seconds);
     /// Moves the virtual clock on by the seconds without a frame: what the page times by the monotonic clock
     /// sees the time pass, the director does not.
     static void advanceClock(double seconds);
@@ -67,12 +72,20 @@ protected:
     /// The node of the name in the page layout: its name table first, then a search by child name through
     /// the layout's tree; null (no failure) when there is none.
     engine::Node* node(const std::string& name) const;
+    /// The framework base of the named node; null when there is none.
+    GXBase* base(const std::string& name) const;
     /// The node's bounding-box centre in world space.
     static engine::Vec2 centreOf(const engine::Node* node);
     /// A tap on the centre of the named node (a failure when it is missing).
     void tapNamed(const std::string& name);
+    /// A tap on the HUD button (the page's next button, say) once it shows, has come in and takes touches, and
+    /// the pulse of its last click (during which a click is refused) is over; a failure when it does not
+    /// within 4 s.
+    void tapHudButton(GXButton* button);
     /// A drag from the named node's centre to the world point in the steps, recording each frame.
     void dragNamed(const std::string& name, const engine::Vec2& to, int steps = 8);
+    /// A tap on the page's next button once it has come in and takes touches (a failure when it does not).
+    void tapNextButton();
 
     /// A gesture decided per move step: the finger goes down on the named node, moves by each step's
     /// (dx, dy) with a frame after each, and is lifted; `press` and `release` open and close it.

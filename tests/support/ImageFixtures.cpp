@@ -37,7 +37,13 @@ Encoded encodingOf(PngLayout layout) {
 
 // One stored row of the layout; palette layouts map colours through `palette` (filled on the way).
 std::vector<uint8_t> storedRow(const Pixels& pixels, int y, PngLayout layout, std::map<uint32_t, int>* palette) {
+    const size_t width = static_cast<size_t>(pixels.width);
+    if (layout == PngLayout::RGBA) {  // the pixels as they are: the row copied at once
+        const auto first = pixels.rgba.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(y) * width * 4);
+        return std::vector<uint8_t>(first, first + static_cast<std::ptrdiff_t>(width * 4));
+    }
     std::vector<uint8_t> row;
+    row.reserve(width * 8);
     for (int x = 0; x < pixels.width; ++x) {
         const uint8_t* p = &pixels.rgba[static_cast<size_t>((y * pixels.width + x) * 4)];
         switch (layout) {

@@ -134,7 +134,7 @@ void writeShapeStep(const ArtWriter& art) {
                                  .position(kShapeFirst.x + (n - 1) * kShapeStep, kShapeFirst.y);
         layer.child(centredSprite(numbered("card%03d", n), picturePath("card"))
                         .position(centre, centre)
-                        .child(centredSprite("001", picturePath(numbered("shape%03d", n)))
+                        .child(centredSprite("001", picturePath(std::string("diyshapeicon/") + kCardShapes[n - 1]))
                                    .position(kCardSize / 2.0, kCardSize / 2.0)));
         if (n == kLockedCard)
             layer.child(centredSprite(numbered("star%03d", n), picturePath("lock"))
@@ -145,7 +145,7 @@ void writeShapeStep(const ArtWriter& art) {
     art.layout(kShapeLayoutFile, root);
 
     art.buttonPicture(picturePath("card"), kCardSize, kCardSize);
-    for (int n = 1; n <= 4; ++n) art.picture(picturePath(numbered("shape%03d", n)), 120, 120);
+    for (const char* shape : kCardShapes) art.picture(picturePath(std::string("diyshapeicon/") + shape), 120, 120);
     art.picture(picturePath("lock"), 50, 50);
 }
 
@@ -243,7 +243,6 @@ void writeFinishStep(const ArtWriter& art) {
     for (int n = 1; n <= 6; ++n) {
         art.buttonPicture(numbered(kShelfItemPicture, n), kShelfItemSide, kShelfItemSide);
         art.picture(picturePath(numbered("littledeco/%03d", n)), 40, 40);
-        art.picture(picturePath(numbered("littledecoicon/%03d", n)), kShelfItemSide, kShelfItemSide);
         art.particle(numbered("particles/deco%03d.plist", n));
     }
     for (const char* particle : {"cream", "magic"}) art.particle(std::string("particles/") + particle + ".plist");
@@ -257,6 +256,7 @@ void writeBagelArt(const ArtWriter& art) {
     writeShapeStep(art);
     writePaintStep(art);
     writeFinishStep(art);
+    writeWishIcons(art, GAME_BAGEL);
 }
 
 }  // namespace placeholderart

@@ -80,15 +80,18 @@ constexpr int kRingSize = 120;
 constexpr Place kOvenPet = {1230, 120};
 
 /// The shape step's layout: shape layers "shape001".."shape004" (size kShapeLayerSize, lower left corner at
-/// kShapeFirst + i x kShapeStep across), each with its card "card%03d" at its centre holding the picture "001";
-/// card kLockedCard (1 .. 4) has the lock marker "star%03d" of its number, priced kLockedCardPrice hearts.
+/// kShapeFirst + i x kShapeStep across), each with its card "card%03d" at its centre holding the picture "001",
+/// the shape's icon "game/03_minigames/p014/diyshapeicon/<kCardShapes[card - 1]>.png" (the shape the painting
+/// step draws for the card, and the picture a guest's wish names); card kLockedCard (1 .. 4), the one of the
+/// shape the guest-need table prices, has the lock marker "star%03d" of its number, priced kLockedCardPrice hearts.
 constexpr Place kShapeFirst = {180, 260};
 constexpr double kShapeStep = 260;
 constexpr int kShapeLayerSize = 220;
 constexpr int kCardSize = 180;
-constexpr int kLockedCard = 4;
+constexpr int kLockedCard = 2;
 constexpr int kLockedCardPrice = 3;
 constexpr const char* kShapeLayoutFile = "game/json/p014_bagel002.json";
+constexpr const char* kCardShapes[] = {"004", "002", "003", "001"};
 
 /// The painting step's layout: the shape "shape" and its shadow "shadow" at kPaintShape (centred, kPaintShapeSize
 /// square, opaque all over); the tool "pen" at rest at kTool (kToolWidth x kToolHeight, centred) with its brush
@@ -126,8 +129,8 @@ constexpr const char* kFinishLayoutFile = "game/json/p014_bagel004.json";
 constexpr const char* kFinishPlatePicture = "game/03_minigames/p014/plate.png";
 /// The card shapes' pictures, by card number 1 .. 4.
 constexpr const char* kCardShapePicture = "game/03_minigames/p014/cardshape/%03d.png";
-/// The shelf items' pictures, by item number 1 .. 6.
-constexpr const char* kShelfItemPicture = "game/03_minigames/p014/shelf/%03d.png";
+/// The shelf items' pictures, by item number 1 .. 6: the icons a guest's wish names.
+constexpr const char* kShelfItemPicture = "game/03_minigames/p014/littledecoicon/%03d.png";
 constexpr Place kFinishPlate = {560, 330};
 constexpr int kFinishPlateWidth = 520;
 constexpr int kFinishPlateHeight = 300;

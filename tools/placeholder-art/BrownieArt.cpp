@@ -153,6 +153,7 @@ void writeSiftingStep(const ArtWriter& art) {
     art.picture(picturePath("flour"), kFlourWidth, kFlourHeight);
     art.picture(picturePath("shadow"), 160, 30);
     art.skeleton(kPourSkeleton, {{"aniPour", kPourSeconds}}, 80, 120);
+    art.skeleton(kLongPourSkeleton, {{"aniPour", kLongPourSeconds}}, 80, 120);
     for (const char* particle : {"Particle_3", "Particle_4", "Particle_5", "yellowstar", "click", "deco004"})
         art.particle(std::string("particles/") + particle + ".plist");
 }
@@ -350,6 +351,7 @@ void writeBrownieArt(const ArtWriter& art) {
     writeMouldStep(art);
     writeBakingStep(art);
     writeFinishingStep(art);
+    writeWishIcons(art, GAME_BROWNIE);
 }
 
 }  // namespace placeholderart

@@ -75,6 +75,10 @@ constexpr Place kPourPoint = {820, 470};
 /// The pour skeleton's file and the length of its "aniPour", in seconds (shorter than the three flour stages).
 constexpr const char* kPourSkeleton = "game/skeleton/p015/pour";
 constexpr float kPourSeconds = 2.0f;
+/// A pour skeleton whose "aniPour" outlasts the three flour stages: tests put it in place of the pour's to see
+/// the pour sound stopped with the pour all the same.
+constexpr const char* kLongPourSkeleton = "game/skeleton/p015/pour_long";
+constexpr float kLongPourSeconds = 6.0f;
 
 /// The mixing step's layout: the big bowl layer (lower left corner, size) with its drop target "back" (centred
 /// in the bowl, size) and the egg spot "posLayer"; the shelf (centred, size) holding the flour layer (lower left

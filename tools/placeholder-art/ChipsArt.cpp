@@ -249,6 +249,7 @@ void writeChipsArt(const ArtWriter& art) {
     writePeelingStep(art);
     writeFryingStep(art);
     writeBoxingStep(art);
+    writeWishIcons(art, GAME_CHIPS);
 }
 
 }  // namespace placeholderart

@@ -170,6 +170,7 @@ void writeIceCreamArt(const ArtWriter& art) {
     writeDippingStep(art);
     writeToppingsStep(art);
     writeServingStep(art);
+    writeWishIcons(art, GAME_ICE_CREAM);
 }
 
 }  // namespace placeholderart

@@ -258,12 +258,12 @@ void writeOnionStep(const ArtWriter& art) {
     art.file(kOnionShapeFile, shapes.text());
 }
 
-LayoutObject shelf(const std::string& name, bool priced) {
+LayoutObject shelf(const std::string& name, const std::string& iconFolder, bool priced) {
     using namespace macaroni;
     LayoutObject object = centredSprite(name, picturePath(name)).anchor(1, 0.5).position(1363, kShelfY);
     for (int i = 1; i <= 8; ++i) {
         const double y = kShelfItemY0 + (i - 1) * kShelfItemStep;
-        object.child(centredSprite(threeDigits("%03d", i), picturePath(name + "/" + threeDigits("%03d", i)))
+        object.child(centredSprite(threeDigits("%03d", i), picturePath(iconFolder + "/" + threeDigits("%03d", i)))
                          .position(kShelfItemX, y));
         if (priced && i >= 7)
             object.child(centredSprite(threeDigits("star%03d", i), picturePath("heart"))
@@ -283,8 +283,8 @@ void writePlatingStep(const ArtWriter& art) {
                        .position(kPlateWidth / 2.0 - 80 + (n - 1) * 80, kPlateHeight / 2.0));
     root.child(dish);
     root.child(testsupport::panel("posLayer").size(kPosLayerWidth, kPosLayerHeight).position(kPosLayer.x, kPosLayer.y));
-    root.child(shelf("dishshelf", false));
-    root.child(shelf("decoshelf", true));
+    root.child(shelf("dishshelf", "dishicon", false));
+    root.child(shelf("decoshelf", "decoicon", true));
     root.child(testsupport::panel("takepic").size(kHintLayerWidth, kHintLayerHeight).position(kHintLayer.x, kHintLayer.y));
     art.layout(kPlatingLayoutFile, root);
 
@@ -294,10 +294,9 @@ void writePlatingStep(const ArtWriter& art) {
     for (int i = 1; i <= 8; ++i) {
         const std::string n = threeDigits("%03d", i);
         art.picture(picturePath("dish/" + n), kPlateWidth, kPlateHeight);
-        art.buttonPicture(picturePath("dishshelf/" + n), kShelfItemSide, kShelfItemSide);
-        art.buttonPicture(picturePath("decoshelf/" + n), kShelfItemSide, kShelfItemSide);
+        art.buttonPicture(picturePath("dishicon/" + n), kShelfItemSide, kShelfItemSide);
+        art.buttonPicture(picturePath("decoicon/" + n), kShelfItemSide, kShelfItemSide);
         art.picture(picturePath("deco/" + n), 40, 40);
-        art.picture(picturePath("decoicon/" + n), kShelfItemSide, kShelfItemSide);
     }
     for (int n = 1; n <= 3; ++n) art.picture(picturePath(threeDigits("food%03d", n)), 70, 50);
     art.picture(picturePath("heart"), 40, 40);
@@ -315,6 +314,7 @@ void writeMacaroniArt(const ArtWriter& art) {
     writeFryingStep(art);
     writeOnionStep(art);
     writePlatingStep(art);
+    writeWishIcons(art, GAME_MACARONI);
 }
 
 }  // namespace placeholderart

@@ -156,7 +156,8 @@ constexpr const char* kClearDishPicture = "game/03_minigames/p013/dish_clear.png
 constexpr const char* kDishPicture = "game/03_minigames/p013/dish.png";
 /// The shelves "dishshelf" and "decoshelf": sprites anchored at their right side's middle, each with the
 /// items "001" .. "008" (in shelf space at x kShelfItemX, y kShelfItemY0 + i * kShelfItemStep) and "close" below
-/// them (clear of the next button at the top right);
+/// them (clear of the next button at the top right); the items show the icons a guest's wish names, the dishes
+/// "game/03_minigames/p013/dishicon/%03d.png" and the decorations ".../decoicon/%03d.png";
 /// decorations 7 and 8 are priced at kDecoPrice hearts (markers "star007", "star008").
 constexpr int kShelfWidth = 160;
 constexpr int kShelfHeight = 680;

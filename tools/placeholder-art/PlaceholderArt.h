@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ArtWriter.h"
+#include "app/GameNumber.h"
 
 namespace placeholderart {
 
@@ -42,6 +43,12 @@ constexpr int kOverlayAnimationFrames = 12;
 void writeSoundArt(const ArtWriter& art);
 /// Every character's skeleton with the animations and skins the tables name, and the think bubble's.
 void writeCharacterArt(const ArtWriter& art);
+/// The overlay of a dish's first page that shows the ordering guest's wish, and the food pictures of a guest's
+/// hand (part of the characters' entry).
+void writeGuestNeedArt(const ArtWriter& art);
+/// A picture for each wish of the guest-need table on the dish's pages that the dish's own stand-ins did not
+/// write (the last call of each dish's entry).
+void writeWishIcons(const ArtWriter& art, GameNumber dish);
 /// The particles, the loading screen, the page base's widgets, HUD buttons, the standard dialogs and the food
 /// photo dialog.
 void writeShellArt(const ArtWriter& art);

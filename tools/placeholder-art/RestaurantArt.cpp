@@ -56,8 +56,6 @@ constexpr Furniture kFurniture[] = {
     {"003zhaocha", 4440, 450, 160, 160, "find the difference"},
 };
 
-constexpr double kFirstChairX = 3080;
-constexpr double kChairSpacing = 130;
 constexpr int kChairCount = 6;
 
 /// The waiting places stand right of the desks, so far that wherever on the screen a waiting guest is tapped,

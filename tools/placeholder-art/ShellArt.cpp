@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -14,6 +15,7 @@
 #include "app/PBase.h"
 #include "app/trkit/TRSnapshotLayer.h"
 #include "audio/SoundTemplate.h"
+#include "characters/EatingAssets.h"
 #include "characters/Model.h"
 #include "config/AnimeTemplate.h"
 #include "config/ConfigDataTemplate.h"
@@ -67,9 +69,24 @@ void writeSoundArt(const ArtWriter& art) {
 
 namespace {
 
-/// What a character's skeleton plays: the animations every character is asked for and those its rows name.
+/// Seconds of a stand-in character's animations: a second, and the eating's of the real art's order, so that a
+/// served guest takes its time over the dish.
+float secondsOf(const std::string& animation) {
+    static const std::map<std::string, float> kEating = {
+        {eating::kFirstBite, 1.0f},      {eating::kBite, 1.5f},      {eating::kLastBite, 1.0f},
+        {eating::kFirstBiteHand, 1.0f},  {eating::kBiteHand, 1.5f},  {eating::kLastBiteHand, 1.0f},
+        {eating::kTeaSip, 2.0f},         {eating::kTeaSipHand, 2.0f}, {eating::kSlushSip, 2.0f},
+        {eating::kSlushSipHand, 2.0f},   {eating::kPetLookDown, 1.0f}, {eating::kPetBite, 1.5f}};
+    const auto found = kEating.find(animation);
+    return found == kEating.end() ? 1.0f : found->second;
+}
+
+/// What a character's skeleton plays: the animations every character is asked for, a person's or a pet's
+/// eating, and those its rows name.
 void addAnimations(std::set<std::string>& animations, const ModelConfig& row) {
-    for (const char* name : {"aniIdle", "aniWalk", "aniSad", "aniTalk", "aniHappy", "aniEat"}) animations.insert(name);
+    for (const char* name : {"aniIdle", "aniWalk", "aniSad", "aniTalk", "aniHappy"}) animations.insert(name);
+    if (row.isPet) animations.insert(std::begin(eating::kPetAnimations), std::end(eating::kPetAnimations));
+    else animations.insert(std::begin(eating::kPersonAnimations), std::end(eating::kPersonAnimations));
     for (const std::string* list :
          {&row.autoAnimations, &row.clickAnimations, &row.idleAnimation, &row.firstAnimation}) {
         std::vector<std::string> names;
@@ -134,12 +151,16 @@ void writeCharacterArt(const ArtWriter& art) {
         for (int item = 1; item <= kDressSkins; ++item)
             characters[row->skeletonFile].skins.push_back(part.skinPrefix + gxtext::padded(item, 2));
     }
-    for (const auto& [file, character] : characters)
-        art.skeleton(file, {character.animations.begin(), character.animations.end()},
+    for (const auto& [file, character] : characters) {
+        std::vector<Animation> animations;
+        for (const std::string& name : character.animations) animations.emplace_back(name, secondsOf(name));
+        art.skeleton(file, animations,
                      static_cast<int>(character.size.width * 0.6f), static_cast<int>(character.size.height * 0.6f),
                      character.skins);
+    }
     art.skeleton(Model::kBubbleSkeletonFile, {{"aniStart", 0.3f}, "aniIdle", {"aniEnd", 0.3f}}, 120, 90);
     writePetTip(art);
+    writeGuestNeedArt(art);
 }
 
 namespace {

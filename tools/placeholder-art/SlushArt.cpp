@@ -205,6 +205,7 @@ void writeSlushArt(const ArtWriter& art) {
     writeBlenderStep(art);
     writeTapGame(art);
     writeFinishingStep(art);
+    writeWishIcons(art, GAME_FRUIT_SLUSH);
 }
 
 }  // namespace placeholderart

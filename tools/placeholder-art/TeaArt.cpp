@@ -254,6 +254,7 @@ void writeTeaArt(const ArtWriter& art) {
     writeSlicingStep(art);
     writeBrewingStep(art);
     writeServingStep(art);
+    writeWishIcons(art, GAME_TEA);
 }
 
 }  // namespace placeholderart

@@ -78,7 +78,8 @@ void writeDoughStep(const ArtWriter& art) {
     art.skeleton(skeletonBase("rua"), {{"aniIdle", kKneadSeconds}}, 300, 160);
     art.skeleton(skeletonBase("hand"), {{"aniIdle", kHandSeconds}}, 200, 250);
     art.skeleton(skeletonBase("stick"), {{"aniIdle", kFlattenSeconds}}, kStickWidth, kStickHeight);
-    art.skeleton(skeletonBase("roll"), {{"aniIdle", kFlattenSeconds}, {"aniRollup", kRollupSeconds}}, kRollWidth,
+    art.skeleton(kRollSkeleton, {{"aniIdle", kFlattenSeconds}, {"aniRollup", kRollupSeconds}}, kRollWidth, kRollHeight);
+    art.skeleton(kLongRollSkeleton, {{"aniIdle", kFlattenSeconds}, {"aniRollup", kLongRollupSeconds}}, kRollWidth,
                  kRollHeight);
     for (const char* particle : {"flour", "yellowstar", "stick", "complete"})
         art.particle(std::string("particles/") + particle + ".plist");
@@ -276,6 +277,7 @@ void writeToastArt(const ArtWriter& art) {
     writeCuttingStep(art);
     writePatternStep(art);
     writeServingStep(art);
+    writeWishIcons(art, GAME_TOAST);
 }
 
 }  // namespace placeholderart

@@ -56,6 +56,11 @@ constexpr float kKneadSeconds = 3.0f;
 constexpr float kHandSeconds = 2.5f;
 constexpr float kFlattenSeconds = 2.0f;
 constexpr float kRollupSeconds = 1.6f;
+/// The dough's skeleton, and one whose "aniRollup" outlasts the arrow hint's 5 s return after the fourth swipe:
+/// tests put it in place of the dough's to see that no arrow comes back during the finale.
+constexpr const char* kRollSkeleton = "game/skeleton/p009/roll";
+constexpr const char* kLongRollSkeleton = "game/skeleton/p009/roll_long";
+constexpr float kLongRollupSeconds = 8.0f;
 
 /// The oven step's layout.
 constexpr const char* kOvenLayoutFile = "game/json/p009_toast002.json";

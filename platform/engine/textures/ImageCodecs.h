@@ -26,6 +26,11 @@ int maxImageSide();
 /// Logs the source and both sizes when not.
 bool checkImageSize(int64_t width, int64_t height, const std::string& source);
 
+/// The width and height a PNG or JPEG declares in its header, read without decoding anything; false when the
+/// bytes are neither or their header is cut short. Lets a caller with a pixel budget refuse a picture before
+/// its decode costs anything.
+bool readImageSize(const unsigned char* data, size_t length, int64_t* width, int64_t* height);
+
 /// A decoded picture: RGBA, 8 bits a channel, top row first, colours as stored.
 struct DecodedImage {
     std::vector<unsigned char> rgba;

@@ -644,23 +644,6 @@ void P014_01::update(float dt) {
     petIdleTime_ = 0.0f;
 }
 
-// ---- photos ----
-
-void P014_01::onSnapshotBefore() {
-    PBase::onSnapshotBefore();
-    if (hintArrow_) hintArrow_->setVisible(false);
-}
-
-void P014_01::onSnapshotAfter() {
-    PBase::onSnapshotAfter();
-    if (hintArrow_) hintArrow_->setVisible(false);
-}
-
-void P014_01::onSnapshotClosed() {
-    PBase::onSnapshotClosed();
-    if (hintArrow_) hintArrow_->setVisible(true);
-}
-
 namespace {
 const PLoader registration(GAME_BAGEL, &P014_01::createSceneNode, &P014_01::asyncLoadSceneResource);
 }  // namespace

@@ -36,10 +36,6 @@ public:
     void startGame() override;
     /// The pets' idle timer.
     void update(float dt) override;
-    /// The page base's hooks, then the hint arrow hidden for the photo and shown again after it.
-    void onSnapshotBefore() override;
-    void onSnapshotAfter() override;
-    void onSnapshotClosed() override;
 
     // ---- state ----
 

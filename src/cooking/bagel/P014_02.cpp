@@ -190,6 +190,7 @@ bool P014_02::initGameStart() {
     openDoor_->setVisible(true);
     jumpArrow_->saveCurrentPosition();
     jumpArrow_->setVisible(false);
+    keepOutOfPhotos(jumpArrow_);
     ring_->saveCurrentPosition();
     ring_->setOnTouchAble([this](engine::Node*, GXTouchEvent* event) { return onSisi003SwitchTouchAble(event); });
     ring_->setOnWillMoveTo([this](engine::Node*, GXTouchEvent*) { return onSisi003SwitchWillMoveTo(); });
@@ -463,32 +464,6 @@ void P014_02::update(float dt) {
     pet_->playAnimation(kClickAnimation, false, kIdleExtraTrack);
     petIdleShown_ = true;
     petIdleTime_ = 0.0f;
-}
-
-// ---- photos ----
-
-void P014_02::hideForPhoto() {
-    if (switchHintArrow_) switchHintArrow_->setVisible(false);
-    if (engine::Node* finger = photoLayer_ ? photoLayer_->getChildByName(HVTipHelper::kDragFingerName) : nullptr) {
-        finger->setVisible(false);
-        jumpArrow_->setVisible(false);
-    }
-}
-
-void P014_02::onSnapshotBefore() {
-    PBase::onSnapshotBefore();
-    hideForPhoto();
-}
-
-void P014_02::onSnapshotAfter() {
-    PBase::onSnapshotAfter();
-    hideForPhoto();
-}
-
-void P014_02::onSnapshotClosed() {
-    PBase::onSnapshotClosed();
-    if (switchHintArrow_) switchHintArrow_->setVisible(true);
-    cooking::setDragHintFingerVisible(photoLayer_, true);
 }
 
 namespace {

@@ -34,11 +34,6 @@ public:
     void onEnterTransitionDidFinish() override;
     /// The jump arrow every 60th frame while it is wanted, and the pet's idle timer.
     void update(float dt) override;
-    /// The page base's hooks, then the switch hint arrow, the drag finger and the jump arrow hidden for the
-    /// photo, and the arrow and the finger shown again when its view closes.
-    void onSnapshotBefore() override;
-    void onSnapshotAfter() override;
-    void onSnapshotClosed() override;
 
     // ---- state ----
 
@@ -63,8 +58,6 @@ private:
     void playButtonArrowTip(float delay);
     void stopButtonArrowTip();
     void hideJumpArrow();
-    /// The switch hint arrow hidden, and the drag finger with the jump arrow when the finger is there.
-    void hideForPhoto();
 
     bool onSisi003SwitchTouchAble(GXTouchEvent* event);
     bool onSisi003SwitchWillMoveTo();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/PBase.h"
+#include "cooking/bagel/ChosenCard.h"
 
 namespace engine {
 class Node;
@@ -43,7 +44,7 @@ public:
     bool isShakingStopped() const { return shakingStopped_; }
 
 private:
-    static constexpr int kCards = 4;
+    static constexpr int kCards = cooking::bagel::kCards;
 
     bool initGameStart();
     void showGameStart();

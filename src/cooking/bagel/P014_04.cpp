@@ -11,6 +11,7 @@
 #include "app/PLoader.h"
 #include "base/Log.h"
 #include "base/Ref.h"
+#include "cooking/bagel/ChosenCard.h"
 #include "cooking/common/AdleAction.h"
 #include "cooking/common/DragHintFinger.h"
 #include "cooking/common/NodePlaces.h"
@@ -72,7 +73,7 @@ constexpr CardPictures kCardPictures[] = {
     {"game/03_minigames/p014/diyshape/001.png", "game/03_minigames/p014/diyshape/001_s.png",
      "game/03_minigames/p014/pattern/001_%03d.png"},
 };
-constexpr int kCards = static_cast<int>(sizeof kCardPictures / sizeof kCardPictures[0]);
+static_assert(sizeof kCardPictures / sizeof kCardPictures[0] == cooking::bagel::kCards, "one row a shape card");
 
 // Set-up.
 constexpr float kToolBelow = 500.0f;
@@ -133,15 +134,6 @@ std::string numbered(const char* format, int n) {
     char name[64];
     std::snprintf(name, sizeof name, format, n);
     return name;
-}
-
-/// The card the shape step handed over; card 0 (logged) when there is none or it is out of range.
-int handedCard() {
-    const std::vector<int>& bound = GameSaveData::getInstance()->getP014_03Bound();
-    if (!bound.empty() && bound.front() >= 0 && bound.front() < kCards) return bound.front();
-    engine::log("P014_04: no shape card handed over (%s), card 0 used",
-                bound.empty() ? "none" : std::to_string(bound.front()).c_str());
-    return 0;
 }
 
 }  // namespace
@@ -212,7 +204,7 @@ bool P014_04::initGameStart() {
         }
     }
 
-    card_ = handedCard();
+    card_ = cooking::bagel::chosenCard("P014_04");
     tool_->setTag(card_);
     tool_->saveCurrentPosition();
     tool_->saveCurrentScale();
@@ -553,23 +545,6 @@ void P014_04::onNextButtonClick(engine::Node* node, GXTouchEvent* event) {
                                 0);
                 },
                 0);
-}
-
-// ---- photos ----
-
-void P014_04::onSnapshotBefore() {
-    PBase::onSnapshotBefore();
-    cooking::setDragHintFingerVisible(photoLayer_, false);
-}
-
-void P014_04::onSnapshotAfter() {
-    PBase::onSnapshotAfter();
-    cooking::setDragHintFingerVisible(photoLayer_, false);
-}
-
-void P014_04::onSnapshotClosed() {
-    PBase::onSnapshotClosed();
-    cooking::setDragHintFingerVisible(photoLayer_, true);
 }
 
 namespace {

@@ -49,9 +49,6 @@ public:
     void enableItemClicked(UnlockType type, const std::string& keyPart, int number) override;
     /// The base handler, then once: the painted layers saved, the hand-over written, the leave and page change.
     void onNextButtonClick(engine::Node* node, GXTouchEvent* event) override;
-    void onSnapshotBefore() override;
-    void onSnapshotAfter() override;
-    void onSnapshotClosed() override;
 
     // ---- state ----
 

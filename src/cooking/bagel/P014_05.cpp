@@ -140,15 +140,6 @@ constexpr int kWishedAtFirstChoice = 2;
 constexpr int kWishStars = 3;
 constexpr float kNextAgainAfter = 0.5f;
 
-/// The card the shape step handed over; card 0 (logged) when there is none or it is out of range.
-int handedCard() {
-    const std::vector<int>& bound = GameSaveData::getInstance()->getP014_03Bound();
-    if (!bound.empty() && bound.front() >= 0 && bound.front() < P014_05::kCards) return bound.front();
-    engine::log("P014_05: no shape card handed over (%s), card 0 used",
-                bound.empty() ? "none" : std::to_string(bound.front()).c_str());
-    return 0;
-}
-
 void raiseOpacity(GXSprite* sprite) {
     sprite->setOpacity(static_cast<uint8_t>(std::min(kFull, sprite->getOpacity() + kCreamStep)));
 }
@@ -200,6 +191,7 @@ bool P014_05::findNodes() {
     toolSparkle_ = childOf<engine::ParticleSystemQuad>(tool_, kToolSparkleName);
     shapePlace_ = layout->getSubSprite(kShapePlaceName);
     shelf_ = layout->getSubSprite(kShelfName);
+    keepOutOfPhotos(shelf_);
     priceStar_ = shelf_ ? shelf_->getChildByName(kPriceStarName) : nullptr;
     plate_ = layout->getSubSprite(kPlateName);
     posLayer_ = layout->getSubLayer(kDecorationLayerName);
@@ -292,7 +284,7 @@ void P014_05::addShapeLayer() {
 }
 
 void P014_05::chooseShapeArea() {
-    const int card = handedCard();
+    const int card = cooking::bagel::chosenCard("P014_05");
     for (int j = 0; j < kCards; ++j) {
         GXSprite* shape = cardShapes_[static_cast<size_t>(j)];
         shape->setTag(j);
@@ -659,31 +651,6 @@ void P014_05::onNextButtonClick(engine::Node* node, GXTouchEvent* event) {
 
     showGameFoodPhoto(_sceneJson, true);
     cooking::setDragHintFingerVisible(photoLayer_, false);
-}
-
-// ---- photos ----
-
-void P014_05::setSnapshotNodesVisible(bool visible, bool withShelf) {
-    engine::Node* finger = photoLayer_ ? photoLayer_->getChildByName(HVTipHelper::kDragFingerName) : nullptr;
-    if (!finger) return;
-    finger->setVisible(visible);
-    if (withShelf) shelf_->setVisible(visible);
-    if (pinchHint_) pinchHint_->setVisible(visible);
-}
-
-void P014_05::onSnapshotBefore() {
-    PBase::onSnapshotBefore();
-    setSnapshotNodesVisible(false, true);
-}
-
-void P014_05::onSnapshotAfter() {
-    PBase::onSnapshotAfter();
-    setSnapshotNodesVisible(false, false);
-}
-
-void P014_05::onSnapshotClosed() {
-    PBase::onSnapshotClosed();
-    setSnapshotNodesVisible(true, true);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/PBase.h"
+#include "cooking/bagel/ChosenCard.h"
 
 namespace engine {
 class Node;
@@ -30,7 +31,7 @@ public:
     /// Decorations on the shelf.
     static constexpr int kItems = 6;
     /// Shape cards the shape step chooses from.
-    static constexpr int kCards = 4;
+    static constexpr int kCards = cooking::bagel::kCards;
 
     P014_05();
     /// Releases the painted pictures and shelf icons it kept.
@@ -43,10 +44,6 @@ public:
     /// The page base's entry, the painted pictures and the bagel's flight 1.5 s later, the star bar with two
     /// stars lit.
     void onEnterTransitionDidFinish() override;
-    /// The finger hint, the shelf and the pinch hint hidden for a photo, shown again when it closes.
-    void onSnapshotBefore() override;
-    void onSnapshotAfter() override;
-    void onSnapshotClosed() override;
     /// First: the painting step's hand-over reset, star 3 when earned, the dish handed over and photographed;
     /// later: the stars dialog.
     void onNextButtonClick(engine::Node* node, GXTouchEvent* event) override;
@@ -106,7 +103,6 @@ private:
     void VecSpriteTouchEnded(engine::Node* decoration);
     static void SetVisiBleX(const std::vector<GXSprite*>& sprites);
 
-    void setSnapshotNodesVisible(bool visible, bool withShelf);
 
     GXSprite* bagel_ = nullptr;
     GXSprite* cream_ = nullptr;

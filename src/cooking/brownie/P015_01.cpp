@@ -4,10 +4,10 @@
 #include <string>
 
 #include "app/Common.h"
-#include "app/Loading.h"
 #include "app/PLoader.h"
 #include "base/Log.h"
 #include "base/Ref.h"
+#include "cooking/brownie/StepEnd.h"
 #include "cooking/common/NumberedName.h"
 #include "cooking/common/AdleAction.h"
 #include "cooking/common/DragHintFinger.h"
@@ -20,7 +20,6 @@
 #include "framework/GXSprite.h"
 #include "framework/GXTouchEvent.h"
 #include "state/GameUtils.h"
-#include "state/HVUtils.h"
 #include "ui/HVTipHelper.h"
 #include "ui/StarProgressBar.h"
 
@@ -188,6 +187,7 @@ bool P015_01::findNodes() {
         need(pot.switchSprite, names.switchName);
         pot.highlight = layout->getSubSprite(names.highlight);
         need(pot.highlight, names.highlight);
+        keepOutOfPhotos(pot.highlight);
     }
     kettle_ = layout->getSubSprite(kKettleName);
     need(kettle_, kKettleName);
@@ -406,10 +406,7 @@ void P015_01::bringIngredient(int number, const std::function<void()>& back) {
         engine::CallFunc::create([this, &pot] {
             Common::sound.play(kDeliverSound);
             Common::sound.play(kDeliverSecondSound);
-            if (engine::ParticleSystemQuad* magic = HVUtils::playParticle(kMagicParticle, pot.layer, kParticleZOrder)) {
-                magic->setPosition(pot.stages[0]->getPosition());
-                magic->resetSystem();
-            }
+            cooking::brownie::burstAt(kMagicParticle, pot.layer, pot.stages[0]->getPosition(), kParticleZOrder);
             pot.bowl->setVisible(true);
             pot.stages[0]->setOpacity(255);
             pot.handItem->setVisible(false);
@@ -446,10 +443,7 @@ void P015_01::onOffSwitchTouchEnded(engine::Node* node) {
     auto* button = dynamic_cast<GXSprite*>(node);
     const int tag = node->getTag();
     if (!button || (tag != 1 && tag != 2)) return;
-    if (engine::ParticleSystemQuad* click = HVUtils::playParticle(kClickParticle, cooker_, kParticleZOrder)) {
-        click->setPosition(button->getPosition());
-        click->resetSystem();
-    }
+    cooking::brownie::burstAt(kClickParticle, cooker_, button->getPosition(), kParticleZOrder);
     button->setEnabled(false, true);
     Pot& pot = pots_[index(tag)];
     if (!Common::sound.isPlaying(kCookerSound)) Common::sound.play(kCookerSound);
@@ -470,35 +464,8 @@ void P015_01::finish() {
     Common::sound.stop(kCookerSound);
     for (Pot& pot : pots_) pot.heat->stopSystem();
     if (_starProgressBar) _starProgressBar->lightToStar(1, true, true);
-    if (engine::ParticleSystemQuad* stars = HVUtils::playParticle(kStarParticle, _sceneJson, kParticleZOrder)) {
-        stars->setPosition(background_->getPosition());
-        stars->resetSystem();
-    }
-    HVUtils::delayExecuteWithNode(this, kNextStepAfter,
-                                  engine::CallFunc::create([] { Loading::gotoScene(GAME_BROWNIE_2, nullptr); }));
-}
-
-// ---- photos ----
-
-void P015_01::onSnapshotBefore() {
-    PBase::onSnapshotBefore();
-    hideForPhoto();
-}
-
-void P015_01::onSnapshotAfter() {
-    PBase::onSnapshotAfter();
-    hideForPhoto();
-}
-
-void P015_01::hideForPhoto() {
-    if (!ready_) return;
-    for (Pot& pot : pots_) pot.highlight->setVisible(false);
-    cooking::setDragHintFingerVisible(hintLayer_, false);
-}
-
-void P015_01::onSnapshotClosed() {
-    PBase::onSnapshotClosed();
-    cooking::setDragHintFingerVisible(hintLayer_, true);
+    cooking::brownie::burstAt(kStarParticle, _sceneJson, background_->getPosition(), kParticleZOrder);
+    cooking::brownie::openStepAfter(this, kNextStepAfter, GAME_BROWNIE_2);
 }
 
 namespace {

@@ -34,11 +34,6 @@ public:
     bool init() override;
     /// The opening, then the star bar moving in after 1 s without its sound.
     void startGame() override;
-    /// The page base's hooks, then the switch highlights and the hint finger hidden for the photo.
-    void onSnapshotBefore() override;
-    void onSnapshotAfter() override;
-    /// The page base's hook, then the hint finger shown again.
-    void onSnapshotClosed() override;
 
     // ---- state ----
 
@@ -98,7 +93,6 @@ private:
     bool onOffSwitchWillMoveTo();
     void onOffSwitchTouchEnded(engine::Node* node);
     void finish();
-    void hideForPhoto();
 
     std::array<Pot, 2> pots_;
     GXSprite* cooker_ = nullptr;

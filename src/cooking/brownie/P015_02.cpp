@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "app/Common.h"
-#include "app/Loading.h"
 #include "app/PLoader.h"
 #include "base/Log.h"
 #include "base/Ref.h"
+#include "cooking/brownie/StepEnd.h"
 #include "cooking/common/NodePlaces.h"
 #include "cooking/common/OffScreenParking.h"
 #include "engine/Director.h"
@@ -20,7 +20,6 @@
 #include "framework/GXSprite.h"
 #include "framework/GXTouchEvent.h"
 #include "state/GameSaveData.h"
-#include "state/HVUtils.h"
 #include "ui/StarProgressBar.h"
 #include "ui/TRModalDialogEx.h"
 
@@ -111,7 +110,7 @@ bool P015_02::init() {
     }
     if (!findNodes()) return false;
     initGameStart();
-    ready_ = tipDialog_ != nullptr;
+    ready_ = tipDialog_.get() != nullptr;
     return ready_;
 }
 
@@ -169,6 +168,7 @@ void P015_02::initGameStart() {
     swingHint_->saveCurrentScale();
     swingHint_->saveCurrentRotation();
     swingHint_->setVisible(false);
+    keepOutOfPhotos(swingHint_);
 
     bag_->setOnTouchAble([this](engine::Node*, GXTouchEvent* event) { return onBarSwitchTouchAble(event); });
     bag_->setOnWillMoveTo([this](engine::Node*, GXTouchEvent*) { return onBarSwitchWillMoveTo(); });
@@ -185,11 +185,12 @@ void P015_02::initGameStart() {
     popup_->setAnchorPoint(Vec2(0.5f, 0.5f));
     const engine::Size window = engine::Director::getInstance()->getWinSize();
     popup_->setPosition(Vec2(window.width / 2, window.height / 2));
-    tipDialog_ = TRModalDialogEx::create(popup_, true);
+    TRModalDialogEx* tipDialog = TRModalDialogEx::create(popup_, true);
     popup_->release();
-    if (!tipDialog_) return;
-    addChild(tipDialog_, zOrder);
-    tipDialog_->setKeyEscapeClose(false);
+    if (!tipDialog) return;
+    addChild(tipDialog, zOrder);
+    tipDialog->setKeyEscapeClose(false);
+    tipDialog_.reset(tipDialog);
 }
 
 // ---- entry ----
@@ -222,7 +223,7 @@ void P015_02::tipDecision() {
         state->setP015_02js(kTipShown);
         // The dialog shows itself, not its content: hidden, the popup would leave the bag disabled for good.
         popup_->setVisible(true);
-        tipDialog_->show(kTipKind, true);
+        if (TRModalDialogEx* tipDialog = tipDialog_.get()) tipDialog->show(kTipKind, true);
         Common::sound.play(kTipSound);
     }
     runActionDelay(kSwingHintAfter, [this] { TipeDemp(); });
@@ -237,7 +238,7 @@ bool P015_02::onCloseSwitchWillMoveTo() { return false; }
 
 void P015_02::onCloseSwitchTouchEnded() {
     close_->setEnabled(false, true);
-    tipDialog_->close(kTipKind);
+    if (TRModalDialogEx* tipDialog = tipDialog_.get()) tipDialog->close(kTipKind);
     bag_->setEnabled(true, true);
 }
 
@@ -310,31 +311,9 @@ void P015_02::onBarSwitchTouchEnded() {
     if (hitCount_ <= kHitsNeeded || crushed2_->getOpacity() != kFull) return;
     if (_starProgressBar) _starProgressBar->lightToStar(kStar, true, true);
     bag_->setEnabled(false, true);
-    if (engine::ParticleSystemQuad* stars = HVUtils::playParticle(kStarParticle, _sceneJson, kParticleZOrder)) {
-        stars->setPosition(background_->getPosition());
-        stars->resetSystem();
-    }
+    cooking::brownie::burstAt(kStarParticle, _sceneJson, background_->getPosition(), kParticleZOrder);
     Common::sound.play(kDoneSound);
-    HVUtils::delayExecuteWithNode(this, kNextStepAfter,
-                                  engine::CallFunc::create([] { Loading::gotoScene(GAME_BROWNIE_3, nullptr); }));
-}
-
-// ---- photos ----
-
-void P015_02::onSnapshotBefore() {
-    PBase::onSnapshotBefore();
-    if (swingHint_) swingHint_->setVisible(false);
-}
-
-void P015_02::onSnapshotAfter() {
-    PBase::onSnapshotAfter();
-    if (swingHint_) swingHint_->setVisible(false);
-}
-
-void P015_02::onSnapshotClosed() {
-    PBase::onSnapshotClosed();
-    // The hint ran only until the first hit; shown again after that it would stand still over the bag.
-    if (swingHint_ && !closeTouched_ && !hammerUsed_) swingHint_->setVisible(true);
+    cooking::brownie::openStepAfter(this, kNextStepAfter, GAME_BROWNIE_3);
 }
 
 namespace {

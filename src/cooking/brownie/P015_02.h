@@ -1,5 +1,6 @@
 #pragma once
 #include "app/PBase.h"
+#include "engine/WeakNode.h"
 
 namespace engine {
 class Node;
@@ -28,11 +29,6 @@ public:
     bool init() override;
     /// The page base's entry, then the star bar (in after 1 s, one star) and the opening.
     void onEnterTransitionDidFinish() override;
-    /// The page base's hooks, then the swing hint hidden for the photo.
-    void onSnapshotBefore() override;
-    void onSnapshotAfter() override;
-    /// The page base's hook, then the swing hint shown again while it still runs.
-    void onSnapshotClosed() override;
 
     // ---- state ----
 
@@ -40,8 +36,8 @@ public:
     bool isHammerUsed() const { return hammerUsed_; }
     /// The world point of the last tap on the bag.
     const engine::Vec2& getTapPoint() const { return tapPoint_; }
-    /// The tip dialog around the popup; null when the page's set-up failed.
-    TRModalDialogEx* getTipDialog() const { return tipDialog_; }
+    /// The tip dialog around the popup; null when the page's set-up failed or once the tip has closed.
+    TRModalDialogEx* getTipDialog() const { return tipDialog_.get(); }
 
 private:
     bool findNodes();
@@ -72,7 +68,8 @@ private:
     GXSprite* popup_ = nullptr;
     GXSprite* close_ = nullptr;
     GXSprite* swingHint_ = nullptr;
-    TRModalDialogEx* tipDialog_ = nullptr;
+    /// Weak: the tip removes itself, with the popup, once closed.
+    engine::WeakNode<TRModalDialogEx> tipDialog_;
     int hitCount_ = 0;
     bool hammerUsed_ = false;
     bool closeTouched_ = false;

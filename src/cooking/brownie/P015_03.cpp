@@ -4,10 +4,10 @@
 #include <new>
 
 #include "app/Common.h"
-#include "app/Loading.h"
 #include "app/PLoader.h"
 #include "base/Log.h"
 #include "base/Ref.h"
+#include "cooking/brownie/StepEnd.h"
 #include "cooking/common/DragHintFinger.h"
 #include "cooking/common/NodePlaces.h"
 #include "cooking/common/OffScreenParking.h"
@@ -19,7 +19,6 @@
 #include "framework/GXSkeletonAnimation.h"
 #include "framework/GXSprite.h"
 #include "state/GameUtils.h"
-#include "state/HVUtils.h"
 #include "ui/HVTipHelper.h"
 #include "ui/StarProgressBar.h"
 
@@ -279,6 +278,8 @@ void P015_03::fillStage(int stage) {
 
 void P015_03::afterPour() {
     pour_->stopAllAnimation();
+    // A pour animation longer than the three stages never reaches its completion, which stops the sound too.
+    Common::sound.stop(kPourSound);
     pour_->setVisible(false);
     flour_->runAction(engine::Sequence::create(
         engine::RotateTo::create(kUprightSeconds, 0.0f),
@@ -306,31 +307,9 @@ void P015_03::end() {
     light_->setVisible(true);
     for (engine::ParticleSystemQuad* particle : bowlParticles_) particle->resetSystem();
     Common::sound.play(kEndSound);
-    for (const char* file : kEndParticles) {
-        if (engine::ParticleSystemQuad* particle = HVUtils::playParticle(file, _sceneJson, kParticleZOrder)) {
-            particle->setPosition(background_->getPosition());
-            particle->resetSystem();
-        }
-    }
-    HVUtils::delayExecuteWithNode(this, kNextStepAfter,
-                                  engine::CallFunc::create([] { Loading::gotoScene(GAME_BROWNIE_4, nullptr); }));
-}
-
-// ---- photos ----
-
-void P015_03::onSnapshotBefore() {
-    PBase::onSnapshotBefore();
-    cooking::setDragHintFingerVisible(hintLayer_, false);
-}
-
-void P015_03::onSnapshotAfter() {
-    PBase::onSnapshotAfter();
-    cooking::setDragHintFingerVisible(hintLayer_, false);
-}
-
-void P015_03::onSnapshotClosed() {
-    PBase::onSnapshotClosed();
-    cooking::setDragHintFingerVisible(hintLayer_, true);
+    for (const char* file : kEndParticles)
+        cooking::brownie::burstAt(file, _sceneJson, background_->getPosition(), kParticleZOrder);
+    cooking::brownie::openStepAfter(this, kNextStepAfter, GAME_BROWNIE_4);
 }
 
 namespace {

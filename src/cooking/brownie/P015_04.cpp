@@ -3,10 +3,10 @@
 #include <new>
 
 #include "app/Common.h"
-#include "app/Loading.h"
 #include "app/PLoader.h"
 #include "base/Log.h"
 #include "base/Ref.h"
+#include "cooking/brownie/StepEnd.h"
 #include "cooking/common/NumberedName.h"
 #include "cooking/common/DragHintFinger.h"
 #include "cooking/common/NodePlaces.h"
@@ -19,7 +19,6 @@
 #include "framework/GXSkeletonAnimation.h"
 #include "framework/GXSprite.h"
 #include "state/GameUtils.h"
-#include "state/HVUtils.h"
 #include "ui/HVTipHelper.h"
 #include "ui/StarProgressBar.h"
 
@@ -604,7 +603,7 @@ void P015_04::onToolSwitchTouchEnded() {
     mixer_->setEnabled(false, true);
     shadow_->setVisible(true);
     Common::sound.play(kMixStartSound);
-    playParticleAt(kMagicParticle, bowl_);
+    cooking::brownie::burstAt(kMagicParticle, _sceneJson, bowl_->getPosition(), kParticleZOrder);
     mixerHighlight_->setVisible(false);
     mixerUsed_ = true;
     bowl_->setVisible(false);
@@ -615,39 +614,14 @@ void P015_04::onToolSwitchTouchEnded() {
     mixer_->playAnimation(kMixerWorkAnimation, true, 0);
     mixingBowl_->playAnimation(kBowlMixAnimation, true, 0);
     Common::sound.play(kMixSound);
-    playParticleAt(kBlowParticle, bowl_);
+    cooking::brownie::burstAt(kBlowParticle, _sceneJson, bowl_->getPosition(), kParticleZOrder);
     runActionDelay(kFinishAfter, [this] { finish(); });
-}
-
-void P015_04::playParticleAt(const char* file, const engine::Node* place) {
-    if (engine::ParticleSystemQuad* particle = HVUtils::playParticle(file, _sceneJson, kParticleZOrder)) {
-        particle->setPosition(place->getPosition());
-        particle->resetSystem();
-    }
 }
 
 void P015_04::finish() {
     Common::sound.play(kFinishSound);
-    playParticleAt(kStarParticle, background_);
-    HVUtils::delayExecuteWithNode(this, kNextStepAfter,
-                                  engine::CallFunc::create([] { Loading::gotoScene(GAME_BROWNIE_5, nullptr); }));
-}
-
-// ---- photos ----
-
-void P015_04::onSnapshotBefore() {
-    PBase::onSnapshotBefore();
-    cooking::setDragHintFingerVisible(hintLayer_, false);
-}
-
-void P015_04::onSnapshotAfter() {
-    PBase::onSnapshotAfter();
-    cooking::setDragHintFingerVisible(hintLayer_, false);
-}
-
-void P015_04::onSnapshotClosed() {
-    PBase::onSnapshotClosed();
-    cooking::setDragHintFingerVisible(hintLayer_, true);
+    cooking::brownie::burstAt(kStarParticle, _sceneJson, background_->getPosition(), kParticleZOrder);
+    cooking::brownie::openStepAfter(this, kNextStepAfter, GAME_BROWNIE_5);
 }
 
 namespace {

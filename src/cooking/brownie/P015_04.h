@@ -32,11 +32,6 @@ public:
     bool init() override;
     /// The page base's entry, the slide-ins and the star bar with the two stars of the earlier steps.
     void onEnterTransitionDidFinish() override;
-    /// The page base's hooks, then the hint finger hidden for the photo.
-    void onSnapshotBefore() override;
-    void onSnapshotAfter() override;
-    /// The page base's hook, then the hint finger shown again.
-    void onSnapshotClosed() override;
 
     // ---- state ----
 
@@ -86,7 +81,6 @@ private:
     bool onToolSwitchWillMoveTo();
     void onToolSwitchTouchEnded();
     void finish();
-    void playParticleAt(const char* file, const engine::Node* place);
 
     GXLayer* bowl_ = nullptr;
     engine::Node* back_ = nullptr;

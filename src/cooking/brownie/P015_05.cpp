@@ -5,17 +5,16 @@
 #include <string>
 
 #include "app/Common.h"
-#include "app/Loading.h"
 #include "app/PLoader.h"
 #include "base/Log.h"
 #include "base/Ref.h"
+#include "cooking/brownie/StepEnd.h"
 #include "cooking/common/NumberedName.h"
 #include "cooking/common/AdleAction.h"
 #include "cooking/common/DragHintFinger.h"
 #include "cooking/common/NodePlaces.h"
 #include "cooking/common/OffScreenParking.h"
 #include "engine/actions/Actions.h"
-#include "engine/nodes/particles/ParticleSystemQuad.h"
 #include "framework/GXLayer.h"
 #include "framework/GXLayerJson.h"
 #include "framework/GXLayerJsonPreload.h"
@@ -23,7 +22,6 @@
 #include "framework/GXSprite.h"
 #include "state/GameSaveData.h"
 #include "state/GameUtils.h"
-#include "state/HVUtils.h"
 #include "ui/HVTipHelper.h"
 #include "ui/Interaction.h"
 #include "ui/StarProgressBar.h"
@@ -192,8 +190,12 @@ void P015_05::initGameStart() {
     bowl_->setEnabled(false, true);
     bowlSkeleton_->playAnimation(kMixAnimation, false, kMixTrack);
     bowlSkeleton_->setCompleteListener([this](int track, int) {
-        if (track == kPourTrack) afterPour();
-        if (track == kMixTrack) bowlSkeleton_->stopAllAnimation();
+        if (track == kPourTrack) {
+            pouring_ = false;
+            afterPour();
+        }
+        // A mix that ends while the bowl pours would cut the pour off, and the bowl would never leave.
+        if (track == kMixTrack && !pouring_) bowlSkeleton_->stopAllAnimation();
     });
     _sceneJson->getSubNode(kButtonDownName)->setVisible(false);
     hintLayer_->setLocalZOrder(kHintLayerZOrder);
@@ -268,6 +270,7 @@ void P015_05::onBigbowlSwitchTouchEnded() {
 }
 
 void P015_05::pour() {
+    pouring_ = true;
     bowlSkeleton_->playAnimation(kPourAnimation, false, kPourTrack);
     runActionDelay(kPourSoundAfter, [this] {
         Common::sound.play(kPourSound);
@@ -349,10 +352,7 @@ void P015_05::choose(int index, bool withSound) {
         if (engine::Node* sprite = flyingHandle.get()) sprite->setVisible(false);
         const char* particleFile = kMagicParticles[particleToggle_ ? 1 : 0];
         particleToggle_ = !particleToggle_;
-        if (engine::ParticleSystemQuad* particle = HVUtils::playParticle(particleFile, _sceneJson, kFlyingZOrder)) {
-            particle->setPosition(bigMoulds_[0]->getPosition());
-            particle->resetSystem();
-        }
+        cooking::brownie::burstAt(particleFile, _sceneJson, bigMoulds_[0]->getPosition(), kFlyingZOrder);
         if (engine::Node* sprite = flyingHandle.get()) sprite->removeFromParent();
         for (GXLayer* other : bigMoulds_) other->setVisible(false);
         shelfBusy_ = false;
@@ -386,30 +386,9 @@ void P015_05::onNextButtonClick(engine::Node* node, GXTouchEvent* event) {
         state->setP015_05Index(kWrongStars);
     }
     for (GXSprite* mould : shelfMoulds_) mould->setEnabled(false, true);
-    if (engine::ParticleSystemQuad* particle = HVUtils::playParticle(kStarParticle, _sceneJson, kFlyingZOrder)) {
-        particle->setPosition(target_->getPosition());
-        particle->resetSystem();
-    }
+    cooking::brownie::burstAt(kStarParticle, _sceneJson, target_->getPosition(), kFlyingZOrder);
     Common::sound.play(kNextSound);
-    HVUtils::delayExecuteWithNode(this, kNextStepAfter,
-                                  engine::CallFunc::create([] { Loading::gotoScene(GAME_BROWNIE_6, nullptr); }));
-}
-
-// ---- photos ----
-
-void P015_05::onSnapshotBefore() {
-    PBase::onSnapshotBefore();
-    cooking::setDragHintFingerVisible(hintLayer_, false);
-}
-
-void P015_05::onSnapshotAfter() {
-    PBase::onSnapshotAfter();
-    cooking::setDragHintFingerVisible(hintLayer_, false);
-}
-
-void P015_05::onSnapshotClosed() {
-    PBase::onSnapshotClosed();
-    cooking::setDragHintFingerVisible(hintLayer_, true);
+    cooking::brownie::openStepAfter(this, kNextStepAfter, GAME_BROWNIE_6);
 }
 
 namespace {

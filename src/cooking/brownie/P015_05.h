@@ -35,11 +35,6 @@ public:
     void onNextButtonClick(engine::Node* node, GXTouchEvent* event) override;
     /// A mould paid for with hearts is chosen without its sound; a declined dialog changes nothing.
     void enableItemClicked(UnlockType type, const std::string& keyPart, int number) override;
-    /// The page base's hooks, then the hint finger hidden for the photo.
-    void onSnapshotBefore() override;
-    void onSnapshotAfter() override;
-    /// The page base's hook, then the hint finger shown again.
-    void onSnapshotClosed() override;
 
     // ---- state ----
 
@@ -87,6 +82,8 @@ private:
     bool shelfBusy_ = false;
     bool bowlBusy_ = false;
     bool bowlOnTarget_ = false;
+    /// From the pour's start to its completion: the bowl's animations must not be stopped under it.
+    bool pouring_ = false;
     bool particleToggle_ = false;
     int hintCount_ = 0;
     float hintDelay_;

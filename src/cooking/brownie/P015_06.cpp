@@ -3,21 +3,19 @@
 #include <new>
 
 #include "app/Common.h"
-#include "app/Loading.h"
 #include "app/PLoader.h"
 #include "base/Log.h"
 #include "base/Ref.h"
+#include "cooking/brownie/StepEnd.h"
 #include "cooking/common/NodePlaces.h"
 #include "cooking/common/NumberedName.h"
 #include "cooking/common/OffScreenParking.h"
 #include "engine/actions/Actions.h"
-#include "engine/nodes/particles/ParticleSystemQuad.h"
 #include "framework/GXLayer.h"
 #include "framework/GXLayerJson.h"
 #include "framework/GXLayerJsonPreload.h"
 #include "framework/GXSprite.h"
 #include "state/GameSaveData.h"
-#include "state/HVUtils.h"
 #include "ui/StarProgressBar.h"
 #include "ui/TipArrowSprite.h"
 
@@ -138,6 +136,7 @@ bool P015_06::findNodes() {
     need(switchSparkle_, kSparkleName);
     mouldArrow_ = layout->getSubSprite(kMouldArrowName);
     need(mouldArrow_, kMouldArrowName);
+    keepOutOfPhotos(mouldArrow_);
     if (!missing) return true;
     engine::log("P015_06: layout \"%s\" has no node \"%s\"", kLayoutFile, missing);
     return false;
@@ -316,37 +315,12 @@ void P015_06::openOven() {
     closedDoor_->setVisible(false);
     switch_->loadSpriteTexture(kSwitchOffPicture, false, true);
     for (const char* particle : kOpenParticles) playParticleAtGlow(particle);
-    HVUtils::delayExecuteWithNode(this, kNextStepAfter,
-                                  engine::CallFunc::create([] { Loading::gotoScene(GAME_BROWNIE_7, nullptr); }));
+    cooking::brownie::openStepAfter(this, kNextStepAfter, GAME_BROWNIE_7);
 }
 
 void P015_06::playParticleAtGlow(const char* file) {
-    if (engine::ParticleSystemQuad* particle = HVUtils::playParticle(file, _sceneJson, kParticleZOrder)) {
-        particle->setPosition(cooking::placeOf(glow_, particle));
-        particle->resetSystem();
-    }
-}
-
-// ---- photos ----
-
-void P015_06::setArrowsVisible(bool visible) {
-    if (switchArrow_) switchArrow_->setVisible(visible);
-    mouldArrow_->setVisible(visible);
-}
-
-void P015_06::onSnapshotBefore() {
-    PBase::onSnapshotBefore();
-    if (ready_) setArrowsVisible(false);
-}
-
-void P015_06::onSnapshotAfter() {
-    PBase::onSnapshotAfter();
-    if (ready_) setArrowsVisible(false);
-}
-
-void P015_06::onSnapshotClosed() {
-    PBase::onSnapshotClosed();
-    if (ready_) setArrowsVisible(true);
+    cooking::brownie::burstAt(file, _sceneJson, _sceneJson->convertToNodeSpace(cooking::worldPositionOf(glow_)),
+                              kParticleZOrder);
 }
 
 namespace {

@@ -30,11 +30,6 @@ public:
     /// The page base's entry, then the oven opens, the mould slides in and the star bar shows the mould
     /// step's stars at once.
     void onEnterTransitionDidFinish() override;
-    /// The page base's hooks, then the switch arrow and the mould's arrow hidden for the photo.
-    void onSnapshotBefore() override;
-    void onSnapshotAfter() override;
-    /// The page base's hook, then both arrows shown again.
-    void onSnapshotClosed() override;
 
     // ---- state ----
 
@@ -52,7 +47,6 @@ private:
     void jumpSprite();
     void playButtonArrowTip(float delay);
     void stopButtonArrowTip();
-    void setArrowsVisible(bool visible);
 
     bool onBigmujuSwitchTouchAble();
     bool onBigmujuSwitchWillMoveTo();

@@ -8,13 +8,13 @@
 #include "base/Random.h"
 #include "base/Ref.h"
 #include "cooking/brownie/ChosenMould.h"
+#include "cooking/brownie/StepEnd.h"
 #include "cooking/common/DragHintFinger.h"
 #include "cooking/common/NodePlaces.h"
 #include "cooking/common/NumberedName.h"
 #include "cooking/common/RandomOpaquePoint.h"
 #include "engine/Touch.h"
 #include "engine/actions/Actions.h"
-#include "engine/nodes/particles/ParticleSystemQuad.h"
 #include "framework/GXLayer.h"
 #include "framework/GXLayerJson.h"
 #include "framework/GXLayerJsonPreload.h"
@@ -23,7 +23,6 @@
 #include "framework/GXTouchEvent.h"
 #include "state/GameSaveData.h"
 #include "state/GameUtils.h"
-#include "state/HVUtils.h"
 #include "ui/HVActionHelper.h"
 #include "ui/HVTipHelper.h"
 #include "ui/StarProgressBar.h"
@@ -145,6 +144,7 @@ bool P015_07::findNodes() {
     posLayer_ = layout->getSubLayer(kPosLayerName);
     need(posLayer_, kPosLayerName);
     shelf_ = layout->getSubSprite(kShelfName);
+    keepOutOfPhotos(shelf_);
     need(shelf_, kShelfName);
     heart7_ = cooking::childOf<engine::Node>(shelf_, kHeart7Name);
     need(heart7_, kHeart7Name);
@@ -340,10 +340,7 @@ void P015_07::flyBack(GXSprite* item) {
 void P015_07::playDecorationParticle(const Vec2& at, int zOrder) {
     particleCount_ = particleCount_ % kDecorationParticles + 1;
     const std::string file = numbered(kDecorationParticle, particleCount_);
-    if (engine::ParticleSystemQuad* particle = HVUtils::playParticle(file.c_str(), posLayer_, zOrder)) {
-        particle->setPosition(at);
-        particle->resetSystem();
-    }
+    cooking::brownie::burstAt(file.c_str(), posLayer_, at, zOrder);
 }
 
 void P015_07::finishPlacement(GXSprite* placed) {
@@ -413,29 +410,6 @@ void P015_07::onNextButtonClick(engine::Node* node, GXTouchEvent* event) {
     showGameFoodPhoto(_sceneJson, true);
     completePettips();
     cooking::setDragHintFingerVisible(hintLayer_, false);
-}
-
-// ---- photos ----
-
-void P015_07::setSnapshotNodesVisible(bool visible) {
-    cooking::setDragHintFingerVisible(hintLayer_, visible);
-    shelf_->setVisible(visible);
-    if (pinchHint_) pinchHint_->setVisible(visible);
-}
-
-void P015_07::onSnapshotBefore() {
-    PBase::onSnapshotBefore();
-    if (ready_) setSnapshotNodesVisible(false);
-}
-
-void P015_07::onSnapshotAfter() {
-    PBase::onSnapshotAfter();
-    if (ready_) setSnapshotNodesVisible(false);
-}
-
-void P015_07::onSnapshotClosed() {
-    PBase::onSnapshotClosed();
-    if (ready_) setSnapshotNodesVisible(true);
 }
 
 namespace {

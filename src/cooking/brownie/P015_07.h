@@ -42,11 +42,6 @@ public:
     void onNextButtonClick(engine::Node* node, GXTouchEvent* event) override;
     /// A decoration paid for with hearts is placed at a random opaque point; number -1 does nothing.
     void enableItemClicked(UnlockType type, const std::string& keyPart, int number) override;
-    /// The page base's hooks, then the drag finger, the shelf and the pinch hint hidden for the photo.
-    void onSnapshotBefore() override;
-    void onSnapshotAfter() override;
-    /// The page base's hook, then the three shown again.
-    void onSnapshotClosed() override;
 
     // ---- state ----
 
@@ -87,7 +82,6 @@ private:
     void playDecorationParticle(const engine::Vec2& at, int zOrder);
     void finishPlacement(GXSprite* placed);
     void setItemsEnabled(bool enabled);
-    void setSnapshotNodesVisible(bool visible);
 
     GXSprite* plate_ = nullptr;
     GXSprite* brownie_ = nullptr;

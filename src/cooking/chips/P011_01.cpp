@@ -159,8 +159,6 @@ void P011_01::onEnterTransitionDidFinish() { PBase::onEnterTransitionDidFinish()
 
 void P011_01::onExit() { PBase::onExit(); }
 
-void P011_01::onSnapshotAfter() { PBase::onSnapshotAfter(); }
-
 // ---- set-up ----
 
 bool P011_01::initShow() {
@@ -384,20 +382,6 @@ void P011_01::gameOver() {
     Common::sound.play(kFinishSound);
     HVUtils::delayExecuteWithNode(this, kNextStepAfter,
                                   engine::CallFunc::create([] { Loading::gotoScene(GAME_CHIPS_2, nullptr); }));
-}
-
-// ---- photo ----
-
-void P011_01::onSnapshotBefore() {
-    PBase::onSnapshotBefore();
-    if (!ready_) return;
-    if (engine::Node* finger = photoLayer_->getChildByName(HVTipHelper::kDragFingerName)) finger->setVisible(false);
-}
-
-void P011_01::onSnapshotClosed() {
-    PBase::onSnapshotClosed();
-    if (!ready_) return;
-    if (engine::Node* finger = photoLayer_->getChildByName(HVTipHelper::kDragFingerName)) finger->setVisible(true);
 }
 
 namespace {

@@ -44,11 +44,6 @@ public:
     void onExit() override;
     /// The page base's start, the board's entrance and the star bar at once.
     void startGame() override;
-    /// The page base's, then the drag finger of the photo layer hidden.
-    void onSnapshotBefore() override;
-    /// The page base's, then that finger shown again.
-    void onSnapshotClosed() override;
-    void onSnapshotAfter() override;
     /// The slicer's frame step, from the slicing stage on.
     void update(float dt) override;
 

@@ -508,23 +508,6 @@ bool P011_02::onPotatoLayerSwitchWillMoveTo() { return false; }
 
 void P011_02::onPotatoLayerSwitchTouchEnded() {}
 
-// ---- photo ----
-
-void P011_02::onSnapshotBefore() {
-    PBase::onSnapshotBefore();
-    if (fingerArrow_) fingerArrow_->setVisible(false);
-}
-
-void P011_02::onSnapshotAfter() {
-    PBase::onSnapshotAfter();
-    if (fingerArrow_) fingerArrow_->setVisible(false);
-}
-
-void P011_02::onSnapshotClosed() {
-    PBase::onSnapshotClosed();
-    if (fingerArrow_) fingerArrow_->setVisible(true);
-}
-
 namespace {
 const PLoader registration(GAME_CHIPS_2, &P011_02::createSceneNode, &P011_02::asyncLoadSceneResource);
 }  // namespace

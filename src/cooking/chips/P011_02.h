@@ -45,10 +45,6 @@ public:
     /// The page base's, then the fly-in after 1 s with the star bar and star 1.
     void onEnterTransitionDidFinish() override;
     void onExit() override;
-    /// The page base's hooks, then the finger arrow hidden for the photo and shown again after it.
-    void onSnapshotBefore() override;
-    void onSnapshotAfter() override;
-    void onSnapshotClosed() override;
     /// The idle jiggle, the world's step with the overlays following, and while frying the colour steps, the
     /// marks and the needle's move (per frame, not scaled by the delta time).
     void update(float dt) override;

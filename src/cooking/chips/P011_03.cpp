@@ -764,25 +764,6 @@ void P011_03::hidePinchTip() {
     if (GXSkeletonAnimation* pinch = tray_.pinchTip()) pinch->setVisible(false);
 }
 
-// ---- photo ----
-
-void P011_03::onSnapshotBefore() {
-    PBase::onSnapshotBefore();
-    cooking::setDragHintFingerVisible(hintLayer_, false);
-    hidePinchTip();
-}
-
-void P011_03::onSnapshotAfter() {
-    PBase::onSnapshotAfter();
-    hidePinchTip();
-}
-
-void P011_03::onSnapshotClosed() {
-    PBase::onSnapshotClosed();
-    cooking::setDragHintFingerVisible(hintLayer_, true);
-    if (GXSkeletonAnimation* pinch = tray_.pinchTip()) pinch->setVisible(true);
-}
-
 namespace {
 const PLoader registration(GAME_CHIPS_3, &P011_03::createSceneNode, &P011_03::asyncLoadSceneResource);
 }  // namespace

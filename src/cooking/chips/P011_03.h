@@ -51,10 +51,6 @@ public:
     void onExit() override;
     /// First press: the box choice ends; second: the dish stored and photographed; third: the stars.
     void onNextButtonClick(engine::Node* node, GXTouchEvent* event) override;
-    /// The page base's hooks, then the drag finger and the pinch hint hidden for the photo and shown after.
-    void onSnapshotBefore() override;
-    void onSnapshotAfter() override;
-    void onSnapshotClosed() override;
 
     // ---- state ----
 

@@ -109,6 +109,7 @@ bool DecorationShelf::setUp(GXSprite* shelf) {
     }
     shelf_ = shelf;
     shelf_->setLocalZOrder(params_.shelfZOrder);
+    page_->keepOutOfPhotos(shelf_);
     layer_ = engine::createAutoreleased<GXLayer>();
     if (!layer_) return false;
     layout->addChild(layer_, params_.layerZOrder);
@@ -417,23 +418,15 @@ void DecorationShelf::cancelHint3() {
 }
 
 void DecorationShelf::onSnapshotBefore() {
-    HVTipHelper::stopFingerDragTip2(page_->getSceneJson());
-    if (!shelf_) return;
-    shelf_->setVisible(false);
+    // The idle hint's wait is stopped so that no hint starts under the photo view.
+    idleHintDue_ = page_->getActionByTag(kTagIdleHint) != nullptr;
     page_->stopActionByTag(kTagIdleHint);
-    if (shelf_->getPositionX() < page_->getContentSize().width) page_->hidePettips();
-    if (pinchTip_) pinchTip_->setVisible(false);
+    if (shelf_ && shelf_->getPositionX() < page_->getContentSize().width) page_->hidePettips();
 }
 
 void DecorationShelf::onSnapshotClosed() {
-    if (!shelf_) return;
-    shelf_->setVisible(true);
-    if (shelf_->getPositionX() < page_->getContentSize().width && !isShelfClosedByCap()) {
-        cancelHint3();
-        page_->stopActionByTag(kTagIdleHint);
-        page_->runActionDelay(kHintAfter, [this] { hint3(); })->setTag(kTagIdleHint);
-    }
-    if (pinchTip_) pinchTip_->setVisible(true);
+    if (idleHintDue_) page_->runActionDelay(kHintAfter, [this] { hint3(); })->setTag(kTagIdleHint);
+    idleHintDue_ = false;
 }
 
 void DecorationShelf::handOver(engine::Node* dishLayer, int dishZ) {

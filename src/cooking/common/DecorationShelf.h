@@ -95,7 +95,9 @@ public:
     /// decorating cleared, the hint stopped and `hint3` scheduled again after 5 s.
     void waitHint();
 
-    /// The shelf's share of the page's photo hooks.
+    /// The shelf's share of the page's photo hooks (the page base hides the shelf, its fingers and gives them
+    /// back): a waiting idle hint waits again from the photo's close, and the pet tip hides while the shelf
+    /// is on screen.
     void onSnapshotBefore();
     void onSnapshotClosed();
     /// Closes the shelf and copies the placed decorations in order into the dish layer above its z counter;
@@ -143,6 +145,8 @@ private:
     bool pinchTipShown_ = false;
     bool decorating_ = false;
     bool hintUp_ = false;
+    /// Whether the idle hint was waiting when the photo opened.
+    bool idleHintDue_ = false;
 };
 
 }  // namespace cooking

@@ -19,8 +19,7 @@ constexpr float kHintPause = 5.0f;
 /// finger is turned upright (rotation 0). Returns the finger; null when none could be made.
 GXSprite* playDragHint(engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to, float delay,
                        float moveTime);
-/// Hides (before a photo) or shows again (when the photo view closes) the parent's drag finger
-/// "finger_drag_tip"; nothing when the parent is null or has none.
+/// Shows or hides the parent's drag finger "finger_drag_tip"; nothing when the parent is null or has none.
 void setDragHintFingerVisible(engine::Node* parent, bool visible);
 
 }  // namespace cooking

@@ -262,18 +262,6 @@ void P010_02::playAni(const Dip& chosen) {
     runActionDelay(seconds, [] { Loading::gotoScene(GAME_ICE_CREAM_3, nullptr); });
 }
 
-// ---- photos ----
-
-void P010_02::onSnapshotBefore() {
-    PBase::onSnapshotBefore();
-    if (ready_ && hintShown_ && !touched_) HVTipHelper::stopFingerDragTip2(_sceneJson);
-}
-
-void P010_02::onSnapshotClosed() {
-    PBase::onSnapshotClosed();
-    if (ready_ && hintShown_ && !touched_) hint();
-}
-
 namespace {
 // The dipping step reads its layout while it is built; the loading screen queues nothing for it.
 const PLoader registration(GAME_ICE_CREAM_2, &P010_02::createSceneNode, nullptr);

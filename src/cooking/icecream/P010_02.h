@@ -29,10 +29,6 @@ public:
     void initSceneJson(const std::string& file) override;
     /// The page base's entry, the star bar after 1 s, and 1.5 s later the bowls and the cone come in.
     void onEnterTransitionDidFinish() override;
-    /// The page base's, then the finger hint on show stops.
-    void onSnapshotBefore() override;
-    /// The page base's, then the finger hint stopped for the photo starts again.
-    void onSnapshotClosed() override;
 
     // ---- state ----
 

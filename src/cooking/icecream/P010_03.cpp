@@ -405,19 +405,6 @@ void P010_03::waitHint() {
     runActionDelay(kHintAfter, [this] { hint(); })->setTag(kTagHint);
 }
 
-// ---- photos ----
-
-void P010_03::onSnapshotBefore() {
-    PBase::onSnapshotBefore();
-    hintShownBeforePhoto_ = hintShown_;
-    if (ready_) stopHint();
-}
-
-void P010_03::onSnapshotClosed() {
-    PBase::onSnapshotClosed();
-    if (ready_ && hintShownBeforePhoto_ && !busy_) hint();
-}
-
 namespace {
 // The toppings step reads its layout while it is built; the loading screen queues nothing for it.
 const PLoader registration(GAME_ICE_CREAM_3, &P010_03::createSceneNode, nullptr);

@@ -32,10 +32,6 @@ public:
     bool init() override;
     /// The page base's entry, the star bar with star 1 lit, and the rows dropping in 1 s later.
     void onEnterTransitionDidFinish() override;
-    /// The page base's, then the hint stops (remembering whether it showed).
-    void onSnapshotBefore() override;
-    /// The page base's, then the hint again when it showed before the photo and no dispenser is held.
-    void onSnapshotClosed() override;
     /// While allowed: the base's, the code handed on and the serving step 0.6 s later.
     void onNextButtonClick(engine::Node* node, GXTouchEvent* event) override;
 
@@ -106,7 +102,6 @@ private:
     bool nextAllowed_ = false;
     bool nextShown_ = false;
     bool hintShown_ = false;
-    bool hintShownBeforePhoto_ = false;
     int hintedRow_ = 0;
     int nextPictureZ_ = 0;
     int plateFrontZ_ = 0;

@@ -371,9 +371,7 @@ void P010_04::onSnapshotBefore() {
 
 void P010_04::onSnapshotClosed() {
     PBase::onSnapshotClosed();
-    if (!ready_) return;
-    if (hintShown_ && !trayTouched_) hint();
-    shelf_->onSnapshotClosed();
+    if (ready_) shelf_->onSnapshotClosed();
 }
 
 namespace {

@@ -36,9 +36,9 @@ public:
     bool init() override;
     /// The page base's entry, the star bar with two stars, and the tray coming in.
     void onEnterTransitionDidFinish() override;
-    /// The page base's, then the drag finger and the shelf's share.
+    /// The page base's, then the shelf's share.
     void onSnapshotBefore() override;
-    /// The page base's, the tray hint again while the tray waits, then the shelf's share.
+    /// The page base's, then the shelf's share.
     void onSnapshotClosed() override;
     /// The base's and the camera button hidden, then the photo on the first tap and the stars on the second.
     void onNextButtonClick(engine::Node* node, GXTouchEvent* event) override;

@@ -283,7 +283,7 @@ void P013_01::boxArrived() {
 
 void P013_01::fingerTip() {
     const Vec2 from = hintLayer_->convertToNodeSpace(worldPositionOf(box_));
-    const Vec2 to = convertToNodeSpace(worldPositionOf(water_));
+    const Vec2 to = hintLayer_->convertToNodeSpace(worldPositionOf(water_));
     cooking::playDragHint(hintLayer_, from, to, hintDelay_, kHintMoveSeconds);
     hintDelay_ = kLaterHintDelay;
 }
@@ -437,23 +437,6 @@ void P013_01::update(float dt) {
         cooked->setScaleY(raw->getScaleY());
         cooked->setRotation(raw->getRotation());
     }
-}
-
-// ---- photos ----
-
-void P013_01::onSnapshotBefore() {
-    PBase::onSnapshotBefore();
-    cooking::setDragHintFingerVisible(hintLayer_, false);
-}
-
-void P013_01::onSnapshotAfter() {
-    PBase::onSnapshotAfter();
-    cooking::setDragHintFingerVisible(hintLayer_, false);
-}
-
-void P013_01::onSnapshotClosed() {
-    PBase::onSnapshotClosed();
-    cooking::setDragHintFingerVisible(hintLayer_, true);
 }
 
 namespace {

@@ -42,10 +42,6 @@ public:
     void startGame() override;
     /// Steps the physics world, then lets the cooked pictures copy the raw ones once they follow.
     void update(float dt) override;
-    /// The page base's hooks, then the hint finger hidden for the photo and shown again after it.
-    void onSnapshotBefore() override;
-    void onSnapshotAfter() override;
-    void onSnapshotClosed() override;
 
     // ---- state ----
 

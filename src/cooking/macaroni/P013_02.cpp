@@ -277,7 +277,7 @@ void P013_02::showGameStart() {
 
 void P013_02::fingerTip() {
     const Vec2 from = hintLayer_->convertToNodeSpace(worldPositionOf(cream_));
-    const Vec2 to = convertToNodeSpace(worldPositionOf(bowl_));
+    const Vec2 to = hintLayer_->convertToNodeSpace(worldPositionOf(bowl_));
     cooking::playDragHint(hintLayer_, from, to, kHintDelay, kHintMoveSeconds);
 }
 
@@ -515,23 +515,6 @@ void P013_02::mixEnded() {
     Common::sound.play(kCompleteSound);
     HVUtils::delayExecuteWithNode(this, kNextStepAfter,
                                   engine::CallFunc::create([] { Loading::gotoScene(GAME_MACARONI_3, nullptr); }));
-}
-
-// ---- photos ----
-
-void P013_02::onSnapshotBefore() {
-    PBase::onSnapshotBefore();
-    cooking::setDragHintFingerVisible(hintLayer_, false);
-}
-
-void P013_02::onSnapshotAfter() {
-    PBase::onSnapshotAfter();
-    cooking::setDragHintFingerVisible(hintLayer_, false);
-}
-
-void P013_02::onSnapshotClosed() {
-    PBase::onSnapshotClosed();
-    cooking::setDragHintFingerVisible(hintLayer_, true);
 }
 
 namespace {

@@ -31,10 +31,6 @@ public:
     bool init() override;
     /// The page base's entry, then the ingredients coming in and the star bar moving in after 1 s.
     void onEnterTransitionDidFinish() override;
-    /// The page base's hooks, then the hint finger hidden for the photo and shown again after it.
-    void onSnapshotBefore() override;
-    void onSnapshotAfter() override;
-    void onSnapshotClosed() override;
 
     // ---- state ----
 

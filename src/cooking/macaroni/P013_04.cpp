@@ -655,23 +655,6 @@ void P013_04::update(float dt) {
     if (opacity > 0 && steamFadingOut_) steam_->setOpacity(static_cast<uint8_t>(opacity - 1));
 }
 
-// ---- photos ----
-
-void P013_04::onSnapshotBefore() {
-    PBase::onSnapshotBefore();
-    cooking::setDragHintFingerVisible(hintLayer_, false);
-}
-
-void P013_04::onSnapshotAfter() {
-    PBase::onSnapshotAfter();
-    cooking::setDragHintFingerVisible(hintLayer_, false);
-}
-
-void P013_04::onSnapshotClosed() {
-    PBase::onSnapshotClosed();
-    cooking::setDragHintFingerVisible(hintLayer_, true);
-}
-
 namespace {
 const PLoader registration(GAME_MACARONI_4, &P013_04::createSceneNode, &P013_04::asyncLoadSceneResource);
 }  // namespace

@@ -41,10 +41,6 @@ public:
     void onEnterTransitionDidFinish() override;
     /// Steps the physics world and the steam's fade.
     void update(float dt) override;
-    /// The page base's hooks, then the hint finger hidden for the photo and shown again after it.
-    void onSnapshotBefore() override;
-    void onSnapshotAfter() override;
-    void onSnapshotClosed() override;
 
     // ---- state ----
 

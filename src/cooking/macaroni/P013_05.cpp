@@ -165,6 +165,8 @@ bool P013_05::initGameStart() {
     };
     dishShelf_ = layout->getSubSprite(kDishShelfName);
     decoShelf_ = layout->getSubSprite(kDecoShelfName);
+    keepOutOfPhotos(dishShelf_);
+    keepOutOfPhotos(decoShelf_);
     dish_ = layout->getSubSprite(kDishName);
     posLayer_ = layout->getSubLayer(kPosLayerName);
     hintLayer_ = layout->getSubLayer(kHintLayerName);
@@ -584,31 +586,6 @@ void P013_05::onNextButtonClick(engine::Node* node, GXTouchEvent* event) {
     }
     hideNextButton();
     showStars(starCount_);
-}
-
-// ---- photos ----
-
-void P013_05::setSnapshotNodesVisible(bool visible) {
-    if (engine::Node* finger = hintLayer_ ? hintLayer_->getChildByName(kDragFingerName) : nullptr)
-        finger->setVisible(visible);
-    if (dishShelf_) dishShelf_->setVisible(visible);
-    if (decoShelf_) decoShelf_->setVisible(visible);
-    if (pinchTip_) pinchTip_->setVisible(visible);
-}
-
-void P013_05::onSnapshotBefore() {
-    PBase::onSnapshotBefore();
-    setSnapshotNodesVisible(false);
-}
-
-void P013_05::onSnapshotAfter() {
-    PBase::onSnapshotAfter();
-    setSnapshotNodesVisible(false);
-}
-
-void P013_05::onSnapshotClosed() {
-    PBase::onSnapshotClosed();
-    setSnapshotNodesVisible(true);
 }
 
 namespace {

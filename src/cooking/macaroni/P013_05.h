@@ -37,10 +37,6 @@ public:
     void onEnterTransitionDidFinish() override;
     /// Next: shelves swap, then the dish handed over with its photo, then the stars dialog.
     void onNextButtonClick(engine::Node* node, GXTouchEvent* event) override;
-    /// Shelves and hints hidden for the photo, shown again when it closes.
-    void onSnapshotBefore() override;
-    void onSnapshotAfter() override;
-    void onSnapshotClosed() override;
     /// A paid dish is applied, a paid decoration placed; number -1 does nothing.
     void enableItemClicked(UnlockType type, const std::string& keyPart, int number) override;
 
@@ -77,7 +73,6 @@ private:
     void advanceParticle(const engine::Vec2& at, int zOrder);
     void finishPlacement(GXSprite* placed);
     bool isOnFood(const engine::Vec2& world) const;
-    void setSnapshotNodesVisible(bool visible);
     void toggleShelf(GXSprite* button, GXSprite* shelf, bool& collapsed);
 
     bool onDishSwitchTouchAble(engine::Node* node);

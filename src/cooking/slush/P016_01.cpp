@@ -312,18 +312,6 @@ void P016_01::finish() {
     });
 }
 
-// ---- photos ----
-
-void P016_01::onSnapshotBefore() {
-    PBase::onSnapshotBefore();
-    if (hintShown_ && !touched_) HVTipHelper::stopFingerDragTip2(_sceneJson);
-}
-
-void P016_01::onSnapshotClosed() {
-    PBase::onSnapshotClosed();
-    if (hintShown_ && !touched_) hint();
-}
-
 namespace {
 const PLoader registration(GAME_FRUIT_SLUSH, &P016_01::createSceneNode, &P016_01::asyncLoadSceneResource);
 }  // namespace

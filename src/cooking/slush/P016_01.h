@@ -34,10 +34,6 @@ public:
     bool init() override;
     /// The page base's start, the star bar moving in after 1 s, then the dish walking in.
     void startGame() override;
-    /// The page base's, then the hint finger hidden at once while no fruit was touched.
-    void onSnapshotBefore() override;
-    /// The page base's, then a new hint while no fruit was touched.
-    void onSnapshotClosed() override;
 
     // ---- state ----
 

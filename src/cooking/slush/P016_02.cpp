@@ -446,18 +446,6 @@ void P016_02::arrowHint() {
         engine::Sequence::create(engine::FadeOut::create(kArrowFadeSeconds), engine::FadeIn::create(kArrowFadeSeconds)))));
 }
 
-// ---- photos ----
-
-void P016_02::onSnapshotBefore() {
-    PBase::onSnapshotBefore();
-    if (hintShown_) HVTipHelper::stopFingerDragTip2(_sceneJson);
-}
-
-void P016_02::onSnapshotClosed() {
-    PBase::onSnapshotClosed();
-    if (hintShown_) hint();
-}
-
 namespace {
 const PLoader registration(GAME_FRUIT_SLUSH_2, &P016_02::createSceneNode, &P016_02::asyncLoadSceneResource);
 }  // namespace

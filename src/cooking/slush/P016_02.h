@@ -38,10 +38,6 @@ public:
     bool init() override;
     /// The page base's, then the star bar with the first star and the dish sliding in.
     void onEnterTransitionDidFinish() override;
-    /// The page base's, then the hint finger hidden at once while a hint is shown.
-    void onSnapshotBefore() override;
-    /// The page base's, then the hint again while a hint is shown.
-    void onSnapshotClosed() override;
 
     // ---- state ----
 

@@ -120,10 +120,6 @@ engine::ccBezierConfig curve(const Vec2& first, const Vec2& second, const Vec2& 
     return config;
 }
 
-void setOpacityOf(engine::Node* page, const char* name, uint8_t opacity) {
-    if (engine::Node* finger = page->getChildByName(name)) finger->setOpacity(opacity);
-}
-
 }  // namespace
 
 engine::Node* P016_03::createSceneNode(void* /*data*/) {
@@ -474,17 +470,11 @@ void P016_03::isSuccess() {
 void P016_03::onSnapshotBefore() {
     PBase::onSnapshotBefore();
     if (barFrame_) barFrame_->setVisible(false);
-    setOpacityOf(this, HVTipHelper::kTouchFingerName, 0);
 }
 
 void P016_03::onSnapshotAfter() {
     PBase::onSnapshotAfter();
     if (barFrame_) barFrame_->setVisible(true);
-}
-
-void P016_03::onSnapshotClosed() {
-    PBase::onSnapshotClosed();
-    setOpacityOf(this, HVTipHelper::kTouchFingerName, 255);
 }
 
 namespace {

@@ -39,12 +39,10 @@ public:
     bool init() override;
     /// The page base's, then the star bar with the first star, the bar moving in and the tutorial.
     void onEnterTransitionDidFinish() override;
-    /// The page base's, then the bar hidden and the touch finger made transparent.
+    /// The page base's, then the bar hidden.
     void onSnapshotBefore() override;
     /// The page base's, then the bar shown again.
     void onSnapshotAfter() override;
-    /// The page base's, then the touch finger opaque again.
-    void onSnapshotClosed() override;
 
     // ---- state ----
 

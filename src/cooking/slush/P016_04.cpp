@@ -10,6 +10,7 @@
 #include "base/Log.h"
 #include "base/Ref.h"
 #include "cooking/common/DragHintFinger.h"
+#include "cooking/common/DragOntoTarget.h"
 #include "cooking/common/NodePlaces.h"
 #include "cooking/common/NumberedName.h"
 #include "engine/actions/Actions.h"
@@ -96,8 +97,6 @@ constexpr float kCandyHintAfter = 2.0f;
 // The candy.
 constexpr const char* kTouchSound = "Common:010";
 constexpr int kHeldZOrder = 9999;
-const engine::Size kWholeSize(1.0f, 1.0f);
-constexpr float kBackPointsPerSecond = 1000.0f;
 constexpr const char* kCandyPicture = "game/03_minigames/p016/candy/%03d.png";
 constexpr int kPouringZOrder = 99999;
 constexpr float kToPourPointSeconds = 0.5f;
@@ -306,23 +305,18 @@ bool P016_04::sugerTouch(GXSkeletonAnimation* bottle) {
 }
 
 bool P016_04::sugerMove(GXSkeletonAnimation* bottle, GXTouchEvent* event) {
-    if (bottleDropped_ || !GameUtils::isNodeIntersectOtherNode(bottle, down_, kWholeSize, kWholeSize)) return true;
-    bottleDropped_ = true;
-    bottle->endThisTouch(event->touch);
-    setEnabled4Suger(false);
-    dropSuger(bottle);
-    return true;
+    return cooking::dragOntoTarget(bottle, down_, event, bottleDropped_, [this, bottle] {
+        setEnabled4Suger(false);
+        dropSuger(bottle);
+    });
 }
 
 void P016_04::sugerEnded(GXSkeletonAnimation* bottle) {
     if (bottleDropped_) return;
-    const Vec2 back = bottle->getSavedPosition();
-    const float seconds = bottle->getPosition().distance(back) / kBackPointsPerSecond;
-    bottle->runAction(
-        engine::Sequence::create(engine::MoveTo::create(seconds, back), engine::CallFunc::create([this, bottle] {
-                                     bottle->setLocalZOrder(bottle->getSavedZOrder());
-                                     hintlater();
-                                 })));
+    cooking::flyBack(bottle, [this, bottle] {
+        bottle->setLocalZOrder(bottle->getSavedZOrder());
+        hintlater();
+    });
 }
 
 void P016_04::dropSuger(GXSkeletonAnimation* bottle) {
@@ -444,9 +438,7 @@ void P016_04::onSnapshotBefore() {
 
 void P016_04::onSnapshotClosed() {
     PBase::onSnapshotClosed();
-    if (!ready_) return;
-    if (candyHintShown_ && !candyTouched_) hint();
-    shelf_->onSnapshotClosed();
+    if (ready_) shelf_->onSnapshotClosed();
 }
 
 namespace {

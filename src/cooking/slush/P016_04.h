@@ -45,9 +45,9 @@ public:
     void initSceneJson(const std::string& file) override;
     /// The page base's, then the star bar with two stars and the balls dropping 1.5 s later.
     void onEnterTransitionDidFinish() override;
-    /// The page base's, then the hint fingers, the pet tip and the shelf hidden.
+    /// The page base's, then the shelf's share and the pet tip hidden.
     void onSnapshotBefore() override;
-    /// The page base's, then the candy hint again while no bottle was touched, and the shelf's share.
+    /// The page base's, then the shelf's share.
     void onSnapshotClosed() override;
     /// The page base's, then: the dish handed over and photographed, or (the second time) the stars.
     void onNextButtonClick(engine::Node* node, GXTouchEvent* event) override;

@@ -326,10 +326,9 @@ bool P012_03::onPlatesgSwitchTouchAble(engine::Node* node, GXTouchEvent* /*event
     return true;
 }
 
-bool P012_03::onPlatesgSwitchWillMoveTo(engine::Node* /*node*/, GXTouchEvent* /*event*/) {
-    itemOverTeapot_ = false;
-    for (GXSprite* item : plateItems_)
-        itemOverTeapot_ = itemOverTeapot_ || GameUtils::isNodeIntersectOtherNode(item, teapotOpening_, kWholeSize, kWholeSize);
+bool P012_03::onPlatesgSwitchWillMoveTo(engine::Node* node, GXTouchEvent* /*event*/) {
+    // Only the dragged flower counts: another may still lie on the opening as it sinks.
+    itemOverTeapot_ = node && GameUtils::isNodeIntersectOtherNode(node, teapotOpening_, kWholeSize, kWholeSize);
     return true;
 }
 
@@ -531,26 +530,6 @@ void P012_03::playParticleAt(const char* file, const engine::Node* node) {
         particle->setPosition(_sceneJson->convertToNodeSpace(worldOf(node)));
         particle->resetSystem();
     }
-}
-
-// ---- photo ----
-
-void P012_03::onSnapshotBefore() {
-    PBase::onSnapshotBefore();
-    cooking::setDragHintFingerVisible(hintLayer_, false);
-    if (stoveArrow_) stoveArrow_->setVisible(false);
-}
-
-void P012_03::onSnapshotAfter() {
-    PBase::onSnapshotAfter();
-    cooking::setDragHintFingerVisible(hintLayer_, false);
-    if (stoveArrow_) stoveArrow_->setVisible(false);
-}
-
-void P012_03::onSnapshotClosed() {
-    PBase::onSnapshotClosed();
-    cooking::setDragHintFingerVisible(hintLayer_, true);
-    if (stoveArrow_) stoveArrow_->setVisible(true);
 }
 
 namespace {

@@ -36,12 +36,6 @@ public:
     bool init() override;
     /// The page base's; the star bar with two stars lit, the teapot drops in and the plate follows.
     void onEnterTransitionDidFinish() override;
-    /// The page base's; the finger hint and the stove arrow hidden for the photo.
-    void onSnapshotBefore() override;
-    /// The page base's; both hidden again.
-    void onSnapshotAfter() override;
-    /// The page base's; both shown again.
-    void onSnapshotClosed() override;
     /// One frame of pouring: the water and the pieces rise until the water is full.
     void update(float dt) override;
 

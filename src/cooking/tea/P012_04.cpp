@@ -285,6 +285,7 @@ void P012_04::initScrollDecorate() {
     picker_->_itemDragEndCallback = itemDone;
     picker_->_closedCallback = [] {};
     picker_->updataCloseBtn();
+    keepOutOfPhotos(picker_);
 }
 
 // ---- entry ----
@@ -547,20 +548,22 @@ void P012_04::placed(GXSprite* decoration, GXSprite* item) {
     keep(placedList_, decoration);
     if (!isRightItem(item)) return;
     completePettips();
-    keep(rightList_, item);
+    // The decoration stands for its wished item, so that throwing it off takes exactly its own wish along.
+    keep(rightList_, decoration);
 }
 
 void P012_04::thrown(GXSprite* decoration) {
-    const int tag = decoration->getTag();
-    if (!rightList_.empty() && tag >= 0 && tag < static_cast<int>(rightList_.size()) && isRightItem(rightList_[tag])) {
-        rightList_.back()->release();
-        rightList_.pop_back();
-    }
-    // Its own entry leaves the list, wherever it stands: the cancel item must never throw a node that is gone.
-    const auto entry = std::find(placedList_.begin(), placedList_.end(), decoration);
-    if (entry == placedList_.end()) return;
-    placedList_.erase(entry);
-    decoration->release();
+    // Its own entries leave the lists, wherever they stand: the cancel item must never throw a node that is gone,
+    // and a wish counts only while its decoration is on the dish.
+    drop(rightList_, decoration);
+    drop(placedList_, decoration);
+}
+
+void P012_04::drop(std::vector<GXSprite*>& list, GXSprite* sprite) {
+    const auto entry = std::find(list.begin(), list.end(), sprite);
+    if (entry == list.end()) return;
+    list.erase(entry);
+    sprite->release();
 }
 
 void P012_04::keep(std::vector<GXSprite*>& list, GXSprite* sprite) {
@@ -591,28 +594,6 @@ void P012_04::onNextButtonClick(engine::Node* node, GXTouchEvent* event) {
     photoStage_ = true;
     showGameFoodPhoto(_sceneJson, true);
     runActionDelay(kNextButtonAgain, [this] { showNextButton(); });
-}
-
-void P012_04::onSnapshotBefore() {
-    PBase::onSnapshotBefore();
-    cooking::setDragHintFingerVisible(hintLayer_, false);
-    pickerWasVisible_ = picker_ && picker_->isVisible();
-    if (picker_) picker_->setVisible(false);
-    if (GXSkeletonAnimation* pinchTip = tray_->pinchTip()) pinchTip->setVisible(false);
-}
-
-void P012_04::onSnapshotAfter() {
-    PBase::onSnapshotAfter();
-    cooking::setDragHintFingerVisible(hintLayer_, false);
-    if (picker_) picker_->setVisible(false);
-    if (GXSkeletonAnimation* pinchTip = tray_->pinchTip()) pinchTip->setVisible(false);
-}
-
-void P012_04::onSnapshotClosed() {
-    PBase::onSnapshotClosed();
-    cooking::setDragHintFingerVisible(hintLayer_, true);
-    if (picker_ && pickerWasVisible_) picker_->setVisible(true);
-    if (GXSkeletonAnimation* pinchTip = tray_->pinchTip()) pinchTip->setVisible(true);
 }
 
 namespace {

@@ -45,11 +45,6 @@ public:
     void onEnterTransitionDidFinish() override;
     /// First tap: the dish handed over and photographed; second: the stars dialog.
     void onNextButtonClick(engine::Node* node, GXTouchEvent* event) override;
-    /// The page base's; the drag finger, the picker and the pinch hint hidden for the photo.
-    void onSnapshotBefore() override;
-    void onSnapshotAfter() override;
-    /// The page base's; the three shown again (the picker only when it was shown).
-    void onSnapshotClosed() override;
     /// One frame of pouring: the tea rises until it is full.
     void update(float dt) override;
 
@@ -107,6 +102,8 @@ private:
     void thrown(GXSprite* decoration);
 
     static void keep(std::vector<GXSprite*>& list, GXSprite* sprite);
+    /// The sprite's entry out of the list, released; nothing when it has none.
+    static void drop(std::vector<GXSprite*>& list, GXSprite* sprite);
 
     GXLayer* cup_ = nullptr;
     GXSprite* saucer_ = nullptr;
@@ -135,8 +132,7 @@ private:
     int stars_;
     int previousTeacupIndex_ = 0;
     int magicParticleNumber_;
-    /// Each retained.
+    /// Each retained: the decorations placed, and those of them placed from a wished item.
     std::vector<GXSprite*> placedList_;
     std::vector<GXSprite*> rightList_;
-    bool pickerWasVisible_ = false;
 };

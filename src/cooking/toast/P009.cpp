@@ -9,6 +9,7 @@
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "base/Ref.h"
+#include "cooking/common/DragOntoTarget.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/particles/ParticleSystemQuad.h"
 #include "framework/GXLayerJson.h"
@@ -100,7 +101,6 @@ constexpr float kEggTilt = -90.0f;
 const Vec2 kEggTiltDrop(0.0f, -54.0f);
 constexpr float kFlourTilt = -45.0f;
 constexpr float kFlourPourRotation = 45.0f;
-constexpr float kFlyBackSpeed = 1000.0f;
 
 // Pours.
 constexpr int kPourTrack = 1;
@@ -213,7 +213,6 @@ void P009::initSceneJson(const std::string& file) {
 
 bool P009::initdata() {
     GXLayerJson* layout = _sceneJson;
-    hintShown_ = false;
     busy_ = false;
     eggSprite_ = childOf<GXSprite>(layout, kEggSpriteName);
     eggSkeleton_ = childOf<GXSkeletonAnimation>(eggSprite_, kEggSkeletonName);
@@ -252,20 +251,21 @@ bool P009::initdata() {
         return false;
     }
     eggSkeleton_->saveCurrentZOrder();
-    dragHintPhase_ = true;
     done_ = {};
     stickEntry_ = rollEntry_ = nullptr;
     pressStart_ = 0;
     kneadTime_ = rollTime_ = 0.0f;
     pressCount_ = 0;
     swipeCount_ = 0;
-    stickHintShown_ = stickTouched_ = kneading_ = arrowHintOn_ = rollTouched_ = false;
+    stickTouched_ = kneading_ = rollTouched_ = false;
     arrowSprite_ = GXSprite::create(kArrowPicture, true);
     if (!arrowSprite_) {
         engine::log("P009: picture \"%s\" cannot be loaded", kArrowPicture);
         return false;
     }
     layout->addChild(arrowSprite_, kArrowZOrder);
+    for (engine::Node* arrow : {stickArrowDown_, stickArrowUp_, static_cast<engine::Node*>(arrowSprite_)})
+        keepOutOfPhotos(arrow);
     GameSaveData::getInstance()->setFull3Love(false);
     flourParticles_ = engine::ParticleSystemQuad::create(kFlourParticles);
     if (flourParticles_) {
@@ -363,7 +363,6 @@ void P009::hint() {
     }
     HVTipHelper::playFingerDragTip(_sceneJson, start, board_->getPosition(), 0.0f, kHintRepeatForever, nullptr, 0.0f,
                                    kHintPause);
-    hintShown_ = true;
 }
 
 P009::Ingredient P009::ingredientOf(engine::Node* node) const {
@@ -440,20 +439,18 @@ void P009::thingEnded(engine::Node* node) {
     if (!dragged || dragged->getSavedOpacity() == 0) return;
     const Ingredient ingredient = ingredientOf(node);
     dragged->setEnabled(false, true);
-    const Vec2 rest = dragged->getSavedPosition();
-    const float seconds = node->getPosition().distance(rest) / kFlyBackSpeed;
-    node->runAction(engine::Sequence::create(engine::MoveTo::create(seconds, rest), engine::CallFunc::create([this, node, ingredient] {
+    cooking::flyBack(dragged, [this, dragged, ingredient] {
         busy_ = false;
         restartDelayed(kTagHint, kHintAgainAfter, &P009::hint);
         setEnabledTrue(nullptr);
         if (ingredient == kEgg) {
             eggSkeleton_->restoreSavedZOrder();
             eggSprite_->setLocalZOrder(kEggSpriteRestZOrder);
-        } else if (GXBase* base = GXBase::convertToGXBase(node)) {
-            base->restoreSavedZOrder();
+        } else {
+            dragged->restoreSavedZOrder();
         }
         showShadow(ingredient, true);
-    })));
+    });
 }
 
 void P009::showShadow(Ingredient ingredient, bool shown) {
@@ -558,7 +555,7 @@ void P009::finishIngredient(Ingredient ingredient) {
 
 void P009::rubTheSurface() {
     stopFingerTouchTip(_sceneJson);
-    busy_ = hintShown_ = dragHintPhase_ = false;
+    busy_ = false;
     runActionDelay(kHandSoundAfter, [] { Common::sound.play(kHandSound); });
     handSkeleton_->runAction(engine::Sequence::create(
         engine::MoveTo::create(kHandMoveSeconds, handSkeleton_->getSavedPosition()), engine::CallFunc::create([this] {
@@ -571,7 +568,6 @@ void P009::rubTheSurface() {
 void P009::hint2() {
     if (busy_) return;
     HVTipHelper::playFingerTouchTip(_sceneJson, board_->getPosition(), kTapHintPause);
-    hintShown_ = true;
 }
 
 void P009::knead() {
@@ -623,7 +619,6 @@ void P009::hint3() {
     if (stickTouched_) return;
     HVTipHelper::playRepeatFadeTip(stickArrowDown_, 0.0f);
     HVTipHelper::playRepeatFadeTip(stickArrowUp_, 0.0f);
-    stickHintShown_ = true;
 }
 
 void P009::stopHint3() {
@@ -712,7 +707,6 @@ void P009::hint4() {
     if (rollTouched_) return;
     arrowSprite_->runAction(engine::RepeatForever::create(
         engine::Sequence::create(engine::FadeIn::create(kArrowFadeSeconds), engine::FadeOut::create(kArrowFadeSeconds))));
-    arrowHintOn_ = true;
 }
 
 void P009::cancleHint4() {
@@ -762,14 +756,16 @@ void P009::swipeUp(GXTouchEvent* event) {
             return;
         }
         rollSkeleton_->setEnabled(true, true);
-        arrowHintOn_ = rollTouched_ = false;
+        rollTouched_ = false;
         restartDelayed(kTagArrowHint, kHintAgainAfter, &P009::hint4);
         GXSkeletonAnimation::pauseAnimation(entry);
     });
 }
 
 void P009::rollEnded() {
-    arrowHintOn_ = rollTouched_ = false;
+    // The fourth swipe's own release comes after it: the dough is rolled up and wants no arrow any more.
+    if (swipeCount_ >= kSwipes) return;
+    rollTouched_ = false;
     restartDelayed(kTagArrowHint, kHintAgainAfter, &P009::hint4);
 }
 
@@ -799,28 +795,6 @@ void P009::takeTouches(GXBase* target, bool (P009::*touch)(), bool (P009::*move)
 void P009::restartDelayed(int tag, float seconds, void (P009::*call)()) {
     stopActionByTag(tag);
     runActionDelay(seconds, [this, call] { (this->*call)(); })->setTag(tag);
-}
-
-void P009::onSnapshotBefore() {
-    PBase::onSnapshotBefore();
-    if (!ready_) return;
-    if (hintShown_ && !busy_) {
-        if (dragHintPhase_) HVTipHelper::stopFingerDragTip2(_sceneJson);
-        else stopFingerTouchTip(_sceneJson);
-    }
-    if (stickHintShown_ && !stickTouched_) stopHint3();
-    if (arrowHintOn_ && !rollTouched_) cancleHint4();
-}
-
-void P009::onSnapshotClosed() {
-    PBase::onSnapshotClosed();
-    if (!ready_) return;
-    if (hintShown_ && !busy_) {
-        if (dragHintPhase_) hint();
-        else hint2();
-    }
-    if (stickHintShown_ && !stickTouched_) hint3();
-    if (arrowHintOn_ && !rollTouched_) hint4();
 }
 
 namespace {

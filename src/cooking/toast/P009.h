@@ -36,10 +36,6 @@ public:
     void onEnterTransitionDidFinish() override;
     /// The page base's start, then the star bar slides in after 1 s and the ingredients come in.
     void startGame() override;
-    /// The page base's, then the hint on show stops.
-    void onSnapshotBefore() override;
-    /// The page base's, then the hint stopped for the photo starts again.
-    void onSnapshotClosed() override;
 
     // ---- state ----
 
@@ -146,19 +142,15 @@ private:
 
     /// Which ingredients have poured, in the order egg, flour, milk.
     std::array<bool, kIngredientCount> done_{};
-    bool hintShown_ = false;
     bool busy_ = false;
-    bool dragHintPhase_ = true;
     engine::TrackEntry* stickEntry_ = nullptr;
     /// Monotonic microseconds at the start of the press; kNoPress while the touch has not begun one.
     int64_t pressStart_ = 0;
     float kneadTime_ = 0.0f;
     int pressCount_ = 0;
-    bool stickHintShown_ = false;
     bool stickTouched_ = false;
     engine::TrackEntry* rollEntry_ = nullptr;
     bool kneading_ = false;
-    bool arrowHintOn_ = false;
     bool rollTouched_ = false;
     float rollTime_ = 0.0f;
     int64_t swipeCount_ = 0;

@@ -168,6 +168,9 @@ bool P009_02::initdata() {
     openDoor_->setLocalZOrder(doughTray_->getLocalZOrder() + 1);
     finger_->setTag(kFingerHintOff);
     switchSparkle_->stopSystem();
+    keepOutOfPhotos(dishArrow_);
+    keepOutOfPhotos(finger_);
+    keepOutOfPhotos(switchSparkle_);
     return true;
 }
 
@@ -196,8 +199,9 @@ void P009_02::onEnterTransitionDidFinish() {
 }
 
 void P009_02::beginGame() {
-    doughTray_->runAction(engine::MoveTo::create(kTrayInSeconds, doughTray_->getSavedPosition()));
-    addEvent4dish();
+    // The dish takes touches only once the tray stands still.
+    doughTray_->runAction(engine::Sequence::create(engine::MoveTo::create(kTrayInSeconds, doughTray_->getSavedPosition()),
+                                                   engine::CallFunc::create([this] { addEvent4dish(); })));
 }
 
 void P009_02::addEvent4dish() {
@@ -339,32 +343,6 @@ void P009_02::burstAtDoor() {
 void P009_02::restartDelayed(int tag, float seconds, void (P009_02::*call)()) {
     stopActionByTag(tag);
     runActionDelay(seconds, [this, call] { (this->*call)(); })->setTag(tag);
-}
-
-void P009_02::onSnapshotBefore() {
-    PBase::onSnapshotBefore();
-    if (!ready_) return;
-    if (dishHintShown_ && !dishTouched_) {
-        dishArrow_->stopAllActions();
-        dishArrow_->setVisible(false);
-    }
-    if (finger_->getTag() != kFingerHintOff) {
-        finger_->stopAllActions();
-        finger_->setVisible(false);
-        switchSparkle_->stopSystem();
-        switchSparkle_->setVisible(false);
-    }
-}
-
-void P009_02::onSnapshotClosed() {
-    PBase::onSnapshotClosed();
-    if (!ready_) return;
-    if (dishHintShown_ && !dishTouched_) hint();
-    if (finger_->getTag() != kFingerHintOff) {
-        fingerHint();
-        switchSparkle_->setVisible(true);
-        switchSparkle_->resetSystem();
-    }
 }
 
 namespace {

@@ -30,10 +30,6 @@ public:
     void initSceneJson(const std::string& file) override;
     /// The page base's entry, the star bar with star 1 lit at once, then the dish slides in.
     void onEnterTransitionDidFinish() override;
-    /// The page base's, then the arrow or the switch hint on show stops.
-    void onSnapshotBefore() override;
-    /// The page base's, then the hint stopped for the photo starts again.
-    void onSnapshotClosed() override;
 
     /// Whether the dish has been swiped into the oven.
     bool isDishIn() const { return dishIn_; }

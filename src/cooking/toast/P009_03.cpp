@@ -63,7 +63,6 @@ constexpr const char* kCutSound = "P009:007";
 constexpr float kKnifeBackSeconds = 0.5f;
 
 // Cut.
-constexpr uint8_t kOpaque = 255;
 constexpr float kMoveOutDelay = 0.5f;
 constexpr float kMoveOutSeconds = 0.5f;
 constexpr float kGoneAfter = 1.0f;
@@ -104,7 +103,7 @@ void P009_03::initSceneJson(const std::string& file) {
 
 bool P009_03::initdata() {
     GXLayerJson* layout = _sceneJson;
-    arrowHintShown_ = cutDone_ = false;
+    cutDone_ = false;
     knife_ = layout->getSubSprite(kKnifeName);
     cuttingEdge_ = knife_ ? knife_->getChildByName(kCuttingEdgeName) : nullptr;
     crumbs_ = knife_ ? dynamic_cast<engine::ParticleSystemQuad*>(knife_->getChildByName(kCrumbsName)) : nullptr;
@@ -124,6 +123,7 @@ bool P009_03::initdata() {
         return false;
     }
     crumbs_->stopSystem();
+    keepOutOfPhotos(arrow_);
     return true;
 }
 
@@ -178,7 +178,6 @@ void P009_03::addEvent() {
 
 void P009_03::hint() {
     HVActionHelper::playBlinkForeverAction(arrow_);
-    arrowHintShown_ = true;
 }
 
 void P009_03::hintlater() {
@@ -220,7 +219,6 @@ void P009_03::succeed(GXTouchEvent* event) {
     if (_starProgressBar) _starProgressBar->lightToStar(kCutStar, true, true);
     cut();
     Common::sound.play(kCutSound);
-    arrowHintShown_ = false;
 }
 
 void P009_03::thingEnded() {
@@ -250,18 +248,6 @@ void P009_03::cut() {
         Common::sound.play(kCompleteSound);
         runActionDelay(kNextStepAfter, [] { Loading::gotoScene(GAME_TOAST_4, nullptr); });
     });
-}
-
-// ---- photos ----
-
-void P009_03::onSnapshotBefore() {
-    PBase::onSnapshotBefore();
-    if (ready_ && arrowHintShown_) arrow_->setOpacity(0);
-}
-
-void P009_03::onSnapshotClosed() {
-    PBase::onSnapshotClosed();
-    if (ready_ && arrowHintShown_) arrow_->setOpacity(kOpaque);
 }
 
 namespace {

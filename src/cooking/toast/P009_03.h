@@ -32,10 +32,6 @@ public:
     void initSceneJson(const std::string& file) override;
     /// The page base's entry, the star bar with star 1 lit at once, then the board, the toast and the knife.
     void onEnterTransitionDidFinish() override;
-    /// The page base's, then the blinking arrow turns transparent.
-    void onSnapshotBefore() override;
-    /// The page base's, then the blinking arrow is opaque again.
-    void onSnapshotClosed() override;
 
     /// The checkpoints of the cut line, bottom to top.
     static constexpr int kCheckpoints = 5;
@@ -87,7 +83,6 @@ private:
     GXSprite* arrow_ = nullptr;
     GXSprite* board_ = nullptr;
 
-    bool arrowHintShown_ = false;
     bool cutDone_ = false;
     std::array<Checkpoint, kCheckpoints> checkpoints_{};
 };

@@ -630,18 +630,6 @@ void P009_04::closeHint() {
         if (GXSprite* bottle = bottleOf(rightBottles_.front())) Interaction::stopTip(bottle);
 }
 
-// ---- photos ----
-
-void P009_04::onSnapshotBefore() {
-    PBase::onSnapshotBefore();
-    if (ready_ && hintShown_ && !busy_) closeHint();
-}
-
-void P009_04::onSnapshotClosed() {
-    PBase::onSnapshotClosed();
-    if (ready_ && hintShown_ && !busy_) hint();
-}
-
 namespace {
 // The pattern step reads its layout while it is built; the loading screen queues nothing for it.
 const PLoader registration(GAME_TOAST_4, &P009_04::createSceneNode, nullptr);

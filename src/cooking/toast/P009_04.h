@@ -34,10 +34,6 @@ public:
     void initSceneJson(const std::string& file) override;
     /// The page base's entry, the star bar with two stars lit at once, then the machine and the board come in.
     void onEnterTransitionDidFinish() override;
-    /// The page base's, then a shown hint is removed unless a bottle is held.
-    void onSnapshotBefore() override;
-    /// The page base's, then the hint again unless a bottle is held.
-    void onSnapshotClosed() override;
 
     /// The machine's holders.
     static constexpr int kHolderCount = 3;

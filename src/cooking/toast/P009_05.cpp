@@ -9,6 +9,7 @@
 #include "app/PLoader.h"
 #include "base/Log.h"
 #include "base/Ref.h"
+#include "cooking/common/DragOntoTarget.h"
 #include "cooking/common/NodePlaces.h"
 #include "cooking/common/NumberedName.h"
 #include "engine/actions/Actions.h"
@@ -21,7 +22,6 @@
 #include "framework/GXUtils.h"
 #include "skeleton/Animation.h"
 #include "state/GameSaveData.h"
-#include "state/GameUtils.h"
 #include "state/HVUtils.h"
 #include "ui/HVActionHelper.h"
 #include "ui/HVTipHelper.h"
@@ -84,7 +84,6 @@ constexpr float kFirstHintAfter = 1.5f;
 
 // The bowl.
 constexpr const char* kPickSound = "Common:010";
-const engine::Size kWholeSize(1.0f, 1.0f);
 constexpr float kToDropSeconds = 0.5f;
 constexpr float kBowlBackSeconds = 1.0f;
 constexpr float kHintAgainAfter = 5.0f;
@@ -101,7 +100,6 @@ constexpr float kDispensersReadyAfter = 1.0f;
 
 // The candies.
 constexpr int kHeldZOrder = 9999;
-constexpr float kBackPointsPerSecond = 1000.0f;
 constexpr float kCandySoundAfter = 0.8f;
 constexpr const char* kCandySound = "P009:017";
 
@@ -162,7 +160,7 @@ void P009_05::initSceneJson(const std::string& file) {
 
 bool P009_05::initdata() {
     GXLayerJson* layout = _sceneJson;
-    bowlBusy_ = bowlHintShown_ = poured_ = candyBusy_ = candyHintShown_ = dropped_ = false;
+    bowlBusy_ = poured_ = candyBusy_ = dropped_ = false;
     plate_ = layout->getSubSprite(kPlateName);
     toast_ = layout->getSubSprite(kToastName);
     bowl_ = layout->getSubSkeleton(kBowlName);
@@ -295,16 +293,16 @@ bool P009_05::bowlTouch() {
 }
 
 bool P009_05::bowlMove(engine::Node* /*node*/, GXTouchEvent* event) {
-    if (poured_ || !GameUtils::isNodeIntersectOtherNode(bowl_, toast_, kWholeSize, kWholeSize)) return true;
-    poured_ = true;
-    bowl_->endThisTouch(event->touch);
+    return cooking::dragOntoTarget(bowl_, toast_, event, poured_, [this] { bowlDropped(); });
+}
+
+void P009_05::bowlDropped() {
     bowl_->setEnabled(false, true);
     bowl_->setCompleteListener([this](int track, int) {
         if (track == kPourTrack) pourEnded();
     });
     bowl_->runAction(engine::Sequence::create(engine::MoveTo::create(kToDropSeconds, drop_->getPosition()),
                                               engine::CallFunc::create([this] { pour(); })));
-    return true;
 }
 
 void P009_05::bowlEnded() {
@@ -387,27 +385,20 @@ bool P009_05::thingTouch(GXSkeletonAnimation* dispenser) {
 }
 
 bool P009_05::thingMove(GXSkeletonAnimation* dispenser, GXTouchEvent* event) {
-    if (dropped_ || !GameUtils::isNodeIntersectOtherNode(dispenser, toast_, kWholeSize, kWholeSize)) return true;
-    dropped_ = true;
-    dispenser->endThisTouch(event->touch);
-    dropCandy(dispenser);
-    return true;
+    return cooking::dragOntoTarget(dispenser, toast_, event, dropped_, [this, dispenser] { dropCandy(dispenser); });
 }
 
 void P009_05::thingEnded(GXSkeletonAnimation* dispenser) {
     if (dropped_) return;
-    const Vec2 back = dispenser->getSavedPosition();
-    const float seconds = dispenser->getPosition().distance(back) / kBackPointsPerSecond;
-    dispenser->runAction(engine::Sequence::create(
-        engine::MoveTo::create(seconds, back), engine::CallFunc::create([this, dispenser] {
-            dispenser->setLocalZOrder(dispenserZ_[static_cast<size_t>(dispenser->getTag() - 1)]);
-            shadowOf(dispenser)->setVisible(true);
-            setDispensersEnabled(true);
-            nextAllowed_ = true;
-            candyBusy_ = false;
-            stopActionByTag(kTagCandyHint);
-            runActionDelay(kHintAgainAfter, [this] { hint2(); })->setTag(kTagCandyHint);
-        })));
+    cooking::flyBack(dispenser, [this, dispenser] {
+        dispenser->setLocalZOrder(dispenserZ_[static_cast<size_t>(dispenser->getTag() - 1)]);
+        shadowOf(dispenser)->setVisible(true);
+        setDispensersEnabled(true);
+        nextAllowed_ = true;
+        candyBusy_ = false;
+        stopActionByTag(kTagCandyHint);
+        runActionDelay(kHintAgainAfter, [this] { hint2(); })->setTag(kTagCandyHint);
+    });
 }
 
 void P009_05::dropCandy(GXSkeletonAnimation* dispenser) {
@@ -528,11 +519,9 @@ void P009_05::hint() {
     if (bowlBusy_) return;
     HVTipHelper::playFingerDragTip(_sceneJson, bowl_->getPosition() + kBowlHintLift, toast_->getPosition(), 0.0f,
                                    kHintRepeatForever, nullptr, 0.0f, kHintPause);
-    bowlHintShown_ = true;
 }
 
 void P009_05::cancelHint() {
-    bowlHintShown_ = false;
     HVTipHelper::stopFingerDragTip2(_sceneJson);
 }
 
@@ -547,11 +536,9 @@ void P009_05::hint2() {
     GXSkeletonAnimation* dispenser = onScreen[static_cast<size_t>(GXUtils::randomInt(static_cast<int>(onScreen.size())))];
     HVTipHelper::playFingerDragTip(_sceneJson, dispenser->getPosition() + kCandyHintLift, pattern_->getPosition(), 0.0f,
                                    kHintRepeatForever, nullptr, 0.0f, kHintPause);
-    candyHintShown_ = true;
 }
 
 void P009_05::cancleHint2() {
-    candyHintShown_ = false;
     HVTipHelper::stopFingerDragTip2(_sceneJson);
 }
 
@@ -559,10 +546,7 @@ void P009_05::cancleHint2() {
 
 void P009_05::onSnapshotBefore() {
     PBase::onSnapshotBefore();
-    if (!ready_) return;
-    if (bowlHintShown_) cancelHint();
-    if (candyHintShown_) cancleHint2();
-    shelf_->onSnapshotBefore();
+    if (ready_) shelf_->onSnapshotBefore();
 }
 
 void P009_05::onSnapshotClosed() {

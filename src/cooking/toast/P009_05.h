@@ -35,9 +35,9 @@ public:
     void initSceneJson(const std::string& file) override;
     /// The page base's entry, the star bar with two stars, and the plate and toast 1 s later.
     void onEnterTransitionDidFinish() override;
-    /// The page base's, then the hint fingers and the shelf's share.
+    /// The page base's, then the shelf's share.
     void onSnapshotBefore() override;
-    /// The page base's, then the shelf's share (the bowl and candy hints wait for their timers).
+    /// The page base's, then the shelf's share.
     void onSnapshotClosed() override;
     /// Ignored unless allowed; else the base's, then by stage: candies skipped, decorating done, stars.
     void onNextButtonClick(engine::Node* node, GXTouchEvent* event) override;
@@ -66,6 +66,8 @@ private:
     void addEvent4bowl();
     bool bowlTouch();
     bool bowlMove(engine::Node* node, GXTouchEvent* event);
+    /// The bowl over the toast: it goes to the drop place and pours.
+    void bowlDropped();
     void bowlEnded();
     void pour();
     void pourEnded();
@@ -116,9 +118,7 @@ private:
     bool nextAllowed_ = false;
     bool nextShown_ = false;
     bool bowlBusy_ = false;
-    bool bowlHintShown_ = false;
     bool poured_ = false;
     bool candyBusy_ = false;
-    bool candyHintShown_ = false;
     bool dropped_ = false;
 };

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -21,16 +22,21 @@ constexpr uint32_t kJsonChunk = 0x4E4F534A;  // "JSON"
 /// The fields of top-level entries the census keeps: a buffer's declared length, a buffer view's place, and
 /// the buffer view of a picture. The reader hands a picture's buffer view to the image hook unchecked, so the
 /// census checks it against its buffer beforehand.
-enum Listed { BUFFERS, VIEWS, IMAGES, LISTED_COUNT, UNLISTED = LISTED_COUNT };
-constexpr const char* kListNames[LISTED_COUNT] = {"buffers", "bufferViews", "images"};
-constexpr const char* kFieldNames[LISTED_COUNT][3] = {
-    {"byteLength", nullptr, nullptr}, {"buffer", "byteOffset", "byteLength"}, {"bufferView", nullptr, nullptr}};
+enum Listed { BUFFERS, VIEWS, IMAGES, ANIMATIONS, LISTED_COUNT, UNLISTED = LISTED_COUNT };
+constexpr const char* kListNames[LISTED_COUNT] = {"buffers", "bufferViews", "images", "animations"};
+constexpr const char* kFieldNames[LISTED_COUNT][3] = {{"byteLength", nullptr, nullptr},
+                                                      {"buffer", "byteOffset", "byteLength"},
+                                                      {"bufferView", nullptr, nullptr},
+                                                      {nullptr, nullptr, nullptr}};
 
 /// The first value of each kept field of one entry; NaN when absent.
 constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
 
 struct Entry {
     double fields[3] = {kNone, kNone, kNone};
+    /// The first "uri" of a buffer or picture.
+    std::string uri;
+    bool hasUri = false;
 };
 
 bool keyIs(const char* key, const char* text, rapidjson::SizeType length) {
@@ -55,10 +61,18 @@ public:
                 if (keyIs(kListNames[i], text, length)) list_ = static_cast<Listed>(i);
         }
         field_ = -1;
+        atUri_ = depth_ == 3 && (list_ == BUFFERS || list_ == IMAGES) && keyIs("uri", text, length);
         if (depth_ == 3 && list_ != UNLISTED)
             for (int f = 0; f < 3; ++f)
                 if (keyIs(kFieldNames[list_][f], text, length)) field_ = f;
         return true;
+    }
+    bool String(const char* text, rapidjson::SizeType length, bool) {
+        if (atUri_ && !entries_[list_].empty() && !entries_[list_].back().hasUri) {
+            entries_[list_].back().uri.assign(text, length);
+            entries_[list_].back().hasUri = true;
+        }
+        return scalar();
     }
     // As the reader takes them: an index from any integer, cut to an int; a size from unsigned integers only.
     bool Int(int value) { return number(value, kNone); }
@@ -66,12 +80,15 @@ public:
     bool Uint(unsigned value) { return number(static_cast<int>(value), value); }
     bool Uint64(uint64_t value) { return number(static_cast<int>(value), static_cast<double>(value)); }
     bool Double(double) { return number(kNone, kNone); }
-    bool Default() { return scalar(); }  // null, booleans, strings
+    bool Default() { return scalar(); }  // null, booleans
 
     const std::string& failure() const { return failure_; }
 
-    /// After the parse: the declared buffer bytes and the pictures' buffer views within their bounds.
+    /// After the parse: the animations counted, the declared buffer bytes and the pictures' buffer views
+    /// within their bounds.
     bool checkEntries() {
+        if (entries_[ANIMATIONS].size() > GltfBounds::MAX_ANIMATIONS)
+            return fail("more than " + std::to_string(GltfBounds::MAX_ANIMATIONS) + " animations");
         double bufferBytes = 0;
         for (const Entry& buffer : entries_[BUFFERS]) {
             // The reader takes a declared length of 0 for a byte it can index.
@@ -88,6 +105,13 @@ public:
                 return fail("a picture's buffer view reaches past its buffer");
         }
         return true;
+    }
+
+    /// The files the buffers and pictures name.
+    void listFiles(GltfFileNames* names) const {
+        for (const Entry& buffer : entries_[BUFFERS])
+            names->buffers.push_back({buffer.uri, std::isnan(buffer.fields[0]) ? -1.0 : buffer.fields[0]});
+        for (const Entry& image : entries_[IMAGES]) names->images.push_back(image.uri);
     }
 
 private:
@@ -108,6 +132,7 @@ private:
     }
     bool scalar() {
         field_ = -1;
+        atUri_ = false;
         return ++values_ <= GltfBounds::MAX_JSON_VALUES || fail("too many values");
     }
     bool number(double asIndex, double asSize) {
@@ -119,8 +144,8 @@ private:
         }
         return scalar();
     }
-    bool fail(const char* reason) {
-        failure_ = reason;
+    bool fail(std::string reason) {
+        failure_ = std::move(reason);
         return false;
     }
 
@@ -129,6 +154,7 @@ private:
     size_t values_ = 0;
     Listed list_ = UNLISTED;
     int field_ = -1;
+    bool atUri_ = false;
     std::vector<Entry> entries_[LISTED_COUNT];
     std::string failure_;
 };
@@ -160,7 +186,7 @@ bool locateGltfJson(const unsigned char* bytes, size_t size, const char** json, 
     return true;
 }
 
-bool checkGltfJsonBounds(const char* json, size_t size, std::string* reason) {
+bool checkGltfJsonBounds(const char* json, size_t size, GltfFileNames* names, std::string* reason) {
     Census census;
     rapidjson::Reader reader;
     rapidjson::MemoryStream stream(json, size);
@@ -172,7 +198,12 @@ bool checkGltfJsonBounds(const char* json, size_t size, std::string* reason) {
                                                   rapidjson::GetParseError_En(result.Code()) + ")";
         return false;
     }
-    return census.checkEntries() || (*reason = census.failure(), false);
+    if (!census.checkEntries()) {
+        *reason = census.failure();
+        return false;
+    }
+    census.listFiles(names);
+    return true;
 }
 
 }  // namespace engine

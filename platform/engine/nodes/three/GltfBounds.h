@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/nodes/three/GltfFiles.h"
+
 namespace engine {
 
 /// Limits on one model file, checked before the reader builds anything from it, so that no input can make
@@ -14,8 +16,12 @@ struct GltfBounds {
     /// Vertices and indices of all meshes as placed by their nodes.
     static constexpr size_t MAX_VERTICES = 1000000;
     static constexpr size_t MAX_INDICES = 3000000;
-    /// Keyframes of all channels of one animation.
+    /// Keyframes of all channels of all animations together: about 20 MB as read. Counted per animation, a
+    /// small file of thousands of animations of many keys each would take gigabytes.
     static constexpr size_t MAX_KEYFRAMES = 1000000;
+    /// Animations of one file: a model's clips are named and played by name, a handful a model; each costs its
+    /// bookkeeping even when it moves nothing.
+    static constexpr size_t MAX_ANIMATIONS = 256;
     /// Nesting of the JSON, its objects and arrays, and all its values.
     static constexpr int MAX_JSON_DEPTH = 64;
     static constexpr size_t MAX_JSON_CONTAINERS = 100000;
@@ -27,8 +33,9 @@ struct GltfBounds {
 bool locateGltfJson(const unsigned char* bytes, size_t size, const char** json, size_t* jsonSize, bool* binary,
                     std::string* reason);
 
-/// Whether the JSON of a model stays within `GltfBounds` (nesting, containers, values, and the byte lengths
-/// its buffers declare). False with the reason otherwise, and for JSON that does not parse.
-bool checkGltfJsonBounds(const char* json, size_t size, std::string* reason);
+/// Whether the JSON of a model stays within `GltfBounds` (nesting, containers, values, animations, and the byte
+/// lengths its buffers declare), with the files its buffers and pictures name. False with the reason otherwise,
+/// and for JSON that does not parse.
+bool checkGltfJsonBounds(const char* json, size_t size, GltfFileNames* names, std::string* reason);
 
 }  // namespace engine

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
 
 #include "base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/nodes/three/GltfAccessors.h"
 #include "engine/nodes/three/GltfBounds.h"
+#include "engine/nodes/three/GltfFiles.h"
 #include "engine/nodes/three/TinyGltf.h"
 #include "engine/render/ShaderNames.h"
 #include "engine/textures/ImageCodecs.h"
@@ -27,22 +30,27 @@ struct ReadContext {
     int64_t pixelsLeft = codec::MAX_IMAGE_PIXELS;
     int picturesLeft = kMaxPictures;
     std::vector<ImageHandle>* images = nullptr;
+    /// The files beside the model it may read, set once its JSON has named them.
+    std::unique_ptr<GltfFiles> files;
 };
 
-// ---- tinygltf's hooks: files through FileUtils, pictures through the engine's decoders ----
+// ---- tinygltf's hooks: only the buffer files admitted, pictures through the engine's decoders ----
 
-bool fileExists(const std::string& path, void*) { return FileUtils::getInstance()->isFileExist(path); }
+bool fileExists(const std::string& path, void* user) {
+    const GltfFiles* files = static_cast<ReadContext*>(user)->files.get();
+    return files && files->isBuffer(path);
+}
 
 std::string expandPath(const std::string& path, void*) { return path; }
 
-bool readFile(std::vector<unsigned char>* out, std::string* error, const std::string& path, void*) {
-    FileUtils* files = FileUtils::getInstance();
-    const long size = files->getFileSize(path);
-    if (size < 0 || static_cast<unsigned long>(size) > GltfBounds::MAX_FILE_BYTES) {
-        *error = size < 0 ? "missing" : "larger than 64 MB";
+bool readFile(std::vector<unsigned char>* out, std::string* error, const std::string& path, void* user) {
+    GltfFiles* files = static_cast<ReadContext*>(user)->files.get();
+    const std::vector<unsigned char>* bytes = files ? files->bufferAt(path) : nullptr;
+    if (!bytes) {
+        *error = "not a file of the model";
         return false;
     }
-    *out = files->getDataFromFile(path).takeBuffer();
+    *out = *bytes;
     return true;
 }
 
@@ -51,27 +59,69 @@ bool refuseWrite(std::string* error, const std::string&, const std::vector<unsig
     return false;
 }
 
+/// The picture of the bytes, or null (logged, naming `source`) when it does not decode or the model's bounds
+/// leave it out: its header's size past the pixels left, or the model's pictures all decoded.
+ImageHandle decodeWithinBounds(const unsigned char* bytes, size_t size, const std::string& source,
+                               ReadContext* context) {
+    int64_t width = 0, height = 0;
+    const auto pixelsPast = [&](int64_t pixels) {
+        if (pixels <= context->pixelsLeft) return false;
+        log("3D model: %s left out: its pictures hold more pixels than one picture may", source.c_str());
+        return true;
+    };
+    if (codec::readImageSize(bytes, size, &width, &height) && pixelsPast(width * height)) return nullptr;
+    if (context->picturesLeft-- <= 0) {
+        log("3D model: %s left out: a model decodes at most %d pictures", source.c_str(), kMaxPictures);
+        return nullptr;
+    }
+    ImageHandle picture(new Image());
+    if (!picture->initWithImageData(bytes, size, source)) return nullptr;  // logged
+    const int64_t pixels = int64_t{picture->getWidth()} * picture->getHeight();
+    if (pixelsPast(pixels)) return nullptr;
+    context->pixelsLeft -= pixels;
+    return picture;
+}
+
+void keepPicture(ReadContext* context, size_t index, ImageHandle picture) {
+    std::vector<ImageHandle>& images = *context->images;
+    if (images.size() <= index) images.resize(index + 1);
+    images[index] = std::move(picture);
+}
+
+/// tinygltf's image hook: the pictures within the file (in a buffer view or a data URI).
 bool decodePicture(tinygltf::Image*, const int index, std::string*, std::string*, int, int,
                    const unsigned char* bytes, int size, void* user) {
     auto* context = static_cast<ReadContext*>(user);
     if (!context->withPictures || index < 0 || !bytes || size <= 0) return true;
     const std::string source = context->path + " image " + std::to_string(index);
-    if (context->picturesLeft-- <= 0) {
-        log("3D model: %s left out: a model decodes at most %d pictures", source.c_str(), kMaxPictures);
-        return true;
-    }
-    ImageHandle picture(new Image());
-    if (!picture->initWithImageData(bytes, static_cast<size_t>(size), source)) return true;  // logged, left out
-    const int64_t pixels = int64_t{picture->getWidth()} * picture->getHeight();
-    if (pixels > context->pixelsLeft) {
-        log("3D model: %s left out: its pictures hold more pixels than one picture may", source.c_str());
-        return true;
-    }
-    context->pixelsLeft -= pixels;
-    std::vector<ImageHandle>& images = *context->images;
-    if (images.size() <= static_cast<size_t>(index)) images.resize(static_cast<size_t>(index) + 1);
-    images[static_cast<size_t>(index)] = std::move(picture);
+    ImageHandle picture = decodeWithinBounds(bytes, static_cast<size_t>(size), source, context);
+    if (picture) keepPicture(context, static_cast<size_t>(index), std::move(picture));
     return true;
+}
+
+/// The pictures in files beside the model (which tinygltf leaves to the engine): each file decoded once, its
+/// picture shared by every image that names it. A missing file or one that does not decode leaves its images
+/// out (logged once).
+void readPictureFiles(const tinygltf::Model& model, ReadContext* context) {
+    std::map<std::string, Image*> byFile;  // null for a file that gave no picture
+    for (size_t i = 0; i < model.images.size(); ++i) {
+        const std::string& uri = model.images[i].uri;
+        if (uri.empty()) continue;
+        const std::string key = context->files->pictureKey(uri);
+        const auto known = byFile.find(key.empty() ? uri : key);
+        if (known != byFile.end()) {
+            if (known->second) known->second->retain();
+            keepPicture(context, i, ImageHandle(known->second));
+            continue;
+        }
+        const std::string source = context->path + " image " + std::to_string(i);
+        const std::vector<unsigned char>* bytes = context->files->pictureOf(uri);
+        ImageHandle picture;
+        if (!bytes) log("3D model: %s left out: no file \"%s\" beside the model", source.c_str(), uri.c_str());
+        else picture = decodeWithinBounds(bytes->data(), bytes->size(), source, context);
+        byFile[key.empty() ? uri : key] = picture.get();
+        keepPicture(context, i, std::move(picture));
+    }
 }
 
 // ---- from tinygltf's model to the engine's ----
@@ -313,6 +363,12 @@ bool readChannel(const tinygltf::Model& model, const GltfAccessors& accessors, c
         return false;
     }
     const tinygltf::AnimationSampler& sampler = animation.samplers[static_cast<size_t>(from.sampler)];
+    // Counted before the keys are read, so that no file makes the reader copy more than the bound.
+    if (inRange(sampler.input, model.accessors)) *keyframes += model.accessors[static_cast<size_t>(sampler.input)].count;
+    if (*keyframes > GltfBounds::MAX_KEYFRAMES) {
+        *error = "more than " + std::to_string(GltfBounds::MAX_KEYFRAMES) + " keys in all animations";
+        return false;
+    }
     AnimationChannel channel;
     channel.node = from.target_node;
     channel.nodeName = model.nodes[static_cast<size_t>(from.target_node)].name;
@@ -330,9 +386,8 @@ bool readChannel(const tinygltf::Model& model, const GltfAccessors& accessors, c
         return false;
     const size_t keys = channel.times.size();
     const size_t perKey = static_cast<size_t>(part->components) * (cubic ? 3 : 1);
-    *keyframes += keys;
-    if (*keyframes > GltfBounds::MAX_KEYFRAMES || values.size() != keys * perKey) {
-        *error = "animation \"" + animation.name + "\" has too many keys or values unlike its times";
+    if (values.size() != keys * perKey) {
+        *error = "animation \"" + animation.name + "\" has values unlike its times";
         return false;
     }
     for (size_t k = 0; k < keys; ++k)
@@ -359,10 +414,10 @@ bool readChannel(const tinygltf::Model& model, const GltfAccessors& accessors, c
 
 bool readAnimations(const tinygltf::Model& model, const GltfAccessors& accessors, ModelData* out,
                     std::string* error) {
+    size_t keyframes = 0;
     for (const tinygltf::Animation& animation : model.animations) {
         AnimationClip clip;
         clip.name = animation.name;
-        size_t keyframes = 0;
         for (const tinygltf::AnimationChannel& channel : animation.channels)
             if (!readChannel(model, accessors, animation, channel, &clip, &keyframes, error)) return false;
         clip.cubicReadAsLinear = std::any_of(animation.samplers.begin(), animation.samplers.end(),
@@ -378,7 +433,7 @@ std::string firstLine(const std::string& text) {
     return line.empty() ? "not glTF" : line;
 }
 
-bool parse(const std::string& path, ModelParts parts, tinygltf::Model* model, ModelData* out, std::string* error) {
+bool parse(const std::string& path, ReadContext* context, tinygltf::Model* model, std::string* error) {
     FileUtils* files = FileUtils::getInstance();
     const std::string fullPath = files->fullPathForFilename(path);
     const long size = fullPath.empty() ? -1 : files->getFileSize(fullPath);
@@ -390,18 +445,17 @@ bool parse(const std::string& path, ModelParts parts, tinygltf::Model* model, Mo
     const char* json = nullptr;
     size_t jsonSize = 0;
     bool binary = false;
+    GltfFileNames names;
     if (data.isNull() || !locateGltfJson(data.getBytes(), data.getSize(), &json, &jsonSize, &binary, error) ||
-        !checkGltfJsonBounds(json, jsonSize, error))
+        !checkGltfJsonBounds(json, jsonSize, &names, error))
         return false;
-
-    ReadContext context;
-    context.path = path;
-    context.withPictures = parts == ModelParts::ALL;
-    context.images = &out->images;
-    tinygltf::TinyGLTF reader;
-    reader.SetFsCallbacks({fileExists, expandPath, readFile, refuseWrite, &context});
-    reader.SetImageLoader(decodePicture, &context);
     const std::string folder = fullPath.substr(0, fullPath.find_last_of('/') + 1);
+    context->files = std::make_unique<GltfFiles>(path, folder);
+    if (!context->files->admit(names, context->withPictures, error)) return false;
+
+    tinygltf::TinyGLTF reader;
+    reader.SetFsCallbacks({fileExists, expandPath, readFile, refuseWrite, context});
+    reader.SetImageLoader(decodePicture, context);
     std::string warnings;
     const auto length = static_cast<unsigned int>(binary ? data.getSize() : jsonSize);
     const bool read = binary ? reader.LoadBinaryFromMemory(model, error, &warnings, data.getBytes(), length, folder)
@@ -414,6 +468,7 @@ bool parse(const std::string& path, ModelParts parts, tinygltf::Model* model, Mo
         *error = "needs the extension " + model->extensionsRequired.front();
         return false;
     }
+    if (context->withPictures) readPictureFiles(*model, context);
     return true;
 }
 
@@ -423,7 +478,11 @@ bool readGltfModel(const std::string& path, ModelParts parts, ModelData* out) {
     tinygltf::Model model;
     std::string error;
     const GltfAccessors accessors(model);
-    const bool read = parse(path, parts, &model, out, &error) && readNodes(model, out, &error) &&
+    ReadContext context;
+    context.path = path;
+    context.withPictures = parts == ModelParts::ALL;
+    context.images = &out->images;
+    const bool read = parse(path, &context, &model, &error) && readNodes(model, out, &error) &&
                       (parts != ModelParts::ALL ||
                        (readSkins(model, accessors, out, &error) && readMeshes(model, accessors, out, &error))) &&
                       readAnimations(model, accessors, out, &error);

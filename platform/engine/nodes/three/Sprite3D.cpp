@@ -64,7 +64,7 @@ bool Sprite3D::initWithFile(const std::string& modelPath) {
     nodeOrder_ = std::move(model.nodeOrder);
     skins_ = std::move(model.skins);
     const std::vector<Mat4> rest = poseNodes();
-    std::map<int, Texture2D*> textures;  // by picture, made once however many meshes show it
+    std::map<const Image*, Texture2D*> textures;  // made once however many meshes and images show a picture
     for (const ModelMesh& geometry : model.meshes) {
         Mesh* mesh = Mesh::create(geometry, posedPositions(geometry, jointPalette(geometry.node, geometry.skin, rest)));
         if (!mesh) {
@@ -73,16 +73,19 @@ bool Sprite3D::initWithFile(const std::string& modelPath) {
         }
         const auto image = static_cast<size_t>(geometry.image);
         if (geometry.image >= 0 && image < model.images.size() && model.images[image]) {
-            Texture2D*& texture = textures[geometry.image];
-            if (!texture) {
+            const auto made = textures.try_emplace(model.images[image].get(), nullptr);
+            Texture2D*& texture = made.first->second;
+            if (made.second) {
                 texture = new Texture2D();
                 texture->autorelease();
                 if (!texture->initWithImage(model.images[image].get())) texture = nullptr;
             }
             mesh->setTexture(texture);
         }
-        addMesh(mesh);
+        holdMesh(mesh);
     }
+    // Once for all meshes: a box merged at each mesh would make a model of many nodes cost their square.
+    fitContentSize();
     return true;
 }
 
@@ -108,8 +111,16 @@ void Sprite3D::setTexture(Texture2D* texture) {
 
 void Sprite3D::addMesh(Mesh* mesh) {
     if (!mesh) return;
+    holdMesh(mesh);
+    fitContentSize();
+}
+
+void Sprite3D::holdMesh(Mesh* mesh) {
     mesh->retain();
     meshes_.push_back(mesh);
+}
+
+void Sprite3D::fitContentSize() {
     const AABB box = getAABB();
     setContentSize(box.isEmpty() ? Size::ZERO : Size(box.max.x - box.min.x, box.max.y - box.min.y));
 }

@@ -68,6 +68,10 @@ private:
     std::vector<Mat4> jointPalette(int node, int skin, const std::vector<Mat4>& pose) const;
     void drawMesh(size_t index);
     ModelNode* node(int index);
+    /// Holds the mesh; the content size is left as it was.
+    void holdMesh(Mesh* mesh);
+    /// The content size becomes the x-y size of the visible meshes' box.
+    void fitContentSize();
 
     std::vector<Mesh*> meshes_;
     std::vector<ModelNode> nodes_;
