@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/Common.h"
+#include "base/Log.h"
 #include "characters/EatingAssets.h"
 #include "characters/Model.h"
 #include "engine/actions/DelayTime.h"
@@ -79,12 +80,17 @@ void after(engine::Node* node, float seconds, const std::function<void()>& step)
     node->runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(step)));
 }
 
-/// Puts the node onto the hand skeleton's bone, hidden, following it.
-void bindToBone(engine::Node* node, GXSkeletonAnimation* hand, const std::string& bone) {
+/// Hides the node and puts it onto the hand skeleton's bone, following it. A hand without the bone leaves the
+/// node where it is (false): moved to the bone's (0, 0) it would stand at the screen's corner.
+bool bindToBone(engine::Node* node, GXSkeletonAnimation* hand, const std::string& bone) {
+    node->setVisible(false);
+    if (!hand->bindNodeToBone(node, bone, engine::Vec2::ZERO, false, 0.0f, false, 1.0f)) {
+        engine::log("Model: the hand has no bone %s to carry the food", bone.c_str());
+        return false;
+    }
     if (engine::Node* parent = node->getParent())
         node->setPosition(parent->convertToNodeSpace(hand->getBoneWorldPosition(bone)));
-    node->setVisible(false);
-    hand->bindNodeToBone(node, bone, engine::Vec2::ZERO, false, 0.0f, false, 1.0f);
+    return true;
 }
 
 }  // namespace
@@ -174,8 +180,8 @@ float Model::playSkeletonAniEat(int count, engine::Node* food, GameNumber dish) 
         GXSprite* picture = file.empty() ? nullptr : GXSprite::create(file, true);
         if (picture) {
             handSkeleton->addChild(picture);
-            bindToBone(picture, handSkeleton, kBiteBone);
-            weakPicture = GXWeakNode(picture);
+            if (bindToBone(picture, handSkeleton, kBiteBone)) weakPicture = GXWeakNode(picture);
+            else picture->removeFromParent();
             after(handSkeleton, first, [weakPicture] {
                 if (engine::Node* shown = weakPicture.get()) shown->setVisible(true);
             });

@@ -23,28 +23,7 @@ class ModelEatTest : public ModelScene {
 protected:
     void SetUp() override {
         ModelScene::SetUp();
-        const std::string person = Model::getModeNameByNo(MODELNAME(kPerson), MODEL_TYPE_STAND);
-        const ModelConfig& personRow = *ConfigDataTemplate<ModelConfig>::find(person);
-        modeltest::SkeletonWriter()
-            .bone("zui", 0, 500)
-            .bone("chabei", kChabei.x, kChabei.y)
-            .bone("shabing", 20, 300)
-            .bone("shiwu", kShiwu.x, kShiwu.y)
-            .page("eater.png")
-            .region("body", modeltest::kBlue)
-            .attachment("body", "body", "body", 0, 350, 180, 700)
-            .animation(personRow.idleAnimation, 2.0f)
-            .animation("aniTea", kTea)
-            .animation("aniTeahand", kTeaHand)
-            .animation("aniIce", kTea)
-            .animation("aniIcehand", kTeaHand)
-            .animation("aniEat01", kEat01)
-            .animation("aniEat02", kEat02)
-            .animation("aniEat03", kEat03)
-            .animation("aniEat01hand", kEat01)
-            .animation("aniEat02hand", kEat02)
-            .animation("aniEat03hand", kEat03)
-            .write(app, personRow.skeletonFile);
+        writePerson(kPerson, true);
         const std::string pet = Model::getModeNameByNo(MODELNAME(kPet), MODEL_TYPE_STAND);
         const ModelConfig& petRow = *ConfigDataTemplate<ModelConfig>::find(pet);
         modeltest::SkeletonWriter()
@@ -61,10 +40,35 @@ protected:
         writeSounds({"Common:029", "Common:036", "Common:100", "Common:033", "Common:045", "Common:046"});
     }
 
+    /// The person's skeleton with every eating animation, and the bones the hand carries food on when asked.
+    void writePerson(int number, bool handBones) const {
+        const std::string name = Model::getModeNameByNo(MODELNAME(number), MODEL_TYPE_STAND);
+        const ModelConfig& row = *ConfigDataTemplate<ModelConfig>::find(name);
+        modeltest::SkeletonWriter writer;
+        writer.bone("zui", 0, 500);
+        if (handBones)
+            writer.bone("chabei", kChabei.x, kChabei.y).bone("shabing", 20, 300).bone("shiwu", kShiwu.x, kShiwu.y);
+        writer.page("eater.png")
+            .region("body", modeltest::kBlue)
+            .attachment("body", "body", "body", 0, 350, 180, 700)
+            .animation(row.idleAnimation, 2.0f)
+            .animation("aniTea", kTea)
+            .animation("aniTeahand", kTeaHand)
+            .animation("aniIce", kTea)
+            .animation("aniIcehand", kTeaHand)
+            .animation("aniEat01", kEat01)
+            .animation("aniEat02", kEat02)
+            .animation("aniEat03", kEat03)
+            .animation("aniEat01hand", kEat01)
+            .animation("aniEat02hand", kEat02)
+            .animation("aniEat03hand", kEat03)
+            .write(app, row.skeletonFile);
+    }
+
     /// A person and its hidden hand twin.
-    Model* personWithHand() {
-        Model* eater = addModel(kPerson, engine::Vec2(400, 50));
-        hand = addModel(kPerson, engine::Vec2(400, 50));
+    Model* personWithHand(int number = kPerson) {
+        Model* eater = addModel(number, engine::Vec2(400, 50));
+        hand = addModel(number, engine::Vec2(400, 50));
         hand->setVisible(false);
         eater->setModelHand(hand);
         return eater;
@@ -173,6 +177,29 @@ TEST_F(ModelEatTest, BitesShowTheFoodPictureAndReactByTheHearts) {
         hand->removeFromParent();
     }
     EXPECT_EQ(plays("Common:033"), 4) << "two bites each time";
+}
+
+TEST_F(ModelEatTest, AHandWithoutTheBoneLeavesTheDishOnTheDeskAndMakesNoFoodPicture) {
+    // A person of its own skeleton, without the hand's bones.
+    constexpr int kBoneless = 6;
+    writePerson(kBoneless, false);
+    Model* eater = personWithHand(kBoneless);
+    ASSERT_NE(eater, nullptr);
+    GXSprite* slush = GXSprite::create("pics/dish.png", true);
+    slush->setPosition(600, 120);
+    scene->addChild(slush);
+
+    eater->playSkeletonAniEat(2, slush, GAME_FRUIT_SLUSH);
+    app.step(0.25);
+    EXPECT_EQ(slush->getPosition(), engine::Vec2(600, 120)) << "not at the missing bone's (0, 0)";
+    EXPECT_TRUE(slush->isVisible());
+    app.step(2 * kTea);
+    EXPECT_FALSE(slush->isVisible()) << "hidden after the last sip all the same";
+    EXPECT_TRUE(app.logContains("no bone shabing"));
+
+    const size_t handChildren = hand->getSkeleton()->getChildren().size();
+    eater->playSkeletonAniEat(2, nullptr, GAME_BAGEL);
+    EXPECT_EQ(hand->getSkeleton()->getChildren().size(), handChildren) << "no food picture at the hand's feet";
 }
 
 }  // namespace

@@ -73,9 +73,7 @@ void writePhotoView(const ArtWriter& art) {
 LayoutObject album::albumLayout(const std::string& without, std::optional<Rgb> background) {
     LayoutObject root = panel("root").size(1363, 768);
     if (background) root.child(pageBackground(*background));
-    root.child(panel("Panel_3")
-                   .size(1363, 768)
-                   .child(panel("mirra").position(300, 120).child(centredSprite("mirraIcon", kFolder + "techicon.png"))));
+    root.child(tutorialPanel("Panel_3", 300, kFolder + "techicon.png"));
     for (int page = 1; page <= P004::kPageCount; ++page) root.child(bookSkeleton(numbered("spine_fanshu%02d", page)));
     root.child(bookSkeleton("spine_open"));
     LayoutObject book = panel("book_layer").size(kPageWidth, kPageHeight).position(kBookX, kBookY);

@@ -86,6 +86,12 @@ testsupport::LayoutObject stepRoot(Rgb colour) {
     return testsupport::panel("root").size(kDesignWidth, kDesignHeight).child(pageBackground(colour));
 }
 
+testsupport::LayoutObject tutorialPanel(const std::string& name, double x, const std::string& icon) {
+    return testsupport::panel(name).size(kDesignWidth, kDesignHeight).child(
+        testsupport::panel("mirra").position(x, 20).scaleXY("Scale", 0.8, 0.8).child(
+            centredSprite("mirraIcon", icon).scaleXY("Scale", -1, 1)));
+}
+
 testsupport::LayoutObject skeletonAt(const std::string& name, const std::string& base, double x, double y) {
     return testsupport::LayoutObject("TRSpineObjectData", name).file("JsonFile", base + ".json").position(x, y);
 }
@@ -109,6 +115,18 @@ void ArtWriter::picture(const std::string& path, int width, int height, const st
     const Rgb ink = inkOn(colour_);
     drawLabelIn(pixels, label, ink.r, ink.g, ink.b,
                 LabelArea{kEdge + 1, kEdge + 1, width - 2 * (kEdge + 1), height - 2 * (kEdge + 1)});
+    file(path, testsupport::encodePng(pixels));
+}
+
+void ArtWriter::backgroundPicture(const std::string& path, int width, int height) const {
+    const Rgb shade = paler(colour_);
+    file(path, testsupport::encodePng(testsupport::Pixels::filled(width, height, shade.r, shade.g, shade.b, 255)));
+}
+
+void ArtWriter::surfacePicture(const std::string& path, int width, int height) const {
+    testsupport::Pixels pixels = testsupport::Pixels::filled(width, height, 0, 0, 0, 255);
+    fill(pixels, 0, 0, width, height, darker(colour_));
+    fill(pixels, kEdge, kEdge, width - 2 * kEdge, height - 2 * kEdge, lighter(colour_));
     file(path, testsupport::encodePng(pixels));
 }
 
@@ -225,8 +243,10 @@ void ArtWriter::skeleton(const std::string& base, const std::vector<Animation>& 
     const uint32_t headColour = (uint32_t(head.r) << 24) | (uint32_t(head.g) << 16) | (uint32_t(head.b) << 8) | 0xff;
     testsupport::SkeletonWriter writer;
     const float headSide = std::min(width, height) * 0.5f;
-    writer.bone("zui", 0, height * 0.8f)
-        .swaying()
+    writer.bone("zui", 0, height * 0.8f);
+    // A served guest's hand carries the cup, the slush and the bitten food on these, in front of its body.
+    for (const char* hand : {"chabei", "shabing", "shiwu"}) writer.bone(hand, width * 0.45f, height * 0.45f);
+    writer.swaying()
         .page(page)
         .region("body", body, 8, 8)
         .region("head", headColour, 8, 8);

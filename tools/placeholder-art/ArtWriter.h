@@ -16,6 +16,10 @@ namespace placeholderart {
 
 /// A sprite of the picture (none when empty) centred on its position, as the editor places pictures.
 testsupport::LayoutObject centredSprite(const std::string& name, const std::string& picture = "");
+/// A side page's tutorial panel of the design's size: the heroine's place "mirra" at x, low and smaller so that
+/// her think bubble stays on the screen, holding the bubble's icon "mirraIcon" of the picture, mirrored because
+/// the bubble mirrors its icons (the guests' orders are given a scale of -1.5 by 1.5).
+testsupport::LayoutObject tutorialPanel(const std::string& name, double x, const std::string& icon);
 /// A skeleton object of the skeleton file "<base>.json" at the place.
 testsupport::LayoutObject skeletonAt(const std::string& name, const std::string& base, double x, double y);
 
@@ -58,6 +62,12 @@ public:
     /// The same with the label given (none when empty): for a picture whose name does not tell its role, or a
     /// background whose label other pictures and texts would cover.
     void picture(const std::string& path, int width, int height, const std::string& label) const;
+    /// A step's full-window background: the pale shade of the page's background without edge or label, so
+    /// that the pictures in the page's colour stand out on it.
+    void backgroundPicture(const std::string& path, int width, int height) const;
+    /// A board, tray or plate that others stand on: the lighter shade of the page's colour with a darker edge
+    /// and no label, so that what lies on it in the page's colour (cut pieces too) stands out.
+    void surfacePicture(const std::string& path, int width, int height) const;
     /// A button: a rounded, lighter shape with a thick dark frame and its file's role written inside the frame.
     void buttonPicture(const std::string& path, int width, int height) const;
     /// The same with the label given: what the button does, in a parent's words ("YES", "SEND AWAY").

@@ -66,8 +66,9 @@ void writeDoughStep(const ArtWriter& art) {
     art.layout(kDoughLayoutFile, root);
 
     art.picture(picturePath("machine"), kMachineWidth, kMachineHeight);
-    art.buttonPicture(picturePath("off"), kSwitchSize, kSwitchSize);
-    art.buttonPicture(picturePath("on"), kSwitchSize, kSwitchSize);
+    // A switch says what a tap does, and then that its bowl is filling.
+    art.buttonPicture(picturePath("off"), kSwitchSize, kSwitchSize, "fill");
+    art.buttonPicture(picturePath("on"), kSwitchSize, kSwitchSize, "filling");
     art.picture(picturePath("bowl"), kBowlWidth, kBowlHeight);
     art.picture(picturePath("empty"), kBowlWidth - 30, kBowlHeight - 30);
     art.picture(picturePath("full"), kBowlWidth - 30, kBowlHeight - 30);

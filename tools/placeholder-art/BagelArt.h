@@ -138,7 +138,8 @@ constexpr Place kBagel = {560, 340};
 constexpr int kBagelSize = 260;
 constexpr int kCreamSize = 220;
 constexpr int kTopCreamSize = 180;
-constexpr Place kShapeArea = {560, 520};
+/// Mostly on the bagel, where the painted shape lands, its top standing out above the plate.
+constexpr Place kShapeArea = {560, 420};
 constexpr int kShapeAreaSize = 240;
 constexpr int kShapeOpaqueSize = 160;
 constexpr int kBackgroundSize = 260;

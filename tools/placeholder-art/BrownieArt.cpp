@@ -89,7 +89,8 @@ void writeMeltingStep(const ArtWriter& art) {
     art.buttonPicture(kSwitchOnPicture, kSwitchSide, kSwitchSide);
     art.picture(picturePath("off_f"), kSwitchSide + 20, kSwitchSide + 20);
     art.picture(picturePath("water"), 200, 120);
-    art.buttonPicture(picturePath("kettle"), kKettleSide, kKettleSide);
+    // The kettle, the bag and the flour are things of the kitchen, dragged or hit: no buttons.
+    art.picture(picturePath("kettle"), kKettleSide, kKettleSide);
     for (const char* particle : {"particle001", "particle002", "particle_water", "magic", "click", "yellowstar"})
         art.particle(std::string("particles/") + particle + ".plist");
 }
@@ -117,7 +118,7 @@ void writeNutStep(const ArtWriter& art) {
 
     art.picture(picturePath("bg001"), 400, 300);
     art.picture(picturePath("caiban"), 700, 300);
-    art.buttonPicture(picturePath("bag"), kBagWidth, kBagHeight);
+    art.picture(picturePath("bag"), kBagWidth, kBagHeight);
     art.picture(picturePath("hammer"), 60, 140);
     art.picture(picturePath("pop"), kPopupWidth, kPopupHeight);
     art.buttonPicture(picturePath("close"), kCloseSide, kCloseSide);
@@ -149,7 +150,7 @@ void writeSiftingStep(const ArtWriter& art) {
 
     art.picture(picturePath("back"), kBackWidth, kBackHeight);
     art.picture(picturePath("shaizi"), 300, 80);
-    art.buttonPicture(picturePath("flour"), kFlourWidth, kFlourHeight);
+    art.picture(picturePath("flour"), kFlourWidth, kFlourHeight);
     art.picture(picturePath("shadow"), 160, 30);
     art.skeleton(kPourSkeleton, {{"aniPour", kPourSeconds}}, 80, 120);
     art.skeleton(kLongPourSkeleton, {{"aniPour", kLongPourSeconds}}, 80, 120);
@@ -196,11 +197,13 @@ void writeMixingStep(const ArtWriter& art) {
     root.child(testsupport::panel("takepic").size(kHintLayerWidth, kHintLayerHeight).position(100, 50));
     art.layout(kMixingLayoutFile, root);
 
-    art.picture(picturePath("bigback"), kBigBackWidth, kBigBackHeight);
+    art.picture(picturePath("bigback"), kBigBackWidth, kBigBackHeight, "big bowl");
     art.picture(picturePath("shelf"), kShelfWidth, kShelfHeight);
     art.picture(picturePath("slot"), kSlotWidth, kSlotHeight);
-    for (int n = 1; n <= 3; ++n) art.buttonPicture(picturePath(numbered("plate%03d", n)), 120, 80);
-    art.picture(picturePath("front"), 400, 60);
+    // What each small plate brings to the bowl; the bowl's front rim stands on its words.
+    constexpr const char* kPlateContents[] = {"nuts", "butter", "chocolate"};
+    for (int n = 1; n <= 3; ++n) art.buttonPicture(picturePath(numbered("plate%03d", n)), 120, 80, kPlateContents[n - 1]);
+    art.picture(picturePath("front"), 400, 60, "");
     art.skeleton(kFlourPourSkeleton, {{"aniPour", 1.0f}}, 60, 100);
     art.skeleton(kEggSkeleton, {{"aniEgg", kEggCrackSeconds}, {"aniEgg2", kEggSlideSeconds}}, 100, 60);
     art.skeleton(kMixerSkeleton, {{"aniStop", 1.0f}, {"aniWork", 1.0f}}, 120, 200);

@@ -122,7 +122,8 @@ constexpr const char* kMouldPictureFormat = "game/03_minigames/p015/muju/%03d.pn
 constexpr Place kBigMould = {480, 150};
 constexpr int kBigMouldWidth = 400;
 constexpr int kBigMouldHeight = 260;
-constexpr Place kMouldShelf = {681, 660};
+/// Below the top corners' buttons and counters.
+constexpr Place kMouldShelf = {681, 560};
 constexpr int kMouldShelfWidth = 1140;
 constexpr int kMouldShelfHeight = 160;
 constexpr Place kFirstShelfMould = {120, 80};

@@ -6,6 +6,8 @@
 #include "ChipsArt.h"
 
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "PlaceholderArt.h"
@@ -65,8 +67,8 @@ void writePeelingStep(const ArtWriter& art) {
     root.child(testsupport::panel("takepic"));
     art.layout(kPeelingLayoutFile, root);
 
-    art.picture(picturePath("bg001"), 1363, 768);
-    art.picture(picturePath("caiban"), kBoardWidth, kBoardHeight);
+    art.backgroundPicture(picturePath("bg001"), 1363, 768);
+    art.surfacePicture(picturePath("caiban"), kBoardWidth, kBoardHeight);
     art.picture(picturePath("tudou"), kPotatoWidth, kPotatoHeight);
     for (int i = 1; i <= 4; ++i) art.buttonPicture(picturePath("peel00" + std::to_string(i)), kPeelSize, kPeelSize);
     art.picture(picturePath("streak"), 32, 32);
@@ -75,6 +77,11 @@ void writePeelingStep(const ArtWriter& art) {
     art.file(kShapeFile, shapeFile());
     for (const char* particle : {"starRank002", "deco004", "magic", "yellowstar"})
         art.particle(std::string("particles/") + particle + ".plist");
+}
+
+/// A zone of the frying gauge between two marks, as a sprite of its picture.
+LayoutObject gaugeZone(const std::string& name, float from, float to) {
+    return centredSprite(name, picturePath(name)).position((from + to) / 2, chips::kGaugeY);
 }
 
 void writeFryingStep(const ArtWriter& art) {
@@ -90,6 +97,11 @@ void writeFryingStep(const ArtWriter& art) {
     }
     root.child(fries);
     LayoutObject gauge = testsupport::panel("gauge").size(260, 40).anchor(0, 0).position(kGauge.x, kGauge.y);
+    // The gauge's three zones, raw up to the first mark, good up to the second, burnt up to the third; the
+    // needle moves over them.
+    gauge.child(gaugeZone("gauge_raw", 0, kRawMarkX));
+    gauge.child(gaugeZone("gauge_good", kRawMarkX, kGoodMarkX));
+    gauge.child(gaugeZone("gauge_burnt", kGoodMarkX, kCharredMarkX));
     gauge.child(testsupport::panel("rawEnd").position(kRawMarkX, kGaugeY));
     gauge.child(testsupport::panel("goodEnd").position(kGoodMarkX, kGaugeY));
     gauge.child(testsupport::panel("charredEnd").position(kCharredMarkX, kGaugeY));
@@ -103,12 +115,18 @@ void writeFryingStep(const ArtWriter& art) {
     root.child(testsupport::panel("takepic"));
     art.layout(kFryingLayoutFile, root);
 
-    art.picture(picturePath("bg002"), 1363, 768);
+    art.backgroundPicture(picturePath("bg002"), 1363, 768);
     art.picture(picturePath("guo"), kPotWidth, kPotHeight);
     art.picture(picturePath("oil"), kOilWidth, kOilHeight);
     for (const char* fry : {"shutiao003", "shutiaos003", "shutiaoj003"}) art.picture(picturePath(fry), kFryWidth, kFryHeight);
     art.picture(picturePath("zhizhen"), 8, 40);
-    for (const char* face : {"off", "on", "stop"}) art.buttonPicture(picturePath(face), kSwitchSide, kSwitchSide);
+    for (const auto& [zone, from, to, label] : {std::tuple{"gauge_raw", 0.0f, kRawMarkX, "raw"},
+                                                std::tuple{"gauge_good", kRawMarkX, kGoodMarkX, "good"},
+                                                std::tuple{"gauge_burnt", kGoodMarkX, kCharredMarkX, "burnt"}})
+        art.picture(picturePath(zone), static_cast<int>(to - from), 30, label);
+    // The switch says what a tap does: start the frying, stop it; then the frying is done.
+    for (const auto& [face, label] : {std::pair{"off", "start"}, std::pair{"on", "stop"}, std::pair{"stop", "done"}})
+        art.buttonPicture(picturePath(face), kSwitchSide, kSwitchSide, label);
     const float w = kFryWidth / 2.0f, h = kFryHeight / 2.0f;
     art.file(kOilShapeFile, testsupport::ShapeFileWriter().body("oil").polygons(rim(kOilWidth, kOilHeight, kOilRim)).text());
     art.file(kFryShapeFile,
@@ -212,7 +230,8 @@ void writeBoxingStep(const ArtWriter& art) {
     }
     for (const char* kind : {"tomato", "mustaro", "cheese"})
         art.buttonPicture(picturePath(std::string("bottle_") + kind), kBottleWidth, kBottleHeight);
-    for (const char* spatula : {"chip01", "chip02"}) art.buttonPicture(picturePath(spatula), kSpatulaWidth, kSpatulaHeight);
+    // The spatulas of chips are dragged to the box: no buttons.
+    for (const char* spatula : {"chip01", "chip02"}) art.picture(picturePath(spatula), kSpatulaWidth, kSpatulaHeight);
     art.skeleton(std::string(kSkeletons) + "chanzi", {{"aniPour", kPourSeconds}}, kSpatulaWidth, kSpatulaHeight,
                  {"chips1", "chips2"});
     art.skeleton(std::string(kSkeletons) + "box", {{"aniIdle", 1.0f}, {"aniPour", kPourSeconds}}, kBoxWidth, kBoxHeight,

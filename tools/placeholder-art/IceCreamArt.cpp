@@ -60,7 +60,7 @@ void writeFlavourStep(const ArtWriter& art) {
         art.picture(companionPicture(flavour), 200, 40);
         art.picture(wishPicture(flavour), 100, 100);
     }
-    art.layout(kFlavourLayoutFile, testsupport::panel("root").size(1363, 768).child(list));
+    art.layout(kFlavourLayoutFile, stepRoot(art.colour()).child(list));
     for (const char* particle : {"pattern", "bigdecoB"}) art.particle(std::string("particles/") + particle + ".plist");
 }
 

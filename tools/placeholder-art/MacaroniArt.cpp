@@ -246,7 +246,7 @@ void writeOnionStep(const ArtWriter& art) {
     root.child(centredSprite("onion", picturePath("onion")).position(kOnion.x, kOnion.y));
     art.layout(kOnionLayoutFile, root);
 
-    art.picture(picturePath("onion_bg"), 1363, 768);
+    art.backgroundPicture(picturePath("onion_bg"), 1363, 768);
     art.picture(picturePath("board"), kCuttingBoardWidth, kCuttingBoardHeight);
     art.picture(picturePath("onion"), kOnionSide, kOnionSide);
     art.picture("game/03_minigames/p011/streak.png", 32, 32);

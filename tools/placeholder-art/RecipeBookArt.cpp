@@ -64,9 +64,7 @@ LayoutObject bookLayout(Rgb colour) {
             places.child(panel(name).position(place.x, place.y));
         }
     root.child(places);
-    root.child(panel("Panel_3")
-                   .size(1363, 768)
-                   .child(panel("mirra").position(240, 120).child(centredSprite("mirraIcon", kFolder + "techicon.png"))));
+    root.child(tutorialPanel("Panel_3", 240, kFolder + "techicon.png"));
     return root;
 }
 

@@ -53,10 +53,16 @@ constexpr Furniture kFurniture[] = {
     {"cleanpaizi", 2100, 520, 140, 80, "wash sign"},
     {"005guilei", 2400, 300, 200, 260, "sort food"},
     {"paizi", 2700, 600, 220, 90, "restaurant sign"},
-    {"003zhaocha", 4200, 450, 160, 160, "find the difference"},
+    {"003zhaocha", 4440, 450, 160, 160, "find the difference"},
 };
 
 constexpr int kChairCount = 6;
+
+/// The waiting places stand right of the desks, so far that wherever on the screen a waiting guest is tapped,
+/// the camera following its walk to the last desk stops inside the strip.
+constexpr double kFirstWaitingX = 3880;
+/// A dish the size of a cooking page shrinks to this on a desk.
+constexpr double kDishOnDesk = 0.3;
 
 /// A hidden skeleton place a guest stands on.
 LayoutObject guestPlace(const std::string& name, const std::string& skeleton, double x, double y) {
@@ -69,7 +75,7 @@ void addGuestPlaces(const ArtWriter& art, LayoutObject& root) {
     ModelConfig::InitData();
     const std::string skeleton = ConfigDataTemplate<ModelConfig>::find("mirra")->skeletonFile + ".json";
     for (int n = 1; n <= 3; ++n)
-        root.child(guestPlace(GXUtils::stringAddInt("model", n, 3), skeleton, 2700 - (n - 1) * 160.0, 120));
+        root.child(guestPlace(GXUtils::stringAddInt("model", n, 3), skeleton, kFirstWaitingX + (n - 1) * 160.0, 120));
     for (int n = 1; n <= kChairCount; ++n) {
         const double x = kFirstChairX + (n - 1) * kChairSpacing;
         root.child(guestPlace(GXUtils::stringAddInt("modeleat", n, 3), skeleton, x, 150));
@@ -80,7 +86,7 @@ void addGuestPlaces(const ArtWriter& art, LayoutObject& root) {
     }
     art.picture(pictureOf("foodplace"), 70, 30, "dish");
     for (int dish = GAME_TOAST; dish <= GAME_FRUIT_SLUSH; ++dish)
-        root.child(panel(GXUtils::stringAddInt("foodpos", dish, 3)).position(0, 340));
+        root.child(panel(GXUtils::stringAddInt("foodpos", dish, 3)).position(0, 340).scaleXY("Scale", kDishOnDesk, kDishOnDesk));
     root.child(panel("panel_lock_001").size(120, 120).position(kFirstChairX + 2 * kChairSpacing, 200));
     root.child(panel("purchesd_touch_001").size(120, 120).position(kFirstChairX + 2 * kChairSpacing, 200));
     root.child(panel("mirra_heart_node").position(600, 300));
@@ -110,9 +116,12 @@ void writeOrderArt(const ArtWriter& art) {
     // The dish and the buttons stand on the pop-up: it carries no letters of its own.
     art.picture(pictureOf("guestpop"), 520, 440, "");
     art.layout(P050::kGuestPopLayoutFile, pop);
+    // A guest's order names its dish.
+    constexpr const char* kDishNames[] = {"toast", "ice cream", "chips", "tea", "macaroni", "bagel", "brownie", "slush"};
     for (int dish = GAME_TOAST; dish <= GAME_FRUIT_SLUSH; ++dish) {
-        art.picture(GXUtils::stringAddInt("game/02_main/guesticon/", dish, 3) + ".png", 80, 80);
-        art.picture(GXUtils::stringAddInt("game/02_main/popicon/", dish, 3) + ".png", 160, 160);
+        const char* name = kDishNames[dish - GAME_TOAST];
+        art.picture(GXUtils::stringAddInt("game/02_main/guesticon/", dish, 3) + ".png", 80, 80, name);
+        art.picture(GXUtils::stringAddInt("game/02_main/popicon/", dish, 3) + ".png", 160, 160, name);
     }
     art.picture("game/02_main/chair/001.png", 80, 80);
     art.picture("game/02_main/heart.png", 60, 60);

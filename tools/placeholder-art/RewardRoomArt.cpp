@@ -36,11 +36,11 @@ void writeRewardRoomArt(const ArtWriter& art) {
                        .child(centredSprite(numbered("lv%03d", i + 1), kFolder + "lvbadge.png").position(60, 12)));
         art.buttonPicture(picture, kRewardSide, kRewardSide);
     }
-    root.child(panel("Panel_3").size(1363, 768).child(
-        panel("mirra").position(300, 120).child(centredSprite("mirraIcon", kFolder + "techicon.png"))));
+    root.child(tutorialPanel("Panel_3", 300, kFolder + "techicon.png"));
     art.layout(P007::kLayoutFile, root);
-    art.picture(kFolder + "lvbadge.png", kBadgeWidth, kBadgeHeight);
-    art.picture(kFolder + "techicon.png", 96, 96);
+    // The page writes the level on the badge.
+    art.picture(kFolder + "lvbadge.png", kBadgeWidth, kBadgeHeight, "");
+    art.picture(kFolder + "techicon.png", 96, 96, "drag a reward");
 }
 
 }  // namespace placeholderart

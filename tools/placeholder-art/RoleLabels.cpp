@@ -54,6 +54,15 @@ constexpr const char* kMeanings[][2] = {
     {"def", ""},
     {"opened", ""},
     {"paster", "sticker"},
+    {"diancilu", "cooker"},
+    {"zhengjia", "rack"},
+    {"tudou", "potato"},
+    {"shutiao", "fry"},
+    {"guo", "pot"},
+    {"zhizhen", "needle"},
+    {"muju", "mould"},
+    {"bigmuju", "big mould"},
+    {"batterbowl", "batter bowl"},
 };
 
 /// An icon is named as what it shows ("chairicon": "chair").

@@ -41,7 +41,7 @@ void writeChoiceStep(const ArtWriter& art) {
         cabinet.child(testsupport::sprite(numbered("%03d", n), picturePath(numbered("choice%03d", n)))
                           .anchor(0, 0)
                           .position(at.x, at.y)
-                          .child(centredSprite("shine", picturePath("shine")).position(kFruitSide / 2.0, kFruitSide / 2.0)));
+                          .child(centredSprite("shine", picturePath("shine")).position(kFruitSide / 2.0, -10)));
     }
     root.child(cabinet);
     root.child(skeletonAt("pet", skeletonBase("dish"), kPet.x, kPet.y));
@@ -50,7 +50,8 @@ void writeChoiceStep(const ArtWriter& art) {
     art.layout(kChoiceLayoutFile, root);
 
     for (int n = 1; n <= 6; ++n) art.buttonPicture(picturePath(numbered("choice%03d", n)), kFruitSide, kFruitSide);
-    art.picture(picturePath("shine"), kFruitSide + 20, 20);
+    // A chosen fruit's glow, under it and without words, the fruit's own number staying in sight.
+    art.picture(picturePath("shine"), kFruitSide + 20, 20, "");
     art.picture(picturePath("place"), kPlaceSide, kPlaceSide);
     art.skeleton(skeletonBase("dish"),
                  {{"aniDishwalk", kPetWalkSeconds}, {"aniDishidle", kPetIdleSeconds}, {"aniDishhappy", kPetHappySeconds}},

@@ -75,20 +75,24 @@ void writeSortFoodArt(const ArtWriter& art) {
     root.child(panel("pet").position(1150, 330));
     for (const auto& [name, x] : {std::pair{"Particle_endleft", 160}, std::pair{"Particle_endright", 1200}})
         root.child(LayoutObject("ParticleObjectData", name).file("FileData", kEndParticle).position(x, 720));
-    root.child(panel("dia").size(1363, 768).child(
-        panel("mirra").position(300, 120).child(centredSprite("mirraIcon", kFolder + "techicon.png"))));
+    root.child(tutorialPanel("dia", 300, kFolder + "techicon.png"));
     art.layout(P005::kLayoutFile, root);
 
     for (int fruit = 0; fruit < 4; ++fruit)
         for (int food = 0; food < 4; ++food)
-            for (bool spoiled : {false, true})
-                art.picture(SortFood::pictureOf(fruit, food, spoiled), kFoodSide, kFoodSide);
+            for (bool spoiled : {false, true}) {
+                // The game is telling the spoiled from the good: the label says which.
+                const std::string kind = std::to_string(fruit + 1) + " " + std::to_string(food + 1);
+                art.picture(SortFood::pictureOf(fruit, food, spoiled), kFoodSide, kFoodSide,
+                            (spoiled ? "bad " : "good ") + kind);
+            }
     art.picture(kFolder + "spot.png", kFoodSide, kFoodSide);
     art.picture(kFolder + "plank.png", static_cast<int>(kTargetWidth), 12);
-    art.picture(kFolder + "box.png", static_cast<int>(kBoxWidth), static_cast<int>(kBoxHeight));
-    art.picture(kFolder + "boxfront.png", static_cast<int>(kBoxWidth), 80);
+    // The spoiled foods go into the box; its front says so.
+    art.picture(kFolder + "box.png", static_cast<int>(kBoxWidth), static_cast<int>(kBoxHeight), "");
+    art.picture(kFolder + "boxfront.png", static_cast<int>(kBoxWidth), 80, "box for spoiled food");
     art.picture(kFolder + "slot.png", 90, 90);
-    art.picture(kFolder + "techicon.png", 96, 96);
+    art.picture(kFolder + "techicon.png", 96, 96, "spoiled food into the box");
     for (const char* particle :
          {kEndParticle, "particles/yellowstar.plist", "particles/head.plist", "particles/complete.plist"})
         art.particle(particle);

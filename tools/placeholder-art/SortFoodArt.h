@@ -4,9 +4,10 @@
 
 namespace placeholderart::sortfood {
 
-/// The three shelf rows ("row_a".."row_c"): their bottom-left corners; a row's space is not the world's.
-constexpr double kRowX = 40;
-constexpr double kRowYs[3] = {560, 360, 160};
+/// The three shelf rows ("row_a".."row_c"): their bottom-left corners, clear of the heart counter, the level
+/// widget and the star bar in the top left corner; a row's space is not the world's.
+constexpr double kRowX = 100;
+constexpr double kRowYs[3] = {520, 340, 160};
 constexpr double kRowWidth = 900;
 constexpr double kRowHeight = 160;
 /// The places "p001".."p027" in their row: centres 100 apart from x 50, at y 80; each food picture is an

@@ -98,7 +98,7 @@ void writeSlicingStep(const ArtWriter& art) {
                    .child(particleObject("particle_combo", 100, 40)));
     art.layout(kSlicingLayoutFile, root);
 
-    art.picture(picturePath("slicing_bg"), 1363, 768);
+    art.backgroundPicture(picturePath("slicing_bg"), 1363, 768);
     art.picture(picturePath("combo"), 200, 80);
     for (int number = 1; number <= 8; ++number) {
         char name[16];
@@ -131,16 +131,24 @@ void writeBrewingStep(const ArtWriter& art) {
         std::snprintf(name, sizeof name, "power%03d", i);
         teapot.child(centredSprite(name, picturePath("power")).position(60 + i * 25, kPieceFirstY + i * kPieceStepY));
     }
+    // The pot's front hides the water at its bottom mark; the water rises above it as it is poured.
+    teapot.child(testsupport::sprite("front", picturePath("teapot_front")).anchor(0.5, 0).position(kTeapotSize / 2.0, 0));
     root.child(teapot);
-    root.child(centredSprite("fire", picturePath("fire"))
+    // The stove, like the teapot, stands on its lower left corner, so that the teapot lands on it when both
+    // slide to the same x.
+    root.child(testsupport::sprite("fire", picturePath("fire"))
+                   .anchor(0, 0)
                    .position(kStove.x, kStove.y)
                    .child(particleObject("Particle_2", 100, 40))
                    .child(centredSprite("off", picturePath("off")).position(kStoveSwitch.x, kStoveSwitch.y)));
-    root.child(particleObject("Particle_2_front", kStove.x, kStove.y + 20));
+    root.child(particleObject("Particle_2_front", kStove.x + kTeapotSize / 2.0, kStove.y + 20));
     root.child(centredSprite("kattle", picturePath("kattle"))
                    .position(kKettle.x, kKettle.y)
                    .child(particleObject("particle_water", 20, 140))
-                   .child(testsupport::panel("kateleLayer").size(kSpoutSize, kSpoutSize).position(kSpout.x, kSpout.y)));
+                   .child(testsupport::panel("kateleLayer")
+                              .size(kSpoutSize, kSpoutSize)
+                              .position(kSpout.x, kSpout.y)
+                              .child(centredSprite("spout", picturePath("spout")).position(kSpoutSize / 2.0, kSpoutSize / 2.0))));
     LayoutObject plate = centredSprite("plate", picturePath("plate")).position(kPlate.x, kPlate.y);
     for (int i = 1; i <= 5; ++i) {
         char name[8];
@@ -149,19 +157,26 @@ void writeBrewingStep(const ArtWriter& art) {
                         .position(kPlateFlowerFirst.x + (i - 1) * kPlateFlowerStep, kPlateFlowerFirst.y));
     }
     root.child(plate);
-    root.child(testsupport::panel("Panel_2").size(kOpeningWidth, kOpeningHeight).position(kOpening.x, kOpening.y));
+    root.child(testsupport::panel("Panel_2")
+                   .size(kOpeningWidth, kOpeningHeight)
+                   .position(kOpening.x, kOpening.y)
+                   .child(centredSprite("opening", picturePath("opening")).position(kOpeningWidth / 2.0, kOpeningHeight / 2.0)));
     root.child(testsupport::panel("panelNode").size(10, 10).position(kPourPoint.x, kPourPoint.y));
     root.child(testsupport::panel("takepic").size(1363, 768));
     art.layout(kBrewingLayoutFile, root);
 
-    art.picture(picturePath("brewing_bg"), 1363, 768);
+    art.backgroundPicture(picturePath("brewing_bg"), 1363, 768);
     art.picture(picturePath("teapot_back"), kTeapotSize - 40, kTeapotSize - 40);
-    art.picture(picturePath("water"), 240, 120);
+    art.picture(picturePath("water"), 240, 80);
     art.picture(picturePath("power"), 20, 20);
-    art.picture(picturePath("fire"), 200, 80);
+    art.picture(picturePath("teapot_front"), kTeapotSize - 40, static_cast<int>(kWaterFull.y), "teapot");
+    art.picture(picturePath("fire"), kTeapotSize, 80);
     art.picture(picturePath("off"), 40, 40);
     art.picture(picturePath("on"), 40, 40);
     art.picture(picturePath("kattle"), kKettleSize, kKettleSize);
+    // Where the kettle pours from and where the teapot takes the flowers and the water.
+    art.picture(picturePath("spout"), kSpoutSize, kSpoutSize);
+    art.picture(picturePath("opening"), kOpeningWidth, kOpeningHeight);
     art.picture(picturePath("plate"), kPlateWidth, kPlateHeight);
     for (int i = 1; i <= 5; ++i) {
         char name[16];
@@ -178,8 +193,9 @@ void writeServingChoices(const ArtWriter& art) {
     for (int n = 1; n <= 6; ++n) {
         for (const char* suffix : {"", "_f", "_up"})
             art.picture(picturePath(numbered("teapot/%03d", n) + suffix), kServingTeapotSize - 40, kServingTeapotSize - 40);
-        for (const char* suffix : {"", "_a"})
-            art.picture(picturePath(numbered("teacup/%03d", n) + suffix), kCupSize - 20, kCupSize - 20);
+        art.picture(picturePath(numbered("teacup/%03d", n)), kCupSize - 20, kCupSize - 20);
+        // The cup's front covers its lower part only: the tea shows above it once poured.
+        art.picture(picturePath(numbered("teacup/%03d", n) + "_a"), kCupSize - 20, 80);
         art.picture(picturePath(numbered("teacup/%03d", n) + "_s"), kCupSize + 60, 60);
     }
     for (int n = 1; n <= 12; ++n) art.picture(picturePath(numbered("deco/%03d", n)), 40, 40);

@@ -68,8 +68,8 @@ constexpr const char* kTrailTexture = "game/03_minigames/p012/quad_dot.png";
 
 /// The brewing step's layout. The teapot "teapot": a layer of this size anchored at its corner; inside it the
 /// bottom mark "posNode", the flowers' entry "flowerNode", the back "back", the water "water" at its full
-/// height and the floating pieces "power001".."power007" (piece i at kPieceFirstY + i x kPieceStepY, so the
-/// upper ones lie above the water's height).
+/// height, the floating pieces "power001".."power007" (piece i at kPieceFirstY + i x kPieceStepY, so the
+/// upper ones lie above the water's height) and the pot's front "front" up to the water's full height.
 constexpr const char* kBrewingLayoutFile = "game/json/p012_tea003.json";
 constexpr Place kTeapot = {400, 250};
 constexpr int kTeapotSize = 300;
@@ -95,10 +95,10 @@ constexpr Place kKettle = {1100, 450};
 constexpr int kKettleSize = 160;
 constexpr Place kSpout = {0, 120};
 constexpr int kSpoutSize = 40;
-/// The stove "fire" (centred) with its switch "off" (centred in it), the pouring point "panelNode" and the
-/// ground "bg001" whose x the teapot and stove slide to.
+/// The stove "fire" (at its lower left corner, as wide as the teapot) with its switch "off" near its right
+/// end, the pouring point "panelNode" and the ground "bg001" whose x the teapot and stove slide to.
 constexpr Place kStove = {1000, 150};
-constexpr Place kStoveSwitch = {160, 40};
+constexpr Place kStoveSwitch = {260, 40};
 constexpr Place kPourPoint = {700, 600};
 constexpr Place kBrewingGround = {681.5, 384};
 

@@ -209,9 +209,11 @@ void writePatternStep(const ArtWriter& art) {
     art.picture(picturePath("pop"), 600, 400);
     art.picture(picturePath("light"), kDisplaySize, kDisplaySize);
     for (int k = 1; k <= 6; ++k) art.buttonPicture(picturePath(numbered("pattern/", k)), 150, 150);
+    // The bottles stand on the shelf at 0.65 of their size, and the wanted ones show as small icons: the
+    // bottle's number alone is what stays readable on both.
     for (int k = 1; k <= 5; ++k) {
-        art.buttonPicture(picturePath(numbered("bottle/", k)), kBottleWidth, kBottleHeight);
-        art.picture(picturePath(numbered("bottleicon/", k)), 40, 80);
+        art.buttonPicture(picturePath(numbered("bottle/", k)), kBottleWidth, kBottleHeight, std::to_string(k));
+        art.picture(picturePath(numbered("bottleicon/", k)), 40, 80, std::to_string(k));
     }
     art.skeleton(skeletonBase("huhu"), {{"aniIdle", 1.0f}, {"aniWork", kBowlWorkSeconds}, {"aniPour", kBowlPourSeconds}},
                  200, 140, skins);

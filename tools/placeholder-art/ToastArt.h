@@ -153,12 +153,13 @@ constexpr Place kDispensers[3] = {{900, 200}, {1050, 200}, {1200, 200}};
 constexpr int kDispenserWidth = 100;
 constexpr int kDispenserHeight = 140;
 /// The shelf "shelf" (centred) with its items "001" .. "008", kShelfItemSpacing apart upward from
-/// kFirstShelfItem in its space.
-constexpr Place kDecorationShelf = {1200, 390};
+/// kFirstShelfItem in its space; the top item stays below the top right buttons (the camera button steps left
+/// over the shelf while the next button shows).
+constexpr Place kDecorationShelf = {1200, 350};
 constexpr int kDecorationShelfWidth = 160;
-constexpr int kDecorationShelfHeight = 660;
-constexpr Place kFirstShelfItem = {80, 50};
-constexpr int kShelfItemSpacing = 80;
+constexpr int kDecorationShelfHeight = 580;
+constexpr Place kFirstShelfItem = {80, 40};
+constexpr int kShelfItemSpacing = 74;
 constexpr int kShelfItemSize = 60;
 /// Seconds of the bowl's and the dispensers' pours.
 constexpr float kBowlPourSeconds = 1.2f;

@@ -62,7 +62,8 @@ void writeTableLayout(const ArtWriter& art) {
     }
     root.child(napkinPlace);
     root.child(hand(kTableHandX, kTableHandY));
-    root.child(panel("model").position(1180, 120));
+    // The heroine right of the row of places, clear of the bowl's.
+    root.child(panel("model").position(1270, 120));
     for (const auto& [name, x] : {std::pair{"Particle_endleft", 160}, std::pair{"Particle_endright", 1200}})
         root.child(particleAt(name, "particles/p006end.plist", x, 720));
     art.layout(P006_01::kLayoutFile, root);
