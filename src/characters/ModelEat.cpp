@@ -73,6 +73,13 @@ const PersonVoices* voicesOf(int number) {
     return &kRows[3];
 }
 
+/// The stars of the dish being eaten, read before the restaurant's eating reaction clears them: the handed-over
+/// hearts, or once the stars dialog has paid those (online, which leaves none to hand over) its stars.
+int dishStars() {
+    GameSaveData* state = GameSaveData::getInstance();
+    return state->getSaveGameHeartPaid() ? state->getSaveGameStars() : state->getSaveGameHeartCnt();
+}
+
 void playDelayed(const char* key, float delay) { Common::sound.play(key, 0.0f, delay, false, nullptr, 1.0f); }
 
 /// Runs the step on the node after the seconds; it dies with the node.
@@ -98,8 +105,7 @@ bool bindToBone(engine::Node* node, GXSkeletonAnimation* hand, const std::string
 float Model::playSkeletonAniEat(int count, engine::Node* food, GameNumber dish) {
     engine::Node* hand = modelHand_ ? modelHand_->nodeInstance() : nullptr;
     const PersonVoices* voices = voicesOf(modelNo_);
-    const std::string reaction =
-        !voices ? "" : GameSaveData::getInstance()->getSaveGameHeartCnt() >= 3 ? voices->happy : voices->plain;
+    const std::string reaction = !voices ? "" : dishStars() >= 3 ? voices->happy : voices->plain;
     const auto playReaction = [reaction] {
         if (!reaction.empty()) Common::sound.play(reaction);
     };

@@ -65,6 +65,9 @@ void P050::seatWaitingGuest(Model* waiting) {
     randomNpc(0.0f);
 
     seated->setOpacityAndChildren(0);
+    // Its seat takes taps while it walks there: the order it opens is this food, not food 0 (the recipe book's
+    // number once turned into a dish).
+    seated->setFoodIndex(foodNo);
     prepareSeatedGuest(seated, desk);
     deskGuests[desk] = seated;
 

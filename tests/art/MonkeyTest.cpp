@@ -1,12 +1,15 @@
 // A seeded monkey on the headless game with the stand-in art: taps on what is shown and anywhere, drags and
 // back keys, pages changing as the game changes them, and, as a child plays, many taps on what calls for one:
-// a guest's open bubble, COOK of an order, CLOSE of the food photo, the page's Next. It must end without a
-// crash, a sanitizer report or a missing file or name. The whole-game run starts at the splash and keeps off
-// the back key for a while on each page, so that guests come and orders get cooked; the per-page run starts on
-// each registered page in turn, as the page visit does, keeps off the back key for its first second there, and
-// on a dish's last step brings up the food photo as the step's end does, so that every page gets played and
-// not only the road from the welcome page. Both print the pages they reached. One seed makes one run: the
-// game's shuffles draw from the engine's random source, which the run seeds with it.
+// a guest's open bubble, COOK of an order, CLOSE of the food photo, the page's Next, the seat of a guest who
+// has eaten. It must end without a crash, a sanitizer report or a missing file or name. The whole-game run
+// starts at the splash and keeps off the back key for a while on each page, so that guests come and orders
+// get cooked; a cooking step it has played a few seconds it ends as the step's own end does (random touches
+// seldom end one), so that whole dishes get cooked, photographed, served, eaten and paid for. The per-page run
+// starts on each registered page in turn, as the page visit does, keeps off the back key for its first second
+// there, and on a dish's last step brings up the food photo as the step's end does, so that every page gets
+// played and not only the road from the welcome page. Both print the pages they reached. One seed makes one
+// run: the game's shuffles draw from the engine's random source, which the run seeds with it, and an even
+// seed plays online, an odd one offline.
 // VELLAMOOR_MONKEY_SEED, VELLAMOOR_MONKEY_SECONDS (game time of the whole-game run) and
 // VELLAMOOR_MONKEY_PAGE_SECONDS (game time on each page) set longer runs (scripts/monkey).
 #include <algorithm>
@@ -19,6 +22,7 @@
 #include <vector>
 
 #include "PlaceholderRun.h"
+#include "StepEnds.h"
 #include "app/PLoader.h"
 #include "base/Random.h"
 #include "characters/Model.h"
@@ -26,6 +30,7 @@
 #include "framework/GXButton.h"
 #include "framework/GXLayerJson.h"
 #include "framework/GXSkeletonAnimation.h"
+#include "framework/GXUtils.h"
 #include "ui/SnapshotLayerJsonEx.h"
 
 namespace {
@@ -42,6 +47,9 @@ constexpr double kLastStepSeconds = 6.0;
 /// long enough there for guests to come, sit down and order.
 constexpr double kBackKeyPause = 1.0;
 constexpr double kWholeGameBackKeyPause = 20.0;
+/// Seconds of random play on a cooking step in the whole-game run before the monkey ends it as the step's own
+/// end does: random touches seldom end a step, and the run is to cook whole dishes.
+constexpr double kStepEndSeconds = 3.0;
 /// Seconds a page change through the loading screen takes at most.
 constexpr double kPageChangeSeconds = 4.0;
 /// Hops to a page before it counts as not reached: a change that the page before had started with a delay
@@ -67,13 +75,6 @@ int settledPage() {
     if (Loading::s_isLoading) return GAME_NONE;
     PBase* page = arttest::pageOnScreen();
     return page ? page->getGameNumber() : GAME_NONE;
-}
-
-/// A dish's last step, which ends with the food photo and the stars.
-bool isLastStep(int number) {
-    const auto page = static_cast<GameNumber>(number);
-    return Loading::isMiniGameChanged(page) && PBase::changeToBranchRecipeGameNumber(page) !=
-                                                   PBase::changeToBranchRecipeGameNumber(static_cast<GameNumber>(number + 1));
 }
 
 engine::Vec2 centreOf(const engine::Rect& box) { return {box.getMidX(), box.getMidY()}; }
@@ -104,6 +105,9 @@ public:
         if (PBase* page = arttest::pageOnScreen())
             if (GXButton* next = page->getNextButton(); next && next->isEnabled()) addIfShown(next);
         shown_.callingForATap.insert(shown_.callingForATap.end(), bubbles_.begin(), bubbles_.end());
+        if (PBase* page = arttest::pageOnScreen(); page && page->getSceneJson())
+            for (int desk : eatenAt_)
+                addIfShown(page->getSceneJson()->getSubNode(GXUtils::stringAddInt("seat", desk + 1, 3) + "touch"));
         return std::move(shown_);
     }
 
@@ -121,6 +125,7 @@ private:
             const BubbleType role = guest->getRoleBubbleType();
             if (guest->isPopIdeaVisible() && (role == BUBBLE_WAIT_SEAT || role == BUBBLE_ORDERED))
                 bubbles_.push_back(centreOf(guest->getIdealBubble()->getContentRectInWorld()));
+            if (role == BUBBLE_ATE) eatenAt_.push_back(guest->getDeskIndex());
         }
         for (engine::Node* child : node->getChildren()) visit(child);
     }
@@ -132,6 +137,8 @@ private:
     std::set<const engine::Node*> visible_;
     std::vector<engine::Node*> dialogButtons_;
     std::vector<engine::Vec2> bubbles_;
+    /// The desks of guests who have eaten: their seat collects the hearts.
+    std::vector<int> eatenAt_;
 };
 
 class Monkey {
@@ -193,18 +200,27 @@ protected:
     /// Launches the game to its welcome page, seeded with the run's seed.
     void launch() {
         RecordProperty("seed", static_cast<int>(seed));
+        // Online the stars dialog pays the hearts; offline the restaurant does.
+        game.host.setNetworkAvailable(seed % 2 == 0);
         game.launch();
         engine::RandomHelper::seed(seed);
         play(game.app, 4.0);
     }
 
     /// Plays the seconds of game time, noting the pages seen; `backKeyPause` keeps the back key off for its
-    /// first seconds.
-    void playFor(double seconds, double backKeyPause) {
+    /// first seconds; a cooking step played `stepEndAfter` seconds (when above 0) is ended as its own end does.
+    void playFor(double seconds, double backKeyPause, double stepEndAfter = 0) {
         for (double played = 0; played < seconds && engine::Director::getInstance()->getRunningScene();) {
             const int page = settledPage();
-            if (page != pageShown_) secondsOnPage_ = 0;
+            if (page != pageShown_) {
+                secondsOnPage_ = 0;
+                stepEnded_ = false;
+            }
             pageShown_ = page;
+            if (stepEndAfter > 0 && secondsOnPage_ >= stepEndAfter && !stepEnded_) {
+                stepEnded_ = true;
+                arttest::endStep(static_cast<GameNumber>(page), choices_);
+            }
             const double wait = monkey.act(secondsOnPage_ >= backKeyPause);
             play(game.app, wait);
             played += wait;
@@ -247,11 +263,14 @@ protected:
     /// The page being played and the seconds it has been, for the back key's pause.
     int pageShown_ = GAME_NONE;
     double secondsOnPage_ = 0;
+    /// The step on screen has been ended; the seeded choices its end hands on.
+    bool stepEnded_ = false;
+    std::mt19937 choices_{seed};
 };
 
 TEST_F(MonkeyRun, ASeededMonkeyPlaysWithoutAMissingFileOrName) {
     launch();
-    playFor(settingOr("VELLAMOOR_MONKEY_SECONDS", kDefaultSeconds), kWholeGameBackKeyPause);
+    playFor(settingOr("VELLAMOOR_MONKEY_SECONDS", kDefaultSeconds), kWholeGameBackKeyPause, kStepEndSeconds);
     reportProblems();
 }
 
@@ -264,7 +283,7 @@ TEST_F(MonkeyRun, ASeededMonkeyPlaysEveryRegisteredPageWithoutAMissingFileOrName
             ADD_FAILURE() << "seed " << seed << ": page " << number << " was not reached";
             continue;
         }
-        if (!isLastStep(number)) {
+        if (!arttest::isLastStep(static_cast<GameNumber>(number))) {
             playFor(seconds, kBackKeyPause);
             continue;
         }

@@ -144,17 +144,24 @@ TEST_F(ModelEatTest, TeaCarriesOnlyTheCupOnTheHandBoneUntilTheLastSip) {
     EXPECT_EQ(plays("Common:100"), 2);
 }
 
-TEST_F(ModelEatTest, BitesShowTheFoodPictureAndReactByTheHearts) {
+TEST_F(ModelEatTest, BitesShowTheFoodPictureAndReactByTheDishsStars) {
+    // Offline the stars dialog hands its stars over as hearts; online it has paid them and hands over none.
     struct Case {
         int hearts;
+        bool paid;
+        int stars;
         const char* reaction;
-        const char* other;
     };
-    for (const Case& c : {Case{3, "Common:045", "Common:046"}, Case{2, "Common:046", "Common:045"}}) {
-        SCOPED_TRACE(c.hearts);
+    const Case cases[] = {{3, false, 3, "Common:045"}, {2, false, 2, "Common:046"}, {0, true, 3, "Common:045"},
+                          {0, true, 2, "Common:046"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.hearts << " hearts, " << c.stars << " stars, paid " << c.paid);
         const int before = plays(c.reaction);
         Model* eater = personWithHand();
-        GameSaveData::getInstance()->setSaveGameHeartCnt(c.hearts);
+        GameSaveData* state = GameSaveData::getInstance();
+        state->setSaveGameHeartCnt(c.hearts);
+        state->setSaveGameHeartPaid(c.paid);
+        state->setSaveGameStars(c.stars);
         EXPECT_FLOAT_EQ(eater->playSkeletonAniEat(2, nullptr, GAME_BAGEL), kEat01 + 2 * kEat02 + kEat03);
         GXSprite* picture = nullptr;
         for (engine::Node* child : hand->getSkeleton()->getChildren())
@@ -176,7 +183,7 @@ TEST_F(ModelEatTest, BitesShowTheFoodPictureAndReactByTheHearts) {
         eater->removeFromParent();
         hand->removeFromParent();
     }
-    EXPECT_EQ(plays("Common:033"), 4) << "two bites each time";
+    EXPECT_EQ(plays("Common:033"), 8) << "two bites each time";
 }
 
 TEST_F(ModelEatTest, AHandWithoutTheBoneLeavesTheDishOnTheDeskAndMakesNoFoodPicture) {

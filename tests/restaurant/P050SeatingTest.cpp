@@ -88,6 +88,27 @@ TEST_F(P050SeatingTest, ASeatedGuestTakesTheNextDeskWithANewDishAndWalksThereWit
     EXPECT_LT(page->x(), startX - 500.0f);
 }
 
+TEST_F(P050SeatingTest, TheSeatOfAGuestStillWalkingThereOpensItsOwnOrder) {
+    state->setWaitingGuest(kPerson);
+    open();
+    tapBubble(page->waitingGuests[2]);
+    const int desk = state->getLastSeletedDeskIndex();
+    ASSERT_GE(desk, 0);
+    const int food = state->getEatingGuestList()[desk].FoodNo;
+    ASSERT_GE(food, 1);
+    ASSERT_EQ(page->deskGuests[desk]->getSkeleton()->getDisplayedOpacity(), 0) << "still on its way";
+
+    app.tapNode(page->seatTouches[desk]);
+    ASSERT_NE(popUpNode("tips"), nullptr);
+    char picture[64];
+    std::snprintf(picture, sizeof picture, "game/02_main/popicon/%03d.png", food + 8);
+    EXPECT_EQ(dynamic_cast<GXSprite*>(popUpNode("tips"))->getSpriteFileName(), picture);
+    app.step(1.1);
+    app.tapNode(popUpNode("cook"));
+    app.step(3.0);
+    EXPECT_TRUE(pageBuilt(static_cast<GameNumber>(food + 8))) << "the guest's dish";
+}
+
 TEST_F(P050SeatingTest, EveryDeskTakenShowsTheNoticeAndChangesNothing) {
     HeartPurchased::getInstance()->setUnlockDesk();
     for (int desk = 0; desk < 6; ++desk) seatInState(desk, 10 + desk, 1 + desk);
@@ -209,10 +230,11 @@ TEST_F(P050SeatingTest, AWalkToADeskOnTheLeftTakesItsDistanceOverThreeHundred) {
     ASSERT_EQ(state->getLastSeletedDeskIndex(), 0);
     Model* guest = page->deskGuests[0];
     ASSERT_NE(guest, nullptr);
+    const std::string icon = orderIcon(state->getEatingGuestList()[0].FoodNo);
     app.step(0.9);
-    EXPECT_EQ(guest->getFoodIndex(), 0) << "still walking";
+    EXPECT_NE(bubbleIcon(guest), icon) << "still walking";
     app.step(0.2);
-    EXPECT_EQ(guest->getFoodIndex(), state->getEatingGuestList()[0].FoodNo);
+    EXPECT_EQ(bubbleIcon(guest), icon);
     EXPECT_NEAR(page->x(), startX + 300, 0.5f) << "the camera follows to the left";
 }
 
