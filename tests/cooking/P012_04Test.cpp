@@ -281,6 +281,7 @@ struct ThrowCase {
     const char* name;
     bool wishedThrown;
 };
+void PrintTo(const ThrowCase& c, std::ostream* os) { *os << c.name; }
 
 class P012_04ThrowTest : public P012_04Test, public ::testing::WithParamInterface<ThrowCase> {};
 
