@@ -246,7 +246,9 @@ TEST_F(P014_01Test, TheKnifeCutsWhenItTouchesTheLastDoughPieceAndTheFoldOpensThe
     ASSERT_TRUE(runUntil([&] { return base("spineend")->isEnabled(); }, 5.0));
     EXPECT_EQ(node("spineend")->getPosition(), node("board")->getPosition());
     EXPECT_EQ(bagel->getHintArrow()->getPosition(), node("spineend")->getPosition() + kArrowOffset);
-    tapNamed("spineend");
+    // A child taps where the finger points, and the strips lying there take it.
+    app.tap(bagel->getHintArrow()->getPosition());
+    run(kFrame);
     EXPECT_FALSE(base("spineend")->isEnabled());
     tapNamed("spineend");
     EXPECT_EQ(soundStarts("P014:005").size(), 1u) << "the second tap is refused";

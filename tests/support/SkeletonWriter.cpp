@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "framework/GXUtilsNumberText.h"
 #include "support/ImageFixtures.h"
@@ -35,7 +36,13 @@ SkeletonWriter& SkeletonWriter::page(const std::string& file) {
 }
 
 SkeletonWriter& SkeletonWriter::region(const std::string& name, uint32_t rgba, int width, int height) {
-    pages_.back().regions.push_back({name, rgba, width, height});
+    pages_.back().regions.push_back({name, rgba, width, height, {}});
+    return *this;
+}
+
+SkeletonWriter& SkeletonWriter::region(const std::string& name, Pixels picture) {
+    const int width = picture.width, height = picture.height;
+    pages_.back().regions.push_back({name, 0, width, height, std::move(picture)});
     return *this;
 }
 
@@ -81,8 +88,14 @@ void SkeletonWriter::write(const std::string& folderBelow, const std::string& ba
         atlas += "\n" + page.file + "\nformat: RGBA8888\nfilter: Linear,Linear\nrepeat: none\n";
         int x = 0;
         for (const Region& region : page.regions) {
-            pixels.fill(x, 0, region.width, region.height, region.rgba >> 24, (region.rgba >> 16) & 0xff,
-                        (region.rgba >> 8) & 0xff, region.rgba & 0xff);
+            if (region.picture.rgba.empty()) {
+                pixels.fill(x, 0, region.width, region.height, region.rgba >> 24, (region.rgba >> 16) & 0xff,
+                            (region.rgba >> 8) & 0xff, region.rgba & 0xff);
+            } else {
+                for (int row = 0; row < region.height; ++row)
+                    std::copy_n(region.picture.rgba.begin() + 4 * row * region.width, 4 * region.width,
+                                pixels.rgba.begin() + 4 * (row * width + x));
+            }
             atlas += region.name + "\n  xy: " + std::to_string(x) + ", 0\n  size: " + std::to_string(region.width) +
                      ", " + std::to_string(region.height) + "\n";
             x += region.width + kRegionGap;

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/ImageFixtures.h"
+
 namespace testsupport {
 
 class TestApp;
@@ -19,6 +21,8 @@ public:
     SkeletonWriter& page(const std::string& file);
     /// A region of the current page, `width` x `height` pixels of one colour.
     SkeletonWriter& region(const std::string& name, uint32_t rgba, int width = 8, int height = 8);
+    /// A region of the current page showing the picture (one pixel of it per point of an attachment of its size).
+    SkeletonWriter& region(const std::string& name, Pixels picture);
     /// A region attachment of the slot (made when new) in the skin, shown at (x, y) in `width` x `height`; the
     /// slot's setup attachment is the first one named for it.
     SkeletonWriter& attachment(const std::string& slot, const std::string& name, const std::string& region, float x,
@@ -41,6 +45,8 @@ private:
         std::string name;
         uint32_t rgba;
         int width, height;
+        /// What the region shows instead of its one colour, when not empty.
+        Pixels picture;
     };
     struct Page {
         std::string file;

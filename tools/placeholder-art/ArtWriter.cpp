@@ -235,7 +235,7 @@ void ArtWriter::fillReferences(const std::string& json) const {
 }
 
 void ArtWriter::skeleton(const std::string& base, const std::vector<Animation>& animations, int width, int height,
-                         const std::vector<std::string>& skins) const {
+                         const std::vector<std::string>& skins, const SkeletonLook& look) const {
     const std::string page = labelOf(base) + ".png";
     const std::string folder = base.substr(0, base.rfind('/') + 1);
     const uint32_t body = (uint32_t(colour_.r) << 24) | (uint32_t(colour_.g) << 16) | (uint32_t(colour_.b) << 8) | 0xff;
@@ -243,17 +243,28 @@ void ArtWriter::skeleton(const std::string& base, const std::vector<Animation>& 
     const uint32_t headColour = (uint32_t(head.r) << 24) | (uint32_t(head.g) << 16) | (uint32_t(head.b) << 8) | 0xff;
     testsupport::SkeletonWriter writer;
     const float headSide = std::min(width, height) * 0.5f;
-    writer.bone("zui", 0, height * 0.8f);
+    const float bodyWidth = width * 0.8f, bodyHeight = height * 0.8f;
+    const float ground = look.centred ? -height / 2.0f : 0.0f;
+    writer.bone("zui", 0, ground + height * 0.8f);
     // A served guest's hand carries the cup, the slush and the bitten food on these, in front of its body.
-    for (const char* hand : {"chabei", "shabing", "shiwu"}) writer.bone(hand, width * 0.45f, height * 0.45f);
-    writer.swaying()
-        .page(page)
-        .region("body", body, 8, 8)
-        .region("head", headColour, 8, 8);
-    writer.attachment("body", "body", "body", 0, height * 0.4f, width * 0.8f, height * 0.8f);
-    writer.attachment("head", "head", "head", 0, height - headSide / 2, headSide, headSide);
-    for (const std::string& skin : skins)
-        writer.attachment("head", "head", "head", 0, height - headSide / 2, headSide, headSide, skin);
+    for (const char* hand : {"chabei", "shabing", "shiwu"}) writer.bone(hand, width * 0.45f, ground + height * 0.45f);
+    writer.swaying().page(page);
+    if (look.label.empty()) {
+        writer.region("body", body, 8, 8);
+    } else {
+        // One pixel per point, the words in the band of the body that the head leaves uncovered.
+        const int w = static_cast<int>(std::lround(bodyWidth)), h = static_cast<int>(std::lround(bodyHeight));
+        const int band = std::min(h, static_cast<int>(height - headSide));
+        testsupport::Pixels pixels = testsupport::Pixels::filled(w, h, colour_.r, colour_.g, colour_.b, 255);
+        const Rgb ink = inkOn(colour_);
+        drawLabelIn(pixels, look.label, ink.r, ink.g, ink.b, LabelArea{1, h - band + 1, w - 2, band - 2});
+        writer.region("body", std::move(pixels));
+    }
+    writer.region("head", headColour, 8, 8);
+    writer.attachment("body", "body", "body", 0, ground + height * 0.4f, bodyWidth, bodyHeight);
+    const float headY = ground + height - headSide / 2;
+    writer.attachment("head", "head", "head", 0, headY, headSide, headSide);
+    for (const std::string& skin : skins) writer.attachment("head", "head", "head", 0, headY, headSide, headSide, skin);
     for (const Animation& animation : animations) writer.animation(animation.name, animation.seconds);
     writer.write(folder_, base);
     written_->insert(base + ".json");

@@ -31,6 +31,13 @@ struct Animation {
     float seconds = 1.0f;
 };
 
+/// What a skeleton stand-in shows beyond its size: the role written on its body (none when empty), and whether
+/// its figure lies centred on its root, as a thing on a board or plate, rather than standing on it as a character.
+struct SkeletonLook {
+    std::string label;
+    bool centred = false;
+};
+
 /// A page's colour.
 struct Rgb {
     uint8_t r, g, b;
@@ -84,9 +91,10 @@ public:
                 const std::vector<std::tuple<std::string, int, int>>& ranges,
                 const std::vector<std::string>& tracks = {}) const;
     /// A character-like skeleton "<base>.json" / ".atlas" / ".png": a body and a head of the size standing on
-    /// its root, swaying through every animation, the bone "zui" at its mouth; the skins show the same.
+    /// its root, swaying through every animation, the bone "zui" at its mouth; the skins show the same. The
+    /// look's label is written on the body below the head, as a picture carries its role.
     void skeleton(const std::string& base, const std::vector<Animation>& animations, int width = 160, int height = 240,
-                  const std::vector<std::string>& skins = {}) const;
+                  const std::vector<std::string>& skins = {}, const SkeletonLook& look = {}) const;
     /// A particle property list of a few soft dots of the page's colour, its picture beside it.
     void particle(const std::string& path) const;
     /// A symbolic link at the path to a file outside the folder (fonts installed with the system).

@@ -72,14 +72,15 @@ void writeDoughStep(const ArtWriter& art) {
     art.picture(picturePath("bowl"), kBowlWidth, kBowlHeight);
     art.picture(picturePath("empty"), kBowlWidth - 30, kBowlHeight - 30);
     art.picture(picturePath("full"), kBowlWidth - 30, kBowlHeight - 30);
-    art.picture(picturePath("board"), kBoardWidth, kBoardHeight);
+    art.surfacePicture(picturePath("board"), kBoardWidth, kBoardHeight);
     art.picture(picturePath("dough"), kDoughWidth, kDoughHeight);
     art.picture(picturePath("sisi"), 60, 20);
     art.picture(picturePath("cut"), 4 * kDoughWidth, kDoughHeight);
     art.picture(picturePath("cut_end"), 4 * kDoughWidth, kDoughHeight);
     art.buttonPicture(picturePath("knife"), kKnifeWidth, kKnifeHeight);
-    art.skeleton(skeletonBase("bowl"), {{"aniPour", kPourSeconds}}, 140, 90);
-    art.skeleton(skeletonBase("end"), {{"aniFold", kFoldSeconds}}, 300, 120);
+    art.skeleton(skeletonBase("bowl"), {{"aniPour", kPourSeconds}}, 140, 90, {}, {"bowl"});
+    // The strips lie over the board's centre, where the hint arrow points and the tap lands.
+    art.skeleton(skeletonBase("end"), {{"aniFold", kFoldSeconds}}, 300, 120, {}, {"dough strips", true});
     for (const char* pet : {"pet_005", "pet_009"})
         art.skeleton(skeletonBase(pet),
                      {{"aniIdle", kPetIdleSeconds}, {"aniClick", kPetClickSeconds}, {"aniWalk", kPetWalkSeconds}},

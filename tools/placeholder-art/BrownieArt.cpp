@@ -205,9 +205,10 @@ void writeMixingStep(const ArtWriter& art) {
     for (int n = 1; n <= 3; ++n) art.buttonPicture(picturePath(numbered("plate%03d", n)), 120, 80, kPlateContents[n - 1]);
     art.picture(picturePath("front"), 400, 60, "");
     art.skeleton(kFlourPourSkeleton, {{"aniPour", 1.0f}}, 60, 100);
-    art.skeleton(kEggSkeleton, {{"aniEgg", kEggCrackSeconds}, {"aniEgg2", kEggSlideSeconds}}, 100, 60);
+    art.skeleton(kEggSkeleton, {{"aniEgg", kEggCrackSeconds}, {"aniEgg2", kEggSlideSeconds}}, 100, 60, {},
+                 {"egg plate"});
     art.skeleton(kMixerSkeleton, {{"aniStop", 1.0f}, {"aniWork", 1.0f}}, 120, 200);
-    art.skeleton(kMixingBowlSkeleton, {{"aniMix", 1.0f}}, 400, 260);
+    art.skeleton(kMixingBowlSkeleton, {{"aniMix", 1.0f}}, 400, 260, {}, {"mixing bowl"});
     for (const char* particle : {"Particle_3", "Particle_4", "Particle_5", "magic002", "huhu", "yellowstar"})
         art.particle(std::string("particles/") + particle + ".plist");
 }
@@ -260,7 +261,8 @@ void writeMouldStep(const ArtWriter& art) {
     }
     art.picture(picturePath("batterbowl"), kMouldBowlWidth, kMouldBowlHeight);
     art.picture(picturePath("lock"), 50, 50);
-    art.skeleton(kBatterBowlSkeleton, {{"aniMix", 0.5f}, {"aniPour", kBatterPourSeconds}}, 100, 80);
+    art.skeleton(kBatterBowlSkeleton, {{"aniMix", 0.5f}, {"aniPour", kBatterPourSeconds}}, 100, 80, {},
+                 {"batter bowl"});
     for (const char* particle : {"magic002", "magic003", "yellowstar"})
         art.particle(std::string("particles/") + particle + ".plist");
 }

@@ -459,7 +459,7 @@ void writeFoodPhoto(const ArtWriter& art) {
     art.picture("game/01_common/ui/album.png", 80, 80);
     std::vector<std::string> designs;
     for (int n = 1; n <= 6; ++n) designs.push_back("skin0" + std::to_string(n));
-    art.skeleton("game/skeleton/common/stamp", {"animation"}, 120, 120, designs);
+    art.skeleton("game/skeleton/common/stamp", {"animation"}, 120, 120, designs, {"stamp"});
 }
 
 void writeDialogs(const ArtWriter& art) {
