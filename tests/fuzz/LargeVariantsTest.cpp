@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FuzzEnvironment.h"
+#include "base/AutoreleasePool.h"
 #include "base/Log.h"
 #include "engine/nodes/three/GltfBounds.h"
 #include "engine/nodes/three/GltfReader.h"
@@ -20,7 +21,11 @@ protected:
         engine::setLogToStderr(false);
         engine::clearCapturedLog();
     }
-    void TearDown() override { engine::setLogToStderr(true); }
+    void TearDown() override {
+        // The sprites made here are autoreleased, and no frame drains the pool in this program.
+        engine::AutoreleasePool::getInstance()->clear();
+        engine::setLogToStderr(true);
+    }
 
     static int logLinesWith(const std::string& text) {
         int lines = 0;
