@@ -26,8 +26,6 @@ public:
     void hide(engine::Node* root);
     /// Gives every hidden hint that still exists its state back; nothing when none is hidden.
     void restore();
-    /// Whether the hints are hidden for a photo now.
-    bool isHiding() const { return hiding_; }
 
 private:
     struct Kept {
